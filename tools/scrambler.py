@@ -35,4 +35,6 @@ def scramble(plain):
 
 
 if __name__ == "__main__":
-    Path(sys.argv[1]).write_bytes(tables())
+    target = Path(sys.argv[1])
+    target.parent.mkdir(parents=True, exist_ok=True)
+    target.write_bytes(tables())
