@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/engine/base/Geometry.h"
+#include "platform/engine/base/Object.h"
+#include "platform/engine/base/RefPtr.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace ax {
+
+class Image;
+
+/// A picture for the GPU, with premultiplied alpha. It goes there when it is first drawn, so textures can be made
+/// without a window and on any thread. One that has been drawn loses its pixels with the window.
+class Texture2D : public Object
+{
+public:
+    enum class Format {
+        Rgba,
+        /// One byte a pixel, drawn as white of that opacity.
+        Alpha,
+    };
+
+    /// Stays smooth when drawn far smaller than it is. Null for an empty image.
+    static RefPtr<Texture2D> fromImage(const Image& image);
+    /// A transparent texture, to be filled by `updateRegion` or drawn into.
+    static RefPtr<Texture2D> blank(int width, int height, Format format = Format::Rgba);
+    ~Texture2D() override;
+
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    Size getContentSizeInPixels() const { return getContentSize(); }
+
+    /// Replaces an area of a blank texture, counted from the top left, by rows in its format (premultiplied).
+    void updateRegion(int x, int y, int width, int height, std::span<const uint8_t> pixels);
+    /// Tiles the picture where an area reaches beyond it, instead of stretching its edge.
+    void setRepeating(bool repeating);
+    /// Off, pixels are drawn as hard squares.
+    void setSmooth(bool smooth);
+
+    /// Makes it the current GL texture and returns its GL name. For the renderer.
+    unsigned bind();
+
+private:
+    Texture2D(int width, int height, Format format, std::vector<uint8_t> pixels, bool mipmapped);
+
+    bool isOnGpu() const;
+    void upload();
+    void applySampling();
+
+    int width_;
+    int height_;
+    Format format_;
+    /// Empty once they are on the GPU.
+    std::vector<uint8_t> pixels_;
+    bool mipmapped_;
+    bool repeating_ = false;
+    bool smooth_ = true;
+    bool samplingChanged_ = true;
+    unsigned name_ = 0;
+    unsigned context_ = 0;
+};
+
+} // namespace ax

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/engine/base/Vector.h"
+#include "platform/engine/scene/EventListener.h"
+
+namespace ax {
+
+/// Delivers events to listeners: first those of negative fixed priority, then those of the running nodes from the
+/// front of the picture to the back (hidden nodes too, paused ones not), then those of positive priority.
+/// A callback may add and remove listeners and nodes, its own included, and dispatch further events.
+class EventDispatcher
+{
+public:
+    /// The node holds the listener until it is removed or the node is destroyed.
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    /// The dispatcher holds the listener until it is removed. Lower priorities come first.
+    void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+    /// Nothing happens for null or for a listener that is not registered.
+    void removeEventListener(EventListener* listener);
+
+    /// While it is off, every event is dropped. Switching it off cancels the touch under way.
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+
+    void dispatchEvent(Event* event);
+    void dispatchCustomEvent(std::string_view name, void* userData = nullptr);
+
+    /// Forgets the listeners of fixed priority and the touch under way.
+    void reset();
+
+private:
+    friend class EventListenerTouchOneByOne;
+
+    Vector<EventListener*> listenersFor(const Event& event) const;
+    static void collect(const Node& node, const Event& event, Vector<EventListener*>& listeners);
+    static void deliver(Event& event, const Vector<EventListener*>& listeners);
+    void dispatchTouch(EventTouch& event);
+    void cancelTouch();
+
+    Vector<EventListener*> fixedListeners_;
+    /// The listeners that claimed the touch under way, in the order they did.
+    Vector<EventListener*> touchClaimants_;
+    Touch lastTouch_;
+    bool enabled_ = true;
+};
+
+} // namespace ax

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "platform/engine/base/Color.h"
+#include "platform/engine/render/Image.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/Event.h"
+#include "platform/engine/scene/Scene.h"
+#include "support/files/LogCapture.h"
+#include "support/files/TempFolder.h"
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Plays the game as a player would, in a hidden window and on a stepped clock, with a writable folder of its own.
+/// It starts on an empty running scene and draws only for a screenshot or a probe. A step that cannot be taken throws,
+/// which fails the test; so does, at the end, any miss in the log that the test has not taken.
+class Journey
+{
+public:
+    using Key = ax::EventKeyboard::KeyCode;
+    using Condition = std::function<bool()>;
+    static constexpr float kFrame = 1.f / 60;
+
+    /// The design is 1280 x 720 at any window size.
+    explicit Journey(ax::Size windowSize = {1280, 720});
+    ~Journey();
+
+    ax::Director& director() const { return *ax::Director::getInstance(); }
+    ax::Scene* scene() const { return director().getRunningScene(); }
+    /// Makes the scene the running one.
+    void show(ax::Scene* scene);
+    /// Adds a node to the running scene, and returns it.
+    template <class T>
+    T* add(T* node)
+    {
+        scene()->addChild(node);
+        return node;
+    }
+
+    // Time. Every frame releases the autoreleased objects, so hold what is not in the scene in a `RefPtr`.
+
+    void step(int frames = 1);
+    void advance(float seconds);
+    /// Steps until the condition holds, for at most that much game time.
+    void waitUntil(const Condition& condition, float gameSeconds = 120);
+    /// Steps until a node of that name is on screen.
+    ax::Node* waitFor(std::string_view name, float gameSeconds = 120);
+    void waitUntilGone(std::string_view name, float gameSeconds = 120);
+    /// For what other threads or programs do: steps no faster than real time passes, so that the game's own
+    /// time-outs keep their meaning, for at most that much real time.
+    void awaitUntil(const Condition& condition, float realSeconds = 60);
+    ax::Node* await(std::string_view name, float realSeconds = 60);
+
+    // Nodes
+
+    /// The frontmost node of that name that is visible with all its ancestors, or null. "a/b" is a "b" within an "a".
+    ax::Node* find(std::string_view name) const;
+    template <class T>
+    T* find(std::string_view name) const
+    {
+        return dynamic_cast<T*>(find(name));
+    }
+    /// The middle of a node's content in the world.
+    static ax::Vec2 centerOf(const ax::Node* node);
+
+    // Input, at points of the design. Each runs at least one frame.
+
+    /// Waits for the node first, and for the end of a switch of scenes.
+    void click(std::string_view name);
+    void click(const ax::Node* node) { click(centerOf(node)); }
+    void click(ax::Vec2 point);
+    void moveMouse(ax::Vec2 point);
+    void touchDown(ax::Vec2 point);
+    void touchUp();
+    void drag(ax::Vec2 from, ax::Vec2 to, float seconds = 0.25f);
+    /// Positive notches scroll down.
+    void wheel(ax::Vec2 point, float notches);
+    void press(Key key, ax::KeyModifiers modifiers = {});
+    /// Letters and spaces come with their key presses, as from a keyboard.
+    void type(std::string_view utf8);
+
+    // The picture
+
+    /// Writes build/<preset>/screens/<name>.png and returns the picture.
+    ax::RefPtr<ax::Image> screenshot(std::string_view name);
+    ax::RefPtr<ax::Image> capture() { return director().captureScreen(); }
+    /// The colour at a point of the design: in a fresh picture, or in one taken before.
+    ax::Color4B pixel(ax::Vec2 point) { return pixel(*capture(), point); }
+    ax::Color4B pixel(const ax::Image& picture, ax::Vec2 point) const;
+
+    // Files and the log
+
+    const TempFolder& folder() const { return folder_; }
+    /// The misses logged so far, which then no longer fail the test.
+    std::vector<std::string> takeMisses() { return log_.take(ax::LogLevel::Missing); }
+    std::vector<std::string> takeWarnings() { return log_.take(ax::LogLevel::Warning); }
+
+private:
+    [[noreturn]] void fail(const std::string& what);
+    bool stepUntil(const Condition& condition, float seconds, bool inRealTime);
+
+    TempFolder folder_;
+    LogCapture log_;
+};
+
+/// Whether no channel differs by more than the tolerance: `EXPECT_PRED2(looksLike, game.pixel(p), Color4B::RED)`.
+bool looksLike(ax::Color4B actual, ax::Color4B expected);
+
+namespace ax {
+
+// How GoogleTest prints them.
+void PrintTo(const Color3B& color, std::ostream* out);
+void PrintTo(const Color4B& color, std::ostream* out);
+void PrintTo(const Vec2& point, std::ostream* out);
+void PrintTo(const Size& size, std::ostream* out);
+void PrintTo(const Rect& rect, std::ostream* out);
+
+} // namespace ax
