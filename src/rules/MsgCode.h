@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+
+/// The first field of every game message. Each line names the record that the message carries, where that is more
+/// than a `GameMsgHeader`.
+enum class MsgCode : uint32_t {
+    Leave = 1512, ///< GameMsgLeave
+    TableClosed = 1516,
+    Kick = 2251,      ///< GameMsgKick
+    SeatMarks = 2252, ///< GameMsgUserList
+    SeatNotice = 2253,
+    ServerNotice = 2501,
+    OwnPoints = 2502, ///< GameMsgAmount
+    ServerStatus = 2503,
+
+    Players = 3001, ///< GameMsgPlayers
+    Join = 3002,    ///< GameMsgJoin
+    Start = 3003,
+    BeginSeating = 3005, ///< from the offline server to itself
+    Seating = 3006,      ///< GameMsgSeating
+    DicePrompt = 3007,   ///< GameMsgByte
+    ThrowDice = 3008,
+    Dice = 3009,         ///< GameMsgDice
+    BeginDeal = 3010,    ///< from the offline server to itself
+    NewHand = 3011,      ///< GameMsgNewHand
+    DealtFlowers = 3012, ///< GameMsgFlowers
+    DrawnFlowers = 3013, ///< GameMsgFlowers
+
+    DiscardPrompt = 3014,   ///< GameMsgByte: seconds
+    Discard = 3015,         ///< GameMsgByte: the tile
+    HumanDiscard = 3016,    ///< GameMsgByte: the tile
+    ComputerDiscard = 3017, ///< GameMsgByte: the tile
+    ReadyOffer = 3018,      ///< GameMsgByte: seconds
+    ReadyAnswer = 3019,     ///< GameMsgByte: ActionKind::Ready or ActionKind::Pass
+    DrawPrompt = 3020,      ///< GameMsgByte: seconds
+    Draw = 3021,            ///< GameMsgByte: the sender's signal level
+    Acting = 3022,
+    TileDrawn = 3023,      ///< GameMsgBytePair: the tile; 1 from the front, 0 from the back
+    TurnOptions = 3024,    ///< GameMsgByte: an OptionReply
+    DiscardOptions = 3025, ///< GameMsgByte: an OptionReply
+    ClaimPrompt = 3026,    ///< GameMsgClaimOptions
+    Claim = 3027,          ///< GameMsgAction
+    ActionDone = 3028,     ///< GameMsgAction
+    OptionRequest = 3029,
+    AutoPlay = 3030,      ///< GameMsgByte: 1 on, 0 off
+    AutoPlayState = 3031, ///< GameMsgByte: 1 on, 0 off
+    HintRequest = 3032,
+    Hint = 3033, ///< GameMsgByte: the tile
+    AutoAnswer = 3034,
+
+    DrawnHand = 3035, ///< GameMsgUserValue: a DrawnHandKind
+    Reveal = 3036,    ///< GameMsgWinHand
+    Result = 3037,    ///< GameMsgResult
+    Continue = 3038,
+    ReadyMarks = 3039, ///< GameMsgReady
+    WinBarred = 3040,
+    TableTexts = 3041, ///< GameMsgTexts
+    Master = 3042,     ///< GameMsgMaster
+    TableState = 3043, ///< GameMsgSeats
+    NewSession = 3044,
+    PlayerLeft = 3046,   ///< GameMsgUserJoin
+    PlayerJoined = 3047, ///< GameMsgUserRejoin
+    PresetHand = 3048,   ///< GameMsgPreset
+    NoOperation = 3049,
+    Round = 3050,   ///< GameMsgBytePair: the round code; the dealer's streak
+    Balance = 3051, ///< GameMsgBalance
+    Turn = 3053,    ///< GameMsgUserState
+
+    // The errors carry their number in the serial field.
+    ServerError = 3505,
+    TableError = 3508,
+    EngineError = 3509, ///< GameMsgByte: the number again
+    DealPlan = 3516,    ///< GameMsgDealPlan
+
+    Level = 4003, ///< GameMsgUserValue
+    Chat = 4005,  ///< GameMsgChat
+};
+
+/// The answer to an option request.
+enum class OptionReply : uint8_t { Nothing = 0, Offered = 1, Refused = 2 };
