@@ -134,6 +134,9 @@ public:
     };
     enum class Phase { Pressed, Repeated, Released };
 
+    /// The key of a letter, with 0 for A.
+    static constexpr KeyCode letterKey(int index) { return KeyCode(int(KeyCode::KEY_A) + index); }
+
     EventKeyboard(KeyCode key, Phase phase, KeyModifiers modifiers = {})
         : key_(key), phase_(phase), modifiers_(modifiers)
     {

@@ -74,6 +74,7 @@ public:
 private:
     explicit GLView(GLFWwindow* window);
     static GLView* open(std::string_view title, Size size, bool resizable, bool fullScreen);
+    static GLView& of(GLFWwindow* window);
 
     void listenToInput();
     void listenToWindow();

@@ -1,0 +1,139 @@
+#include "platform/engine/render/Texture2D.h"
+
+#include "platform/engine/render/GpuDevice.h"
+#include "platform/engine/render/Image.h"
+
+#include <epoxy/gl.h>
+
+namespace ax {
+namespace {
+
+/// Smooth down to an eighth of the size; smaller levels would blend the neighbours in an atlas.
+constexpr GLint kLastMipmapLevel = 2;
+
+size_t bytesPerPixel(Texture2D::Format format)
+{
+    return format == Texture2D::Format::Alpha ? 1 : 4;
+}
+
+GLenum glFormat(Texture2D::Format format)
+{
+    return format == Texture2D::Format::Alpha ? GL_RED : GL_RGBA;
+}
+
+void premultiply(std::span<uint8_t> rgba)
+{
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        const int alpha = rgba[i + 3];
+        for (size_t channel = i; alpha < 255 && channel < i + 3; ++channel)
+            rgba[channel] = static_cast<uint8_t>((rgba[channel] * alpha + 127) / 255);
+    }
+}
+
+} // namespace
+
+RefPtr<Texture2D> Texture2D::fromImage(const Image& image)
+{
+    std::vector<uint8_t> pixels = image.toRgba();
+    if (pixels.empty())
+        return nullptr;
+    premultiply(pixels);
+    return RefPtr<Texture2D>::adopt(
+        new Texture2D(image.getWidth(), image.getHeight(), Format::Rgba, std::move(pixels), true));
+}
+
+RefPtr<Texture2D> Texture2D::blank(int width, int height, Format format)
+{
+    width = std::clamp(width, 1, Image::kMaxSide);
+    height = std::clamp(height, 1, Image::kMaxSide);
+    return RefPtr<Texture2D>::adopt(new Texture2D(width, height, format, {}, false));
+}
+
+Texture2D::Texture2D(int width, int height, Format format, std::vector<uint8_t> pixels, bool mipmapped)
+    : width_(width), height_(height), format_(format), pixels_(std::move(pixels)), mipmapped_(mipmapped)
+{
+}
+
+Texture2D::~Texture2D()
+{
+    if (isOnGpu())
+        glDeleteTextures(1, &name_);
+}
+
+bool Texture2D::isOnGpu() const
+{
+    return name_ != 0 && context_ == GpuDevice::currentId();
+}
+
+void Texture2D::updateRegion(int x, int y, int width, int height, std::span<const uint8_t> pixels)
+{
+    const size_t pixelBytes = bytesPerPixel(format_);
+    const size_t rowBytes = width * pixelBytes;
+    const bool fits = x >= 0 && y >= 0 && width > 0 && height > 0 && x + width <= width_ && y + height <= height_;
+    if (!fits || pixels.size() < rowBytes * height)
+        return;
+
+    if (isOnGpu()) {
+        bind();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, glFormat(format_), GL_UNSIGNED_BYTE, pixels.data());
+        return;
+    }
+    pixels_.resize(pixelBytes * width_ * height_);
+    for (int row = 0; row < height; ++row)
+        std::copy_n(&pixels[row * rowBytes], rowBytes, &pixels_[(size_t(y + row) * width_ + x) * pixelBytes]);
+}
+
+void Texture2D::setRepeating(bool repeating)
+{
+    repeating_ = repeating;
+    samplingChanged_ = true;
+}
+
+void Texture2D::setSmooth(bool smooth)
+{
+    smooth_ = smooth;
+    samplingChanged_ = true;
+}
+
+unsigned Texture2D::bind()
+{
+    if (isOnGpu())
+        glBindTexture(GL_TEXTURE_2D, name_);
+    else
+        upload();
+    if (std::exchange(samplingChanged_, false))
+        applySampling();
+    return name_;
+}
+
+void Texture2D::upload()
+{
+    context_ = GpuDevice::currentId();
+    samplingChanged_ = true;
+    glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
+
+    std::vector<uint8_t> pixels = std::exchange(pixels_, {});
+    pixels.resize(bytesPerPixel(format_) * width_ * height_);
+    glTexImage2D(GL_TEXTURE_2D, 0, format_ == Format::Alpha ? GL_R8 : GL_RGBA8, width_, height_, 0, glFormat(format_),
+                 GL_UNSIGNED_BYTE, pixels.data());
+    if (format_ == Format::Alpha) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+    if (mipmapped_) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipmapLevel);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+void Texture2D::applySampling()
+{
+    const GLint filter = smooth_ ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth_ && mipmapped_ ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, repeating_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+} // namespace ax

@@ -1,0 +1,194 @@
+#include "platform/engine/scene/Director.h"
+
+#include "platform/engine/actions/ActionManager.h"
+#include "platform/engine/render/Image.h"
+#include "platform/engine/render/Renderer.h"
+#include "platform/engine/render/TextureCache.h"
+#include "platform/engine/scene/AsyncTaskPool.h"
+#include "platform/engine/scene/EventDispatcher.h"
+#include "platform/engine/scene/Scheduler.h"
+#include "platform/engine/scene/TransitionFade.h"
+#include "platform/engine/window/Application.h"
+#include "platform/engine/window/GLView.h"
+
+namespace ax {
+namespace {
+
+constexpr Size kSizeWithoutView{1280, 720};
+
+void enter(Node& root)
+{
+    root.onEnter();
+    root.onEnterTransitionDidFinish();
+}
+
+void leave(Node& root)
+{
+    root.onExitTransitionDidStart();
+    root.onExit();
+    root.cleanup();
+}
+
+TransitionFade* asTransition(Scene* scene)
+{
+    return dynamic_cast<TransitionFade*>(scene);
+}
+
+} // namespace
+
+Director* Director::getInstance()
+{
+    // Never destroyed: nodes held by globals and threads that end late still reach for it.
+    static Director* const director = new Director;
+    return director;
+}
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()), actionManager_(std::make_unique<ActionManager>()),
+      eventDispatcher_(std::make_unique<EventDispatcher>()), textureCache_(std::make_unique<TextureCache>())
+{
+}
+
+Director::~Director() = default;
+
+void Director::setGLView(GLView* view)
+{
+    if (view == view_)
+        return;
+    renderer_.reset();
+    view_ = view;
+    if (view_)
+        renderer_ = std::make_unique<Renderer>();
+}
+
+Size Director::getWinSize() const
+{
+    return view_ ? view_->getDesignResolutionSize() : kSizeWithoutView;
+}
+
+void Director::replaceScene(Scene* scene)
+{
+    if (!scene || scene == nextScene_ || scene == runningScene_)
+        return;
+    if (nextScene_) {
+        if (TransitionFade* transition = asTransition(nextScene_))
+            transition->next_->cleanup();
+        nextScene_->cleanup();
+    }
+    nextScene_ = scene;
+}
+
+bool Director::isSwitchingScenes() const
+{
+    return nextScene_ || asTransition(runningScene_);
+}
+
+void Director::switchScenes()
+{
+    if (const TransitionFade* transition = asTransition(runningScene_)) {
+        if (transition->isDone())
+            finishTransition();
+        return;
+    }
+    if (!nextScene_)
+        return;
+
+    const RefPtr<Scene> next = std::exchange(nextScene_, nullptr);
+    if (TransitionFade* transition = asTransition(next)) {
+        const RefPtr<Scene> previous = std::exchange(runningScene_, next);
+        transition->begin(previous);
+    } else {
+        leaveRunningScene();
+        runningScene_ = next;
+        enter(*next);
+    }
+}
+
+void Director::finishTransition()
+{
+    if (const RefPtr<TransitionFade> transition = asTransition(runningScene_)) {
+        runningScene_ = transition->next_;
+        transition->finish();
+    }
+}
+
+void Director::leaveRunningScene()
+{
+    if (runningScene_)
+        leave(*runningScene_);
+    runningScene_.reset();
+}
+
+void Director::setNotificationNode(Node* node)
+{
+    if (node == notificationNode_)
+        return;
+    const RefPtr<Node> previous = std::exchange(notificationNode_, node);
+    if (previous)
+        leave(*previous);
+    if (node)
+        enter(*node);
+}
+
+void Director::purgeCachedData()
+{
+    for (const auto& handler : purgeHandlers_)
+        handler();
+    textureCache_->removeUnusedTextures();
+}
+
+void Director::addPurgeHandler(std::function<void()> handler)
+{
+    purgeHandlers_.push_back(std::move(handler));
+}
+
+void Director::update(float dt)
+{
+    actionManager_->update(dt);
+    scheduler_->update(dt);
+    switchScenes();
+    drainAutoreleasePool();
+}
+
+void Director::drawScene()
+{
+    if (!view_)
+        return;
+    renderer_->beginFrame(view_->getFrameSize(), view_->getViewPortRect(), getWinSize());
+    if (runningScene_)
+        runningScene_->visit(*renderer_, {});
+    if (notificationNode_)
+        notificationNode_->visit(*renderer_, {});
+    renderer_->flush();
+}
+
+RefPtr<Image> Director::captureScreen()
+{
+    drawScene();
+    return renderer_ ? renderer_->readPixels() : nullptr;
+}
+
+void Director::shutDown()
+{
+    // A scene that is fading in gets its whole life cycle while the game's services still stand.
+    finishTransition();
+    if (Application* application = Application::getInstance())
+        application->applicationWillExit();
+
+    setNotificationNode(nullptr);
+    leaveRunningScene();
+    nextScene_.reset();
+    onWindowSizeChanged = nullptr;
+    AsyncTaskPool::getInstance()->stopTasks();
+    scheduler_->removeAllPendingFunctions();
+    actionManager_->removeAllActions();
+    eventDispatcher_->reset();
+    drainAutoreleasePool();
+
+    purgeCachedData();
+    textureCache_->removeAllTextures();
+    setGLView(nullptr);
+    ending_ = false;
+}
+
+} // namespace ax

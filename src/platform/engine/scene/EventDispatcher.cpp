@@ -1,0 +1,147 @@
+#include "platform/engine/scene/EventDispatcher.h"
+
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/Scene.h"
+
+#include <algorithm>
+
+namespace ax {
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node)
+{
+    if (!listener || !node || listener->registered_)
+        return;
+    listener->registered_ = true;
+    listener->node_ = node;
+    node->listeners_.emplace_back(listener);
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority)
+{
+    if (!listener || listener->registered_)
+        return;
+    listener->registered_ = true;
+    listener->fixedPriority_ = priority;
+    const auto place = std::ranges::find_if(
+        fixedListeners_, [priority](const EventListener* other) { return other->fixedPriority_ > priority; });
+    fixedListeners_.emplace(place, listener);
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener)
+{
+    if (!listener || !listener->registered_)
+        return;
+    const RefPtr<EventListener> held = listener;
+    const auto isIt = [listener](const EventListener* other) { return other == listener; };
+    std::erase_if(listener->node_ ? listener->node_->listeners_ : fixedListeners_, isIt);
+    std::erase_if(touchClaimants_, isIt);
+    listener->registered_ = false;
+    listener->node_ = nullptr;
+}
+
+void EventDispatcher::setEnabled(bool enabled)
+{
+    if (!enabled)
+        cancelTouch();
+    enabled_ = enabled;
+}
+
+void EventDispatcher::reset()
+{
+    for (EventListener* listener : Vector<EventListener*>(fixedListeners_))
+        removeEventListener(listener);
+    touchClaimants_.clear();
+    enabled_ = true;
+}
+
+void EventDispatcher::dispatchCustomEvent(std::string_view name, void* userData)
+{
+    EventCustom event(name, userData);
+    dispatchEvent(&event);
+}
+
+void EventDispatcher::dispatchEvent(Event* event)
+{
+    if (!enabled_)
+        return;
+    if (auto* touch = dynamic_cast<EventTouch*>(event))
+        dispatchTouch(*touch);
+    else
+        deliver(*event, listenersFor(*event));
+}
+
+void EventDispatcher::dispatchTouch(EventTouch& event)
+{
+    if (event.getPhase() == EventTouch::Phase::Began)
+        cancelTouch();
+    lastTouch_ = *event.getTouch();
+    switch (event.getPhase()) {
+    case EventTouch::Phase::Began:
+        return deliver(event, listenersFor(event));
+    case EventTouch::Phase::Moved:
+        return deliver(event, Vector<EventListener*>(touchClaimants_));
+    case EventTouch::Phase::Ended:
+    case EventTouch::Phase::Cancelled:
+        return deliver(event, std::exchange(touchClaimants_, {}));
+    }
+}
+
+void EventDispatcher::cancelTouch()
+{
+    EventTouch event(EventTouch::Phase::Cancelled, &lastTouch_);
+    deliver(event, std::exchange(touchClaimants_, {}));
+}
+
+Vector<EventListener*> EventDispatcher::listenersFor(const Event& event) const
+{
+    Vector<EventListener*> listeners;
+    const auto collectFixed = [&](bool early) {
+        for (EventListener* listener : fixedListeners_) {
+            if ((listener->fixedPriority_ < 0) == early && listener->listensTo(event))
+                listeners.emplace_back(listener);
+        }
+    };
+
+    collectFixed(true);
+    const Director* director = Director::getInstance();
+    if (const Node* overlay = director->getNotificationNode())
+        collect(*overlay, event, listeners);
+    if (const Node* scene = director->getRunningScene())
+        collect(*scene, event, listeners);
+    collectFixed(false);
+    return listeners;
+}
+
+void EventDispatcher::collect(const Node& node, const Event& event, Vector<EventListener*>& listeners)
+{
+    const auto collectSide = [&](const Vector<Node*>& children, bool behind) {
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (((*child)->getLocalZOrder() < 0) == behind)
+                collect(**child, event, listeners);
+        }
+    };
+
+    collectSide(node.getChildren(), false);
+    collectSide(node.getProtectedChildren(), false);
+    for (EventListener* listener : node.listeners_) {
+        if (listener->listensTo(event))
+            listeners.emplace_back(listener);
+    }
+    collectSide(node.getProtectedChildren(), true);
+    collectSide(node.getChildren(), true);
+}
+
+void EventDispatcher::deliver(Event& event, const Vector<EventListener*>& listeners)
+{
+    for (EventListener* listener : listeners) {
+        const RefPtr<Node> node = listener->node_;
+        if (!listener->registered_ || !listener->enabled_ || (node && node->isPaused()))
+            continue;
+        event.currentTarget_ = node;
+        listener->handle(event);
+        if (event.isStopped())
+            return;
+    }
+}
+
+} // namespace ax

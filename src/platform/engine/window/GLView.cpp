@@ -1,0 +1,252 @@
+// The window itself: opening it, its geometry, and what the desktop does to it.
+
+#include "platform/engine/window/GLView.h"
+
+#include "platform/engine/base/Log.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/EventDispatcher.h"
+#include "platform/engine/window/Application.h"
+
+#include <epoxy/gl.h>
+
+#include <GLFW/glfw3.h>
+
+#include <cmath>
+
+namespace ax {
+namespace {
+
+GLContextAttrs contextAttrs;
+
+bool connectToDisplay()
+{
+    glfwSetErrorCallback([](int code, const char* description) {
+        // An empty clipboard is reported like this.
+        if (code != GLFW_FORMAT_UNAVAILABLE)
+            logWarning("Window system: {}", description);
+    });
+    return glfwInit();
+}
+
+const GLFWvidmode* screenMode()
+{
+    GLFWmonitor* monitor = connectToDisplay() ? glfwGetPrimaryMonitor() : nullptr;
+    return monitor ? glfwGetVideoMode(monitor) : nullptr;
+}
+
+GLFWwindow* createWindow(const std::string& title, Size size, bool resizable, bool fullScreen)
+{
+    glfwDefaultWindowHints();
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_STENCIL_BITS, 8);
+    // GLFW takes the granted number of samples that comes closest.
+    glfwWindowHint(GLFW_SAMPLES, contextAttrs.multisamplingCount);
+    glfwWindowHint(GLFW_VISIBLE, contextAttrs.visible);
+    glfwWindowHint(GLFW_RESIZABLE, resizable);
+
+    for (const int api : {GLFW_NATIVE_CONTEXT_API, GLFW_EGL_CONTEXT_API}) {
+        glfwWindowHint(GLFW_CONTEXT_CREATION_API, api);
+        if (GLFWwindow* window = glfwCreateWindow(int(size.width), int(size.height), title.c_str(),
+                                                  fullScreen ? glfwGetPrimaryMonitor() : nullptr, nullptr))
+            return window;
+    }
+    return nullptr;
+}
+
+void announce(std::string_view eventName, void* userData = nullptr)
+{
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(eventName, userData);
+}
+
+template <class... Parameters, class... Args>
+void tellApplication(void (Application::*hook)(Parameters...), Args&&... args)
+{
+    if (Application* application = Application::getInstance())
+        (application->*hook)(args...);
+}
+
+} // namespace
+
+bool getScreenResolution(int& width, int& height)
+{
+    const GLFWvidmode* mode = screenMode();
+    if (!mode)
+        return false;
+    width = mode->width;
+    height = mode->height;
+    return true;
+}
+
+void GLView::setGLContextAttrs(const GLContextAttrs& attrs)
+{
+    contextAttrs = attrs;
+}
+
+GLView* GLView::createWithRect(std::string_view title, const Rect& rect, bool resizable)
+{
+    return open(title, rect.size, resizable, false);
+}
+
+GLView* GLView::createWithFullScreen(std::string_view title)
+{
+    const GLFWvidmode* mode = screenMode();
+    return mode ? open(title, Size(float(mode->width), float(mode->height)), false, true) : nullptr;
+}
+
+GLView* GLView::open(std::string_view title, Size size, bool resizable, bool fullScreen)
+{
+    GLFWwindow* window = connectToDisplay() ? createWindow(std::string(title), size, resizable, fullScreen) : nullptr;
+    return window ? autoreleased(new GLView(window)) : nullptr;
+}
+
+GLView::GLView(GLFWwindow* window) : window_(window)
+{
+    glfwSetWindowUserPointer(window_, this);
+    glfwMakeContextCurrent(window_);
+    glfwSwapInterval(contextAttrs.vsync ? 1 : 0);
+
+    int x = 0, y = 0, width = 0, height = 0;
+    glfwGetWindowPos(window_, &x, &y);
+    glfwGetWindowSize(window_, &width, &height);
+    windowRect_ = Rect(float(x), float(y), float(width), float(height));
+    designSize_ = windowRect_.size;
+
+    listenToWindow();
+    listenToInput();
+    logInfo("Drawing with {}, {} samples a pixel", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+            std::max(getMultisamplingCount(), 1));
+}
+
+GLView::~GLView()
+{
+    glfwDestroyWindow(window_);
+}
+
+GLView& GLView::of(GLFWwindow* window)
+{
+    return *static_cast<GLView*>(glfwGetWindowUserPointer(window));
+}
+
+void GLView::setWindowSizeLimits(const Size& minSize, const Size& maxSize)
+{
+    glfwSetWindowSizeLimits(window_, int(minSize.width), int(minSize.height), int(maxSize.width), int(maxSize.height));
+}
+
+void GLView::setViewName(std::string_view title)
+{
+    glfwSetWindowTitle(window_, std::string(title).c_str());
+}
+
+void GLView::setFrameSize(const Size& size)
+{
+    glfwSetWindowSize(window_, int(size.width), int(size.height));
+}
+
+float GLView::getScale() const
+{
+    return std::min(getFrameSize().width / designSize_.width, getFrameSize().height / designSize_.height);
+}
+
+Rect GLView::getViewPortRect() const
+{
+    const Size scaled = designSize_ * getScale();
+    const Size size(std::max(std::round(scaled.width), 1.f), std::max(std::round(scaled.height), 1.f));
+    const Vec2 bars = (getFrameSize().toVec2() - size.toVec2()) / 2;
+    return {{std::floor(bars.x), std::floor(bars.y)}, size};
+}
+
+Vec2 GLView::windowToWorld(Vec2 pixel) const
+{
+    return (Vec2(pixel.x, getFrameSize().height - pixel.y) - getViewPortRect().origin) / getScale();
+}
+
+Vec2 GLView::worldToWindow(Vec2 point) const
+{
+    const Vec2 fromBottom = point * getScale() + getViewPortRect().origin;
+    return {fromBottom.x, getFrameSize().height - fromBottom.y};
+}
+
+int GLView::getMultisamplingCount() const
+{
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    return samples;
+}
+
+std::string GLView::getClipboardText() const
+{
+    const char* text = glfwGetClipboardString(window_);
+    return text ? text : "";
+}
+
+void GLView::setClipboardText(std::string_view text)
+{
+    glfwSetClipboardString(window_, std::string(text).c_str());
+}
+
+void GLView::pollEvents()
+{
+    glfwPollEvents();
+}
+
+void GLView::swapBuffers()
+{
+    glfwSwapBuffers(window_);
+}
+
+bool GLView::windowShouldClose() const
+{
+    return glfwWindowShouldClose(window_);
+}
+
+void GLView::listenToWindow()
+{
+    glfwSetWindowPosCallback(window_,
+                             [](GLFWwindow* window, int x, int y) { of(window).handleMove(Vec2(float(x), float(y))); });
+    glfwSetWindowSizeCallback(window_, [](GLFWwindow* window, int width, int height) {
+        of(window).handleResize(Size(float(width), float(height)));
+    });
+    glfwSetWindowFocusCallback(window_, [](GLFWwindow* window, int focused) { of(window).handleFocus(focused); });
+    glfwSetWindowIconifyCallback(window_,
+                                 [](GLFWwindow* window, int minimized) { of(window).handleMinimize(minimized); });
+    glfwSetDropCallback(window_, [](GLFWwindow*, int count, const char** paths) {
+        tellApplication(&Application::applicationFilesDropped, count, paths);
+    });
+}
+
+void GLView::handleMove(Vec2 position)
+{
+    windowRect_.origin = position;
+    tellApplication(&Application::applicationWindowChanged, windowRect_);
+    float coordinates[] = {position.x, position.y};
+    announce(EVENT_WINDOW_POSITIONED, coordinates);
+}
+
+void GLView::handleResize(Size size)
+{
+    if (size.isEmpty())
+        return;
+    windowRect_.size = size;
+    tellApplication(&Application::applicationWindowChanged, windowRect_);
+    announce(EVENT_WINDOW_RESIZED);
+    if (const auto hook = Director::getInstance()->onWindowSizeChanged)
+        hook(size.width, size.height);
+    float extent[] = {size.width, size.height};
+    announce(EVENT_WINDOW_RESIZED, extent);
+}
+
+void GLView::handleFocus(bool focused)
+{
+    announce(focused ? EVENT_WINDOW_FOCUSED : EVENT_WINDOW_UNFOCUSED);
+    tellApplication(focused ? &Application::applicationWindowFocused : &Application::applicationWindowUnfocused);
+}
+
+void GLView::handleMinimize(bool minimized)
+{
+    minimized_ = minimized;
+    tellApplication(minimized ? &Application::applicationDidEnterBackground
+                              : &Application::applicationWillEnterForeground);
+}
+
+} // namespace ax

@@ -1,0 +1,132 @@
+// The window's mouse and keyboard, turned into the engine's events.
+
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/EventDispatcher.h"
+#include "platform/engine/window/GLView.h"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+namespace ax {
+namespace {
+
+using KeyCode = EventKeyboard::KeyCode;
+
+constexpr std::pair<int, KeyCode> kKeys[] = {
+    {GLFW_KEY_ESCAPE, KeyCode::KEY_ESCAPE},    {GLFW_KEY_BACKSPACE, KeyCode::KEY_BACKSPACE},
+    {GLFW_KEY_TAB, KeyCode::KEY_TAB},          {GLFW_KEY_MENU, KeyCode::KEY_MENU},
+    {GLFW_KEY_LEFT_SUPER, KeyCode::KEY_HYPER}, {GLFW_KEY_RIGHT_SUPER, KeyCode::KEY_HYPER},
+    {GLFW_KEY_INSERT, KeyCode::KEY_INSERT},    {GLFW_KEY_HOME, KeyCode::KEY_HOME},
+    {GLFW_KEY_DELETE, KeyCode::KEY_DELETE},    {GLFW_KEY_END, KeyCode::KEY_END},
+    {GLFW_KEY_LEFT, KeyCode::KEY_LEFT_ARROW},  {GLFW_KEY_RIGHT, KeyCode::KEY_RIGHT_ARROW},
+    {GLFW_KEY_UP, KeyCode::KEY_UP_ARROW},      {GLFW_KEY_DOWN, KeyCode::KEY_DOWN_ARROW},
+    {GLFW_KEY_KP_8, KeyCode::KEY_KP_UP},       {GLFW_KEY_KP_4, KeyCode::KEY_KP_LEFT},
+    {GLFW_KEY_KP_6, KeyCode::KEY_KP_RIGHT},    {GLFW_KEY_KP_2, KeyCode::KEY_KP_DOWN},
+    {GLFW_KEY_SPACE, KeyCode::KEY_SPACE},      {GLFW_KEY_ENTER, KeyCode::KEY_ENTER},
+    {GLFW_KEY_KP_ENTER, KeyCode::KEY_ENTER},
+};
+
+KeyCode toKeyCode(int key)
+{
+    if (key >= GLFW_KEY_A && key <= GLFW_KEY_Z)
+        return EventKeyboard::letterKey(key - GLFW_KEY_A);
+    for (const auto& [known, code] : kKeys) {
+        if (known == key)
+            return code;
+    }
+    return KeyCode::KEY_NONE;
+}
+
+EventKeyboard::Phase toPhase(int action)
+{
+    if (action == GLFW_PRESS)
+        return EventKeyboard::Phase::Pressed;
+    return action == GLFW_REPEAT ? EventKeyboard::Phase::Repeated : EventKeyboard::Phase::Released;
+}
+
+std::string toUtf8(char32_t character)
+{
+    if (character < 0x80)
+        return {static_cast<char>(character)};
+    const int trailing = character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
+    std::string bytes{static_cast<char>(0xFF80 >> trailing | character >> (6 * trailing))};
+    for (int i = trailing - 1; i >= 0; --i)
+        bytes += static_cast<char>(0x80 | (character >> (6 * i) & 0x3F));
+    return bytes;
+}
+
+void dispatch(Event&& event)
+{
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+}
+
+} // namespace
+
+void GLView::listenToInput()
+{
+    // A click may come before any move, when the window opens under the pointer.
+    double x = 0, y = 0;
+    glfwGetCursorPos(window_, &x, &y);
+    pointer_ = Vec2(float(x), float(y));
+
+    glfwSetCursorPosCallback(window_, [](GLFWwindow* window, double x, double y) {
+        of(window).handlePointerMove(Vec2(float(x), float(y)));
+    });
+    glfwSetMouseButtonCallback(window_, [](GLFWwindow* window, int button, int action, int) {
+        if (button == GLFW_MOUSE_BUTTON_LEFT)
+            of(window).handlePointerButton(action == GLFW_PRESS);
+    });
+    glfwSetScrollCallback(
+        window_, [](GLFWwindow* window, double x, double y) { of(window).handleScroll(Vec2(float(x), float(-y))); });
+    glfwSetKeyCallback(window_, [](GLFWwindow* window, int key, int, int action, int mods) {
+        of(window).handleKey(toKeyCode(key), toPhase(action),
+                             {.shift = (mods & GLFW_MOD_SHIFT) != 0, .control = (mods & GLFW_MOD_CONTROL) != 0});
+    });
+    glfwSetCharCallback(window_,
+                        [](GLFWwindow* window, unsigned character) { of(window).handleText(toUtf8(character)); });
+}
+
+void GLView::handlePointerMove(Vec2 pixel)
+{
+    pointer_ = pixel;
+    const Vec2 location = windowToWorld(pixel);
+    if (touch_ && touch_->getLocation() != location) {
+        touch_->moveTo(location);
+        dispatchTouch(EventTouch::Phase::Moved);
+    }
+    dispatch(EventMouse(EventMouse::Kind::Move, location));
+}
+
+void GLView::handlePointerButton(bool down)
+{
+    if (down) {
+        touch_.emplace(windowToWorld(pointer_));
+        dispatchTouch(EventTouch::Phase::Began);
+    } else if (touch_) {
+        dispatchTouch(EventTouch::Phase::Ended);
+        touch_.reset();
+    }
+}
+
+void GLView::dispatchTouch(EventTouch::Phase phase)
+{
+    dispatch(EventTouch(phase, &*touch_));
+}
+
+void GLView::handleScroll(Vec2 notches)
+{
+    dispatch(EventMouse(EventMouse::Kind::Scroll, windowToWorld(pointer_), notches));
+}
+
+void GLView::handleKey(KeyCode key, EventKeyboard::Phase phase, KeyModifiers modifiers)
+{
+    if (key != KeyCode::KEY_NONE)
+        dispatch(EventKeyboard(key, phase, modifiers));
+}
+
+void GLView::handleText(std::string_view utf8)
+{
+    dispatch(EventText(utf8));
+}
+
+} // namespace ax

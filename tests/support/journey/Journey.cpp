@@ -1,0 +1,292 @@
+#include "support/journey/Journey.h"
+
+#include "platform/engine/base/Clock.h"
+#include "platform/engine/base/FileUtils.h"
+#include "platform/engine/window/GLView.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <thread>
+
+using namespace ax;
+
+namespace {
+
+constexpr Size kDesignSize{1280, 720};
+constexpr std::chrono::microseconds kFrameTime{16'667};
+constexpr int kColorTolerance = 4;
+
+GLView& view()
+{
+    return *Director::getInstance()->getGLView();
+}
+
+int framesIn(float seconds)
+{
+    return static_cast<int>(std::ceil(seconds / Journey::kFrame - 0.001f));
+}
+
+Node* findVisible(Node* node, std::string_view path)
+{
+    if (!node || !node->isVisible())
+        return nullptr;
+    const size_t slash = path.find('/');
+    const bool matches = node->getName() == path.substr(0, slash);
+    if (matches && slash == path.npos)
+        return node;
+
+    const std::string_view rest = matches ? path.substr(slash + 1) : path;
+    for (const auto* children : {&node->getChildren(), &node->getProtectedChildren()}) {
+        for (auto child = children->rbegin(); child != children->rend(); ++child) {
+            if (Node* found = findVisible(*child, rest))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+Journey::Key keyFor(char character)
+{
+    if (character == ' ')
+        return Journey::Key::KEY_SPACE;
+    const int letter = (character | 0x20) - 'a';
+    return letter >= 0 && letter < 26 ? EventKeyboard::letterKey(letter) : Journey::Key::KEY_NONE;
+}
+
+std::string_view firstCharacter(std::string_view utf8)
+{
+    size_t length = 1;
+    while (length < utf8.size() && (utf8[length] & 0xC0) == 0x80)
+        ++length;
+    return utf8.substr(0, length);
+}
+
+} // namespace
+
+Journey::Journey(Size windowSize)
+{
+    GLView::setGLContextAttrs({.multisamplingCount = 4, .visible = false});
+    GLView* window = GLView::createWithRect("Journey", {Vec2::ZERO, windowSize});
+    if (!window)
+        throw std::runtime_error("No window: " + testing::PrintToString(takeWarnings()));
+    window->setDesignResolutionSize(kDesignSize.width, kDesignSize.height);
+    director().setGLView(window);
+
+    FileUtils::getInstance()->setWritablePath(folder_.path());
+    Clock::freeze();
+    show(Scene::create());
+}
+
+Journey::~Journey()
+{
+    director().shutDown();
+    Clock::thaw();
+    for (const std::string& miss : takeMisses())
+        ADD_FAILURE() << "Unexpected miss: " << miss;
+    if (testing::Test::HasFailure() || std::uncaught_exceptions() > 0) {
+        for (const std::string& warning : takeWarnings())
+            std::cout << "Logged: " << warning << '\n';
+    }
+}
+
+void Journey::show(Scene* scene)
+{
+    director().replaceScene(scene);
+    director().update(0);
+}
+
+void Journey::step(int frames)
+{
+    for (int i = 0; i < frames; ++i) {
+        Clock::advance(kFrameTime);
+        director().update(kFrame);
+    }
+}
+
+void Journey::advance(float seconds)
+{
+    step(framesIn(seconds));
+}
+
+bool Journey::stepUntil(const Condition& condition, float seconds, bool inRealTime)
+{
+    for (int frames = framesIn(seconds); !condition(); --frames) {
+        if (frames <= 0)
+            return false;
+        if (inRealTime)
+            std::this_thread::sleep_for(kFrameTime);
+        step();
+    }
+    return true;
+}
+
+void Journey::waitUntil(const Condition& condition, float gameSeconds)
+{
+    if (!stepUntil(condition, gameSeconds, false))
+        fail("A condition never came true");
+}
+
+void Journey::awaitUntil(const Condition& condition, float realSeconds)
+{
+    if (!stepUntil(condition, realSeconds, true))
+        fail("A condition never came true");
+}
+
+Node* Journey::waitFor(std::string_view name, float gameSeconds)
+{
+    if (!stepUntil([&] { return find(name); }, gameSeconds, false))
+        fail(fmt::format("\"{}\" never appeared", name));
+    return find(name);
+}
+
+Node* Journey::await(std::string_view name, float realSeconds)
+{
+    if (!stepUntil([&] { return find(name); }, realSeconds, true))
+        fail(fmt::format("\"{}\" never appeared", name));
+    return find(name);
+}
+
+void Journey::waitUntilGone(std::string_view name, float gameSeconds)
+{
+    if (!stepUntil([&] { return !find(name); }, gameSeconds, false))
+        fail(fmt::format("\"{}\" never went away", name));
+}
+
+void Journey::fail(const std::string& what)
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test ? fmt::format("failed-{}.{}", test->test_suite_name(), test->name()) : "failed";
+    std::ranges::replace(name, '/', '-');
+    screenshot(name);
+    throw std::runtime_error(fmt::format("{}; see screens/{}.png", what, name));
+}
+
+Node* Journey::find(std::string_view name) const
+{
+    Node* found = findVisible(director().getNotificationNode(), name);
+    return found ? found : findVisible(scene(), name);
+}
+
+Vec2 Journey::centerOf(const Node* node)
+{
+    if (!node)
+        throw std::runtime_error("There is no such node");
+    return node->convertToWorldSpace(node->getCenter());
+}
+
+void Journey::click(std::string_view name)
+{
+    waitUntil([this] { return !director().isSwitchingScenes(); });
+    click(waitFor(name));
+}
+
+void Journey::click(Vec2 point)
+{
+    touchDown(point);
+    touchUp();
+}
+
+void Journey::moveMouse(Vec2 point)
+{
+    view().handlePointerMove(view().worldToWindow(point));
+    step();
+}
+
+void Journey::touchDown(Vec2 point)
+{
+    view().handlePointerMove(view().worldToWindow(point));
+    view().handlePointerButton(true);
+    step();
+}
+
+void Journey::touchUp()
+{
+    view().handlePointerButton(false);
+    step();
+}
+
+void Journey::drag(Vec2 from, Vec2 to, float seconds)
+{
+    touchDown(from);
+    const int frames = std::max(framesIn(seconds), 1);
+    for (int i = 1; i <= frames; ++i)
+        moveMouse(from + (to - from) * (float(i) / float(frames)));
+    touchUp();
+}
+
+void Journey::wheel(Vec2 point, float notches)
+{
+    view().handlePointerMove(view().worldToWindow(point));
+    view().handleScroll({0, notches});
+    step();
+}
+
+void Journey::press(Key key, KeyModifiers modifiers)
+{
+    view().handleKey(key, EventKeyboard::Phase::Pressed, modifiers);
+    view().handleKey(key, EventKeyboard::Phase::Released, modifiers);
+    step();
+}
+
+void Journey::type(std::string_view utf8)
+{
+    while (!utf8.empty()) {
+        const std::string_view character = firstCharacter(utf8);
+        const Key key = keyFor(character.front());
+        view().handleKey(key, EventKeyboard::Phase::Pressed, {});
+        view().handleText(character);
+        view().handleKey(key, EventKeyboard::Phase::Released, {});
+        utf8.remove_prefix(character.size());
+    }
+    step();
+}
+
+RefPtr<Image> Journey::screenshot(std::string_view name)
+{
+    RefPtr<Image> picture = capture();
+    FileUtils::getInstance()->createDirectory(ZELOMAR_SCREENS_DIR);
+    const std::string path = fmt::format("{}/{}.png", ZELOMAR_SCREENS_DIR, name);
+    if (!picture->saveToFile(path))
+        throw std::runtime_error("Cannot write " + path);
+    return picture;
+}
+
+Color4B Journey::pixel(const Image& picture, Vec2 point) const
+{
+    const Vec2 fromBottom = point * view().getScale() + view().getViewPortRect().origin;
+    return Color4B(getImagePixel(&picture, int(std::floor(fromBottom.x)), int(std::floor(fromBottom.y))));
+}
+
+bool looksLike(Color4B actual, Color4B expected)
+{
+    const auto close = [](int a, int b) { return std::abs(a - b) <= kColorTolerance; };
+    return close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b) &&
+           close(actual.a, expected.a);
+}
+
+void ax::PrintTo(const Color3B& color, std::ostream* out)
+{
+    *out << fmt::format("({}, {}, {})", color.r, color.g, color.b);
+}
+
+void ax::PrintTo(const Color4B& color, std::ostream* out)
+{
+    *out << fmt::format("({}, {}, {}, {})", color.r, color.g, color.b, color.a);
+}
+
+void ax::PrintTo(const Vec2& point, std::ostream* out)
+{
+    *out << fmt::format("({}, {})", point.x, point.y);
+}
+
+void ax::PrintTo(const Size& size, std::ostream* out)
+{
+    *out << fmt::format("{} x {}", size.width, size.height);
+}
+
+void ax::PrintTo(const Rect& rect, std::ostream* out)
+{
+    *out << fmt::format("{} x {} at ({}, {})", rect.size.width, rect.size.height, rect.origin.x, rect.origin.y);
+}
