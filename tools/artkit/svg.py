@@ -125,8 +125,9 @@ def clipped(outline, *parts):
 
 def define(tag, *parts, **attributes):
     """Makes a gradient, pattern, filter or the like known to every picture and gives the reference to it."""
-    name = "d" + hashlib.sha1(element(tag, parts, **attributes).encode()).hexdigest()[:10]
-    _definitions[name] = element(tag, parts, id=name, **attributes)
+    body = join(parts)
+    name = "d" + hashlib.sha1(element(tag, body, **attributes).encode()).hexdigest()[:10]
+    _definitions[name] = element(tag, body, id=name, **attributes)
     return f"url(#{name})"
 
 
@@ -154,8 +155,9 @@ def blur(radius):
 
 def shadow(radius=2, drop=2, opacity=0.5, colour="#000000"):
     """A filter that lays a soft shadow under what it is put on; with no drop and a light colour, a glow."""
-    return _filter(element("feDropShadow", dx=0, dy=drop, stdDeviation=radius, flood_color=colour,
-                           flood_opacity=opacity))
+    return _filter(f'<feGaussianBlur in="SourceAlpha" stdDeviation="{radius}"/><feOffset dy="{drop}" result="shape"/>'
+                   f'<feFlood flood-color="{colour}" flood-opacity="{opacity}"/><feComposite operator="in" in2="shape"/>'
+                   '<feComposite in="SourceGraphic"/>')
 
 
 def _filter(effect):
