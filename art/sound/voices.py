@@ -5,12 +5,12 @@ from soundkit.signal import level
 from soundkit.speech import Voice
 
 VOICES = {
-    1: Voice("m3", pitch=74, pace=175),  # a young man
+    1: Voice("m3", pitch=92, pace=185, size=0.9),  # a boy
     2: Voice("f2", pitch=66, pace=180, size=0.97),  # a young woman
-    3: Voice("f4", pitch=82, pace=160, size=0.86),  # a child
+    3: Voice("m3", pitch=74, pace=175),  # a young man
     4: Voice("m2", pitch=62, pace=160, size=1.03),  # an old man
-    5: Voice("f3", pitch=58, pace=168),  # a woman
-    6: Voice("m3", pitch=92, pace=185, size=0.9),  # a boy
+    5: Voice("f4", pitch=82, pace=160, size=0.86),  # a child
+    6: Voice("f3", pitch=58, pace=168),  # a woman
     7: Voice("f1", pitch=54, pace=155, size=1.02),  # an old woman
     8: Voice("f5", pitch=68, pace=190, size=0.93),  # a girl
     9: Voice("m4", pitch=80, pace=178, size=1.07),  # a big man

@@ -23,7 +23,7 @@ def source_files(path):
 
 
 def is_localised(path):
-    return any(file.suffix == ".py" and _takes_language(_module(file)) for file in source_files(path))
+    return any(file.suffix == ".py" and _takes_language(load_module(file)) for file in source_files(path))
 
 
 def render_frames(path, language=0):
@@ -40,7 +40,7 @@ def render_frames(path, language=0):
 def _frames(file, language):
     if file.suffix == ".svg":
         return {file.stem: render_document(file.read_bytes())}
-    module = _module(file)
+    module = load_module(file)
     return module.frames(lambda *texts: texts[language]) if _takes_language(module) else module.frames()
 
 
@@ -48,7 +48,7 @@ def _takes_language(module):
     return bool(inspect.signature(module.frames).parameters)
 
 
-def _module(file):
+def load_module(file):
     name = f"source:{file}"
     if name not in sys.modules:
         sys.path.append(str(file.parent))

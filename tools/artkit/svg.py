@@ -50,6 +50,17 @@ def render_document(document):
     return image_of(surface)
 
 
+def bounds(*parts):
+    """The left, top, width and height that parts cover, without their shadows and blurs."""
+    body = join(parts)
+    handle = Rsvg.Handle.new_from_data(f'<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"><defs>'
+                                       f'{_definitions_used_by(body)}</defs><g id="all">{body}</g></svg>'.encode())
+    viewport = Rsvg.Rectangle()
+    viewport.width = viewport.height = 1
+    _, ink, _ = handle.get_geometry_for_layer("#all", viewport)
+    return ink.x, ink.y, ink.width, ink.height
+
+
 def image_of(surface):
     """A Cairo surface as an RGBA image with straight alpha."""
     surface.flush()
