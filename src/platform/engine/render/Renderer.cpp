@@ -4,6 +4,7 @@
 #include "platform/engine/render/Image.h"
 #include "platform/engine/render/ProgramState.h"
 #include "platform/engine/render/Texture2D.h"
+#include "platform/engine/text/GlyphAtlas.h"
 
 #include <epoxy/gl.h>
 
@@ -85,7 +86,7 @@ struct Renderer::Target
     }
 };
 
-Renderer::Renderer() : device_(std::make_unique<GpuDevice>())
+Renderer::Renderer() : device_(std::make_unique<GpuDevice>()), glyphAtlas_(std::make_unique<GlyphAtlas>())
 {
     targets_.push_back(std::make_unique<Target>());
 }

@@ -11,6 +11,7 @@
 
 namespace ax {
 
+class GlyphAtlas;
 class GpuDevice;
 class Image;
 
@@ -61,6 +62,7 @@ public:
 
     /// Pixels of the present target for one unit of the world: what text needs to stay sharp.
     float getPixelScale() const;
+    GlyphAtlas& getGlyphAtlas() const { return *glyphAtlas_; }
     /// Since the frame began.
     int getDrawCallCount() const { return drawCalls_; }
     bool canBuildProgram(const std::string& fragmentSource);
@@ -75,6 +77,7 @@ private:
     void applyStencil();
 
     std::unique_ptr<GpuDevice> device_;
+    std::unique_ptr<GlyphAtlas> glyphAtlas_;
     std::vector<std::unique_ptr<Target>> targets_;
     std::vector<Vertex> vertices_;
     std::vector<uint16_t> indices_;

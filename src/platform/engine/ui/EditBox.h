@@ -54,7 +54,6 @@ public:
     void setEnabled(bool enabled) override;
     void onExit() override;
     void update(float dt) override;
-    void visit(Renderer& renderer, const AffineTransform& parentTransform) override;
     void draw(Renderer& renderer, const AffineTransform& transform) override;
 
 protected:
@@ -72,7 +71,7 @@ private:
     void stopListening();
     void handleText(std::string_view text);
     void handleKey(Key key, KeyModifiers modifiers);
-    void handleEnter();
+    void handleKeyRelease(Key key);
     void handleShortcut(Key key);
     std::optional<size_t> caretPlaceAfter(Key key, KeyModifiers modifiers) const;
     size_t placeUnderTouch() const;
@@ -85,8 +84,11 @@ private:
     Rect caretRect() const;
     void drawSelection(Renderer& renderer, const AffineTransform& transform) const;
 
+    static inline EditBox* editedBox_ = nullptr;
+
     TextEditor editor_;
     Node* background_;
+    /// A hidden child, which `draw` shows within the box.
     Label* text_;
     Label* placeholder_;
     TextHAlignment alignment_ = TextHAlignment::LEFT;
@@ -96,6 +98,8 @@ private:
     float secondsSinceInput_ = 0;
     /// From a click by keyboard until the next frame.
     bool openedByKey_ = false;
+    /// The editing ends when this key is let go, so that the scene sees nothing of it.
+    Key endingKey_ = Key::KEY_NONE;
     std::optional<int64_t> lastPressMillis_;
     bool selectsByDrag_ = false;
     RefPtr<EventListener> keyListener_;

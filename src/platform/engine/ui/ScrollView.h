@@ -34,7 +34,6 @@ public:
 
     static ScrollView* create(Size viewSize);
     explicit ScrollView(Size viewSize);
-    ~ScrollView() override;
 
     Node* getContainer() const { return container_; }
     Size getViewSize() const { return getContentSize(); }
@@ -62,7 +61,6 @@ public:
     /// Whether the present touch has gone far enough to be a drag and no tap.
     bool isTouchMoved() const { return touchMoved_; }
 
-    void onExit() override;
     void visit(Renderer& renderer, const AffineTransform& parentTransform) override;
 
 protected:
@@ -77,6 +75,8 @@ protected:
     Vec2 clampOffset(Vec2 offset) const;
 
 private:
+    /// A snap is reported only when it has ended.
+    enum class Slide { Plain, Snap };
     struct DragSample
     {
         int64_t millis;
@@ -85,12 +85,12 @@ private:
 
     Vec2 alongDirection(Vec2 move) const;
     void moveContainer(Vec2 offset);
-    void stopMotion();
+    void slide(Vec2 target, Slide kind);
     void recordDrag(Vec2 point);
     Vec2 flickDistance() const;
     void decelerate();
     void settle();
-    void snapToNearestChild();
+    Vec2 moveToNearestChild() const;
 
     RefPtr<Node> container_;
     ScrollViewDelegate* delegate_ = nullptr;
@@ -101,7 +101,7 @@ private:
 
     bool dragging_ = false;
     bool touchMoved_ = false;
-    Vec2 touchPoint_;
+    bool interruptedMotion_ = false;
     std::deque<DragSample> recentDrag_;
     /// How far the content glides in the next frame.
     Vec2 scrollDistance_;
