@@ -14,7 +14,7 @@ constexpr float kPadding = 5;
 constexpr float kCaretWidth = 2;
 constexpr float kBlinkSeconds = 0.53f;
 constexpr float kDefaultFontShare = 2.0f / 3;
-constexpr char32_t kMaskCharacter = U'•';
+constexpr char32_t kMaskCharacter = U'*';
 constexpr Color4B kPlaceholderColor(112, 112, 112, 255);
 constexpr Color4B kSelectionColor(66, 133, 244, 110);
 

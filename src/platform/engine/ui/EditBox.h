@@ -29,7 +29,7 @@ public:
     void setInputMode(InputMode mode);
     /// In characters; 0 for no limit.
     void setMaxLength(int length);
-    /// A password: shown as dots, and never copied to the clipboard.
+    /// A password: shown as asterisks, and never copied to the clipboard.
     void setMasked(bool masked);
 
     void setFontSize(float size);
