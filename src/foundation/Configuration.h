@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The deployment's settings: "data.xml", or without that file the entry "data" of the pack "data". They are read at
+/// start-up, after which `get` is safe from any thread.
+class Configuration
+{
+public:
+    Configuration() = delete;
+
+    // What the client and its web server must agree on.
+    static constexpr std::string_view kEnvelopeKey = "ENVELOPE_KEY";
+    static constexpr std::string_view kEnvelopeIv = "ENVELOPE_IV";
+    static constexpr std::string_view kEnvelopeCheck = "ENVELOPE_CHECK";
+    static constexpr std::string_view kBlobKey = "BLOB_KEY";
+    static constexpr std::string_view kRequestSecret = "REQUEST_SECRET";
+    static constexpr std::string_view kSignaturePrefix = "SIGNATURE_PREFIX";
+
+    // Outside addresses; where one is empty, no request is made.
+    static constexpr std::string_view kIpUrl = "IP_URL";
+    static constexpr std::string_view kCountryUrl = "COUNTRY_URL";
+    static constexpr std::string_view kReportUrl = "REPORT_URL";
+    static constexpr std::string_view kUpdateUrl = "UPDATE_URL";
+
+    /// Replaces all settings; false, leaving none, when the document is missing or malformed.
+    static bool load();
+    /// Empty for a key that is not set.
+    static std::string get(std::string_view key);
+    /// Overrides one setting until the next `load`.
+    static void set(std::string_view key, std::string_view value);
+};

@@ -1,0 +1,151 @@
+// The store as an SQL script, in which a record travels to another device by way of the server.
+
+#include "foundation/ProfileSqlite.h"
+
+#include "foundation/SqlStatement.h"
+#include "foundation/core/Text.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace {
+
+constexpr std::string_view kPragmaLine = "PRAGMA foreign_keys=OFF;";
+constexpr std::string_view kBeginLine = "BEGIN TRANSACTION;";
+constexpr std::string_view kCommitLine = "COMMIT;";
+constexpr std::string_view kDropLine = "DROP TABLE IF EXISTS data;";
+
+std::string hexLiteral(sqlite3_stmt* row, int column)
+{
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+    return fmt::format("X'{}'", toUpperCopy(toHex({bytes, static_cast<size_t>(sqlite3_column_bytes(row, column))})));
+}
+
+std::string literal(sqlite3_stmt* row, int column)
+{
+    switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER:
+        return std::to_string(sqlite3_column_int(row, column));
+    case SQLITE_FLOAT:
+        return fmt::format("'{:f}'", sqlite3_column_double(row, column));
+    case SQLITE_TEXT:
+        return fmt::format("CAST({} AS TEXT)", hexLiteral(row, column));
+    case SQLITE_BLOB:
+        return hexLiteral(row, column);
+    default:
+        return "NULL";
+    }
+}
+
+bool dumpRows(sqlite3* db, std::string_view table, std::string& script)
+{
+    std::string escapedName(table);
+    replaceAll(escapedName, "\"", "\"\"");
+    SqlStatement rows(db, fmt::format("SELECT * FROM \"{}\"", escapedName));
+    while (rows.nextRow()) {
+        script += fmt::format("INSERT INTO \"{}\" VALUES (", escapedName);
+        for (int column = 0; column < sqlite3_column_count(rows.handle()); ++column)
+            script += (column > 0 ? "," : "") + literal(rows.handle(), column);
+        script += ");\n";
+    }
+    return rows.isDone();
+}
+
+/// Allows dropping, making and filling the table "data", and the book-keeping that SQLite does for that.
+int authorize(void*, int action, const char* first, const char* second, const char* database, const char*)
+{
+    const auto is = [](const char* name, std::string_view expected) { return name && name == expected; };
+    if (!is(database, "main"))
+        return SQLITE_DENY;
+
+    bool allowed = false;
+    switch (action) {
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_DROP_TABLE:
+        allowed = is(first, "data");
+        break;
+    case SQLITE_CREATE_INDEX:
+        allowed = is(second, "data");
+        break;
+    case SQLITE_INSERT:
+    case SQLITE_DELETE:
+    case SQLITE_READ:
+        allowed = is(first, "data") || is(first, "sqlite_master");
+        break;
+    case SQLITE_UPDATE:
+        allowed = is(first, "sqlite_master");
+        break;
+    }
+    return allowed ? SQLITE_OK : SQLITE_DENY;
+}
+
+/// Runs the lines of a script that came from outside. The script's own transaction is only followed, not begun and
+/// committed, so that a failure behind its "COMMIT;" can still be undone.
+class ScriptRunner
+{
+public:
+    explicit ScriptRunner(sqlite3* db) : db_(db) {}
+
+    bool isInTransaction() const { return inTransaction_; }
+
+    bool run(std::string_view line)
+    {
+        if (line == kPragmaLine)
+            return true;
+        if (line == kBeginLine)
+            return !std::exchange(inTransaction_, true);
+        if (line == kCommitLine)
+            return std::exchange(inTransaction_, false);
+        if (line != kDropLine && !line.starts_with("CREATE TABLE ") && !line.starts_with("INSERT INTO "))
+            return false;
+
+        sqlite3_set_authorizer(db_, authorize, nullptr);
+        const bool succeeded = SqlStatement(db_, line).run();
+        sqlite3_set_authorizer(db_, nullptr, nullptr);
+        return succeeded;
+    }
+
+private:
+    sqlite3* db_;
+    bool inTransaction_ = false;
+};
+
+} // namespace
+
+bool ProfileSqlite::dumpSql(std::string& script) const
+{
+    SqlStatement tables(db_, "SELECT sql,tbl_name FROM sqlite_master WHERE type='table'");
+    if (!tables.isValid())
+        return false;
+
+    script = fmt::format("{}\n{}\n", kPragmaLine, kBeginLine);
+    while (tables.nextRow()) {
+        const auto definition = tables.text(0);
+        const auto name = tables.text(1);
+        if (!definition || !name)
+            return false;
+        if (compareNoCase(*name, "sqlite_sequence") == 0)
+            continue;
+        script += fmt::format("DROP TABLE IF EXISTS {};\n{};\n", *name, *definition);
+        if (!dumpRows(db_, *name, script))
+            return false;
+    }
+    script += fmt::format("{}\n", kCommitLine);
+    return tables.isDone();
+}
+
+bool ProfileSqlite::execScript(std::string_view script, bool continueOnError)
+{
+    if (script.empty())
+        return false;
+
+    SqlSavepoint savepoint(db_);
+    ScriptRunner runner(db_);
+    for (const std::string_view line : splitStringView(script, "\r\n")) {
+        if (!savepoint.isOpen() || (!runner.run(line) && !continueOnError))
+            return false;
+    }
+    return !runner.isInTransaction() && hasUsableTable() && savepoint.keep();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+// What the game shows outside its own window: boxes, the file chooser, a toast, the browser. All of it works before
+// that window exists.
+
+#include "platform/desktop/MessageBoxTypes.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct FileChoice
+{
+    std::string title;
+    /// Such as "*.png"; they match in any letter case.
+    std::vector<std::string> patterns;
+    std::string description;
+};
+
+/// Carries those things out. The functions below go through the current one, which a test can replace.
+class Desktop
+{
+public:
+    static Desktop& current();
+    /// Null brings back the real desktop.
+    static void replace(Desktop* desktop);
+
+    virtual ~Desktop() = default;
+
+    /// Waits until the box is closed. It stays above other windows.
+    virtual ax::MBRESULT showMessageBox(const std::string& text, const std::string& title, ax::MBTYPE type) = 0;
+    virtual std::optional<std::string> chooseFile(const FileChoice& choice) = 0;
+    virtual void showToast(const std::string& text, unsigned millis) = 0;
+    virtual bool openAddress(const std::string& url) = 0;
+};
+
+namespace ax {
+
+/// A box with an OK button; waits until it is closed.
+void messageBox(const std::string& text, const std::string& title);
+
+} // namespace ax
+
+/// Waits for the user's choice of one file: its full path, or nothing when the dialog was cancelled.
+std::optional<std::string> openFileDialog(const FileChoice& choice);
+/// The same for a JPEG or PNG picture.
+std::optional<std::string> openPictureDialog();
+
+/// A notice in the corner of the screen that is seen while the game is in the background. It stays at least a
+/// second; an empty text or no time shows nothing.
+void showToastWindow(const std::string& text, unsigned millis);
+
+/// Hands an address to the user's browser or other handler. Addresses often come from servers, so a text without a
+/// scheme and one that names a local file are refused.
+bool openURL(const std::string& url);
+/// Nothing happens for an empty id.
+void openStoreReview(const std::string& productId);

@@ -1,0 +1,23 @@
+#pragma once
+
+// The language in which the user has the desktop, and the few texts that are needed before the game has loaded its own.
+
+#include <string>
+
+enum class SystemLanguage { TraditionalChinese, SimplifiedChinese, Other };
+
+SystemLanguage getSystemLanguage();
+
+namespace ax {
+
+enum ResourceString {
+    kProductTitleString = 201,
+    kAlreadyRunningString = 203,
+    kMinimumResolutionString = 206,
+    kGraphicsDriverString = 207,
+};
+
+/// In the system's language; empty for an unknown id.
+std::string loadResourceString(int id);
+
+} // namespace ax

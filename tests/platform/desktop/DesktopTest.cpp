@@ -1,0 +1,83 @@
+#include "platform/desktop/Desktop.h"
+
+#include "platform/desktop/PictureFile.h"
+#include "platform/desktop/Process.h"
+#include "platform/engine/base/FileUtils.h"
+#include "support/desktop/DesktopRecorder.h"
+#include "support/desktop/ScopedEnvironment.h"
+#include "support/files/LogCapture.h"
+#include "support/files/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <thread>
+
+using namespace std::literals;
+
+TEST(Opener, RefusesOptionsAndLocalFiles)
+{
+    DesktopRecorder desktop;
+    for (const std::string& text : {""s, "--help"s, "-x:y"s, ":"s, "/usr/bin/x:y"s, "FILE:///etc"s, "http://a\0b"s})
+        EXPECT_FALSE(openURL(text)) << text;
+    openStoreReview("");
+    openStoreReview("9ABC");
+    EXPECT_THAT(desktop.openedUrls, testing::ElementsAre("ms-windows-store://review/?productid=9ABC"));
+}
+
+TEST(Opener, GetsTheAddressAsOneArgumentWithoutAShell)
+{
+    const TempFolder folder;
+    const std::string opener = folder.write("xdg-open", "#!/bin/sh\nprintf '%s|%s' $# \"$1\" > \"$0.seen\"\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const ScopedEnvironment path("PATH", folder.path());
+
+    const std::string url = "https://example.invalid/a b?c=$(true)&d='e';*";
+    ASSERT_TRUE(openURL(url));
+    std::string seen;
+    for (int attempt = 0; attempt < 6000 && seen.empty(); ++attempt) {
+        std::this_thread::sleep_for(10ms);
+        seen = ax::FileUtils::getInstance()->getStringFromFile(opener + ".seen");
+    }
+    EXPECT_EQ(seen, "1|" + url);
+}
+
+TEST(Desktop, AToastNeedsATextAndStaysAtLeastASecond)
+{
+    DesktopRecorder desktop;
+    showToastWindow("", 3000);
+    showToastWindow("no time", 0);
+    showToastWindow("brief", 500);
+    EXPECT_THAT(desktop.toasts, testing::ElementsAre(testing::FieldsAre("brief", 1000)));
+}
+
+TEST(Desktop, WithoutADisplayABoxGoesToTheLog)
+{
+    const ScopedEnvironment noX11("DISPLAY", "");
+    const ScopedEnvironment noWayland("WAYLAND_DISPLAY", "none");
+    LogCapture log;
+    ax::messageBox("text", "title");
+    EXPECT_THAT(log.take(ax::LogLevel::Warning), testing::ElementsAre("title: text"));
+    EXPECT_EQ(openPictureDialog(), std::nullopt);
+}
+
+TEST(PictureFile, IsRescaledIntoTheFormatOfItsExtension)
+{
+    const TempFolder folder;
+    const std::string source = folder.path("source.png");
+    ASSERT_TRUE(runProgram({"convert", "-size", "40x20", "xc:rgba(255,0,0,0.99)", source}));
+    const auto describe = [&](const char* name) {
+        return runProgram(
+            {"identify", "-format", "%m %wx%h %[fx:round(p{2,2}.r)]%[fx:round(p{2,2}.g)]", folder.path(name)});
+    };
+
+    ASSERT_TRUE(saveImageWithWic(source, folder.path("small.JPEG"), 10, 5));
+    EXPECT_EQ(describe("small.JPEG"), "JPEG 10x5 10");
+    ASSERT_TRUE(saveImageWithWic(source, folder.path("same.bmp"), 0, 5));
+    EXPECT_THAT(describe("same.bmp").value(), testing::MatchesRegex("BMP3? 40x20 10"));
+
+    EXPECT_FALSE(saveImageWithWic(folder.write("broken.png", "no picture"), folder.path("small.JPEG"), 4, 4));
+    EXPECT_EQ(describe("small.JPEG"), "JPEG 10x5 10");
+    EXPECT_FALSE(saveImageWithWic(source, folder.path("copy.txt"), 4, 4));
+    EXPECT_FALSE(std::filesystem::exists(folder.path("copy.txt")));
+}
