@@ -37,6 +37,8 @@ public:
     void setFlags(unsigned flags) { flags_ = flags; }
 
 protected:
+    /// Whether one of its own callbacks has just removed this action, or the one that it is a part of.
+    bool wasCancelled() const;
     std::string describeAs(const std::string& kind) const { return "<" + kind + " Tag=" + std::to_string(tag_) + ">"; }
 
 private:
@@ -44,6 +46,23 @@ private:
     Node* originalTarget_ = nullptr;
     int tag_ = INVALID_TAG;
     unsigned flags_ = 0;
+};
+
+/// An action whose length is known, so that sequences and eases can drive it.
+class FiniteTimeAction : public Action
+{
+public:
+    FiniteTimeAction* clone() const override = 0;
+
+    float getDuration() const { return duration_; }
+    /// Shows the state at a fraction of the duration. An ease may overshoot 0 and 1.
+    virtual void update(float progress) = 0;
+
+protected:
+    explicit FiniteTimeAction(float duration) : duration_(duration > 0 ? duration : 0) {}
+
+private:
+    float duration_;
 };
 
 } // namespace ax

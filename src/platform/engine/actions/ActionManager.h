@@ -46,6 +46,8 @@ public:
     void resumeTargets(const Vector<Node*>& targets);
 
     void update(float dt);
+    /// Whether the action that is being stepped has been removed during that step.
+    bool isSteppedActionRemoved() const { return steppedEntry_ && steppedActionRemoved_; }
 
 private:
     struct Entry
