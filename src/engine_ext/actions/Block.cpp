@@ -15,11 +15,16 @@ Block* Block::create(const int* watched, int target, int mode)
 bool Block::isDone() const
 {
     switch (mode_) {
-    case Less: return *watched_ < targetValue_;
-    case LessOrEqual: return *watched_ <= targetValue_;
-    case GreaterOrEqual: return *watched_ >= targetValue_;
-    case Greater: return *watched_ > targetValue_;
-    default: return *watched_ == targetValue_;
+    case Less:
+        return *watched_ < targetValue_;
+    case LessOrEqual:
+        return *watched_ <= targetValue_;
+    case GreaterOrEqual:
+        return *watched_ >= targetValue_;
+    case Greater:
+        return *watched_ > targetValue_;
+    default:
+        return *watched_ == targetValue_;
     }
 }
 

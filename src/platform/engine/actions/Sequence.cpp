@@ -24,9 +24,7 @@ float totalDuration(const Vector<FiniteTimeAction*>& actions)
     return static_cast<float>(duration);
 }
 
-Sequence::Sequence(Vector<FiniteTimeAction*> steps) : ActionInterval(totalDuration(steps)), steps_(std::move(steps))
-{
-}
+Sequence::Sequence(Vector<FiniteTimeAction*> steps) : ActionInterval(totalDuration(steps)), steps_(std::move(steps)) {}
 
 Sequence* Sequence::create(Vector<FiniteTimeAction*> steps)
 {

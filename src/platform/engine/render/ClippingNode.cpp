@@ -1,0 +1,25 @@
+#include "platform/engine/render/ClippingNode.h"
+
+#include "platform/engine/render/Renderer.h"
+
+namespace ax {
+
+ClippingNode* ClippingNode::create(Node* stencil)
+{
+    ClippingNode* node = createObject<ClippingNode>();
+    node->stencil_ = stencil;
+    return node;
+}
+
+void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentTransform)
+{
+    if (!stencil_ || !isVisible()) {
+        Node::visit(renderer, parentTransform);
+        return;
+    }
+    const AffineTransform transform = parentTransform * getNodeToParentTransform();
+    renderer.drawClipped([&] { stencil_->visit(renderer, transform); }, [&] { visitContent(renderer, transform); },
+                         {.alphaThreshold = alphaThreshold_});
+}
+
+} // namespace ax
