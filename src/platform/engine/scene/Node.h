@@ -254,8 +254,6 @@ public:
 
     /// Where the touch ended that a table view reports for this cell.
     Vec2 lastTouchLocation;
-    /// The action manager's key for this node; 0 until it first gets an action.
-    int64_t actionOrder = 0;
 
 protected:
     /// Called when the displayed colour or opacity has changed.

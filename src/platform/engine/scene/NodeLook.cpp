@@ -1,6 +1,6 @@
 // A node's visibility, colour, opacity and grey look.
 
-#include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/DrawNode.h"
 #include "platform/engine/scene/Node.h"
 
 namespace ax {
@@ -96,10 +96,8 @@ void Node::setBackgroundColor(Color4B color, int localZOrder)
     if (color.a == 0)
         return;
 
-    Sprite* background = Sprite::create();
-    background->setAnchorPoint(Vec2::ZERO);
-    background->setColor(Color3B(color));
-    background->setOpacity(color.a);
+    DrawNode* background = DrawNode::create();
+    background->drawSolidRect(Vec2::ZERO, size.toVec2(), color);
     background->setContentSize(size);
     background->setName(kBackgroundName);
     addChild(background, localZOrder, kBackgroundTag);
