@@ -1,9 +1,16 @@
 #pragma once
 
 #include "platform/engine/base/Data.h"
+#include "platform/engine/base/RefPtr.h"
 
 #include <map>
 #include <string>
+
+namespace ax {
+class Image;
+class Texture2D;
+struct Size;
+} // namespace ax
 
 /// A read-only file of named entries behind a scrambled index, held in memory while it is open. Names are matched
 /// in any letter case. tools/filepack.py writes packs and describes their layout.
@@ -21,6 +28,14 @@ public:
     /// Empty when the entry is missing or damaged.
     ax::Data getFileData(std::string_view name) const;
 
+    // These also try the name with ".png" and ".jpg", and give null for an entry that is missing or no picture.
+
+    ax::RefPtr<ax::Image> getImage(std::string_view name) const;
+    /// From the director's texture cache.
+    ax::Texture2D* getTexture(std::string_view name) const;
+    /// Also gives the size in pixels, or 0 x 0.
+    ax::Texture2D* getTextureWithSize(std::string_view name, ax::Size* size) const;
+
 private:
     struct Extent
     {
@@ -29,8 +44,13 @@ private:
     };
 
     bool readIndex();
+    /// The entry's name in the index, or empty.
+    std::string findPicture(std::string_view name) const;
 
     std::string path_;
     ax::Data file_;
     std::map<std::string, Extent> index_;
 };
+
+/// The 2 x 2 white texture that stands in for a missing picture.
+ax::Texture2D* getWhiteTexture();

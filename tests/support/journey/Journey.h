@@ -5,6 +5,7 @@
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Event.h"
 #include "platform/engine/scene/Scene.h"
+#include "support/desktop/DesktopRecorder.h"
 #include "support/files/LogCapture.h"
 #include "support/files/TempFolder.h"
 
@@ -91,8 +92,10 @@ public:
     ax::Color4B pixel(ax::Vec2 point) { return pixel(*capture(), point); }
     ax::Color4B pixel(const ax::Image& picture, ax::Vec2 point) const;
 
-    // Files and the log
+    // Files, the desktop and the log
 
+    /// Records the boxes, toasts and addresses that would have left the window, and answers for the user.
+    DesktopRecorder& desktop() { return desktop_; }
     const TempFolder& folder() const { return folder_; }
     /// The misses logged so far, which then no longer fail the test.
     std::vector<std::string> takeMisses() { return log_.take(ax::LogLevel::Missing); }
@@ -104,6 +107,7 @@ private:
 
     TempFolder folder_;
     LogCapture log_;
+    DesktopRecorder desktop_;
 };
 
 /// Whether no channel differs by more than the tolerance: `EXPECT_PRED2(looksLike, game.pixel(p), Color4B::RED)`.

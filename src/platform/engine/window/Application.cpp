@@ -1,5 +1,6 @@
 #include "platform/engine/window/Application.h"
 
+#include "platform/desktop/Desktop.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/window/GLView.h"
 
@@ -29,6 +30,11 @@ Application::Application()
 Application::~Application()
 {
     instance = nullptr;
+}
+
+bool Application::openURL(const std::string& url)
+{
+    return ::openURL(url);
 }
 
 int Application::run()

@@ -3,6 +3,7 @@
 #include "platform/engine/base/Geometry.h"
 
 #include <chrono>
+#include <string>
 
 namespace ax {
 
@@ -22,6 +23,8 @@ public:
     /// Returns the exit status: 0, or 1 when the launch failed.
     int run();
     void setAnimationInterval(float seconds) { frameInterval_ = std::chrono::duration<float>(seconds); }
+    /// Hands the address to the user's browser; false when it is refused or no opener starts.
+    static bool openURL(const std::string& url);
 
     /// Called before the launch, to choose the `GLContextAttrs`.
     virtual void initGLContextAttrs() {}
