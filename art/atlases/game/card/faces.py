@@ -1,0 +1,13 @@
+"""The faces, on nothing: the game lays them over a body. Those ending in "e" are for players who read English."""
+
+from _faces import FACES, LATIN_FACES
+from artkit.svg import Picture, place
+
+
+def framed(face):
+    return Picture(66, 82, place(face, x=33, y=42, scale=0.98))
+
+
+def frames():
+    return {**{f"f{code:02}": framed(face) for code, face in FACES.items()},
+            **{f"f{code}e": framed(face) for code, face in LATIN_FACES.items()}}
