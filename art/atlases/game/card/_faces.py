@@ -3,7 +3,7 @@
 from _flowers import FLOWERS
 from _inks import BLACK, BLANK, BLUE, GREEN, RED, YELLOW
 from artkit.lettering import SANS, SERIF, glyph, text
-from artkit.svg import circle, ellipse, line, path, place, polar, rect
+from artkit.svg import circle, ellipse, group, line, path, place, polar, rect
 
 # Each numeral with the width and height of its ink.
 NUMERALS = [("一", 42, 7), ("二", 42, 20), ("三", 42, 25), ("四", 40, 22), ("伍", 42, 27),
@@ -36,8 +36,8 @@ BAMBOO = {
     5: (29, [(-18, -16.5, GREEN), (18, -16.5, BLUE), (0, 0, RED), (-18, 16.5, BLUE), (18, 16.5, GREEN)]),
     6: (29, _grid((-17, 0, 17), [(-16.5, GREEN), (16.5, BLUE)])),
     7: (19.5, [(0, -22, RED), *_grid((-17, 17), [(0, GREEN), (22, GREEN)]), (0, 0, BLUE), (0, 22, BLUE)]),
-    8: (28, [(-8, -15.5, GREEN, 35), (8, -15.5, GREEN, -35), (-8, 15.5, BLUE, -35), (8, 15.5, BLUE, 35),
-             *_grid((-20, 20), [(-17.5, GREEN), (17.5, BLUE)])]),
+    8: (27, [(-7.7, -16, GREEN, 27), (7.7, -16, GREEN, -27), (-7.7, 16, BLUE, -27), (7.7, 16, BLUE, 27),
+             *_grid((-21, 21), [(-17.5, GREEN), (17.5, BLUE)])]),
     9: (19.5, [(x, y, colour) for x, colour in ((-17, GREEN), (0, RED), (17, BLUE)) for y in (-22, 0, 22)]),
 }
 
@@ -57,10 +57,11 @@ def great_coin():
 
 
 def stick(length, x, y, colour, lean=0):
-    end, girth = length / 2 - 2, (5.6 if length > 20 else 5.2) - (0.8 if lean else 0)
+    end, girth = length / 2 - 2, (6 if length > 28 else 5.2 if length < 20 else 4.6)
     joints = [rect(-girth, joint - 2, 2 * girth, 4, 2, colour) for joint in (-end, 0, end)]
     grooves = line(f"M0 {2.4 - end}V-2.4M0 2.4V{end - 2.4}", BLANK, 1.4)
-    return place(rect(1.9 - girth, -end, 2 * girth - 3.8, 2 * end, 0, colour), joints, grooves, x=x, y=y, rotate=lean)
+    cane = [rect(1.7 - girth, -end, 2 * girth - 3.4, 2 * end, 0, colour), joints]
+    return place(group(cane, stroke=BLANK, stroke_width=1.4), cane, grooves, x=x, y=y, rotate=lean)
 
 
 def bird():
@@ -101,7 +102,7 @@ def _named(picture, name, colour):
 
 
 FACES = {
-    **{11 + index: [glyph(numeral, 0, -18, width, height, BLACK, weight=1.7), _myriad()]
+    **{11 + index: [glyph(numeral, 0, -18.5, width, height, BLACK, weight=1.7), _myriad()]
        for index, (numeral, width, height) in enumerate(NUMERALS)},
     21: great_coin(),
     **{20 + rank: [coin(*mark, radius) for mark in marks] for rank, (radius, marks) in DOTS.items()},
@@ -109,18 +110,18 @@ FACES = {
     **{30 + rank: [stick(length, *mark) for mark in marks] for rank, (length, marks) in BAMBOO.items()},
     **{41 + index: glyph(wind, 0, 0, 48, 56 if wind in "東南" else 46, BLACK, weight=2)
        for index, (wind, _) in enumerate(WINDS)},
-    51: glyph("中", 0, 0, 43, 60, RED, weight=3),
-    52: glyph("發", 0, 0, 51, 55, GREEN, weight=1.5),
+    51: glyph("發", 0, 0, 51, 55, GREEN, weight=1.5),
+    52: glyph("中", 0, 0, 43, 60, RED, weight=3),
     53: white_dragon(),
     **{61 + index: flower for index, flower in enumerate(FLOWERS)},
     0: text("?", 0, 0, 40, 60, "#A39877"),
 }
 
 LATIN_FACES = {
-    **{10 + rank: [text(str(rank), 0, -18, 40, 42, BLACK, font=SERIF, weight=0.03), _myriad()] for rank in range(1, 10)},
-    **{41 + index: [text(letter, 0, -18, 40, 42, BLUE, weight=0.03), glyph(wind, 0, 16, 38, 31, BLACK, weight=1.4)]
+    **{10 + rank: [text(str(rank), 0, -18.5, 40, 39, BLACK, font=SERIF, weight=0.03), _myriad()] for rank in range(1, 10)},
+    **{41 + index: [text(letter, 0, -18.5, 40, 39, BLUE, weight=0.03), glyph(wind, 0, 16, 38, 31, BLACK, weight=1.4)]
        for index, (wind, letter) in enumerate(WINDS)},
-    51: _named(glyph("中", 0, 0, 36, 44, RED, weight=2.5), "RED", RED),
-    52: _named(glyph("發", 0, 0, 44, 43, GREEN, weight=1.3), "GREEN", GREEN),
+    51: _named(glyph("發", 0, 0, 44, 43, GREEN, weight=1.3), "GREEN", GREEN),
+    52: _named(glyph("中", 0, 0, 36, 44, RED, weight=2.5), "RED", RED),
     53: _named(white_dragon(36, 42), "WHITE", BLUE),
 }

@@ -7,8 +7,8 @@ from artkit.svg import group, linear, polygon
 
 # (in shade, in full light)
 IVORY = ("#A39877", "#FFFDF4")
-JADE = ("#06402F", "#35B183")
-EDGE = "#1B2A20"
+JADE = ("#064A30", "#4ED096")
+EDGE = "#0C1F16"
 
 _IVORY_SHARE = 0.6  # of the thickness
 _CORNER_STEPS = 6

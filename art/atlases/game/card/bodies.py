@@ -4,8 +4,9 @@ The sizes answer the slot tables of the tile factory and the wall: with them fac
 Variants run from 0, seen from the front, to 7, seen far left of the centre; the game mirrors them for the right.
 """
 
-from _slab import STANDING, slab
-from artkit.svg import Picture, place
+from _slab import EDGE, IVORY, JADE, STANDING, slab
+from artkit.palette import mix
+from artkit.svg import Picture, linear, place, rect
 
 # For each variant: the width of the frame, and the width that the game shows it at in the player's own row.
 STANDING_WIDTHS = [(82, 74), (82, 74), (86, 77), (87, 82), (89, 84), (96, 90), (99, 91), (106, 97)]
@@ -38,15 +39,18 @@ def side_standing():
 
 
 def flat_standing():
-    """At the left seat of the flat view."""
-    tile = slab((1, 76), (12, 59), (0, -75), (56, 0), False, (0.5, 0.6, 0.95, 0.5), 0.7, 5, 2, 1.6)
-    return mirrored(Picture(71, 136, tile))
+    """At the left seat of the flat view, where only its top and its near side show."""
+    def body(ivory, jade, y, height):
+        paint = linear((0.6, ivory), (0.6, jade), end=(1, 0))
+        return rect(2, y, 62, height, 8, paint, stroke=EDGE, stroke_width=2.2)
+
+    return Picture(66, 136, body(mix(*IVORY, 0.55), mix(*JADE, 0.4), 40, 94), body(IVORY[1], mix(*JADE, 0.75), 2, 60))
 
 
 def near_wall(index):
     front, lean = NEAR_WALL_PITCHES[index] - 0.6, (8 - index) * 0.55
     return Picture(front + lean + 1.5, 30,
-                   slab((0.5, 21.5), (front, 0), (lean, -21), (0, 8), False, rounding=2.2, bevel=1.4, edge=0.55))
+                   slab((0.5, 21.5), (front, 0), (lean, -21), (0, 8), False, rounding=2.2, bevel=1.4, edge=0.7))
 
 
 def side_wall(index):
@@ -54,7 +58,7 @@ def side_wall(index):
     nearness = index / (SIDE_WALL_STACKS - 1)
     width, lean, rise = round(29 + 11 * nearness), 4.5 + 2.5 * nearness, 7.4 + 3.2 * nearness
     return Picture(width, 24, slab((0.5, 13.5), (width - lean - 1, 0), (lean, -rise), (0, 9.5), False,
-                                   rounding=1.8, bevel=1.2, edge=0.55))
+                                   rounding=1.8, bevel=1, edge=0.9))
 
 
 def mirrored(picture):

@@ -5,7 +5,7 @@ from artkit.svg import Picture, place
 
 
 def framed(face):
-    return Picture(66, 82, place(face, x=33, y=42, scale=0.98))
+    return Picture(66, 82, place(face, x=33, y=41.5, scale=0.97))
 
 
 def frames():
