@@ -130,7 +130,8 @@ void Sprite::setGrey(bool grey, bool cascade)
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& transform)
 {
-    renderer.drawQuad(getQuad(), transform, getMaterial());
+    if (texture_ || !rect_.size.isEmpty())
+        renderer.drawQuad(getQuad(), transform, getMaterial());
 }
 
 } // namespace ax

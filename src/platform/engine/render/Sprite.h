@@ -8,7 +8,8 @@
 namespace ax {
 
 /// A node that shows an area of a texture (see `SpriteFrame`), anchored at its middle. It takes the size of each area
-/// that it is given, and another content size stretches the picture. Without a texture it shows its plain colour.
+/// that it is given, and another content size stretches the picture. Without a texture an area shows its plain colour;
+/// a sprite with neither shows nothing, whatever its content size, and so can hold others.
 class Sprite : public Node
 {
 public:

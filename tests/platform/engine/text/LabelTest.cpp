@@ -202,7 +202,7 @@ TEST(Label, ShowsWrappedOutlinedAndShrunkText)
         Sprite* panel = game.add(Sprite::create());
         panel->setAnchorPoint(Vec2::ZERO);
         panel->setPosition(box.origin);
-        panel->setContentSize(box.size);
+        panel->setTextureRect({Vec2::ZERO, box.size});
         panel->setColor(color);
     };
     const auto addBoxed = [&](std::string_view text, float size, const Rect& box) {

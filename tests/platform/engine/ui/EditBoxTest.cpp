@@ -28,7 +28,9 @@ struct EditBoxTest : testing::Test
     /// Chinese characters are 30 wide in it, from 5 inside its left edge.
     EditBox* addBox(const Rect& place)
     {
-        EditBox* added = game.add(EditBox::create(place.size, Sprite::create()));
+        Sprite* paper = Sprite::create();
+        paper->setTextureRect({Vec2::ZERO, place.size});
+        EditBox* added = game.add(EditBox::create(place.size, paper));
         added->setAnchorPoint(Vec2::ZERO);
         added->setPosition(place.origin);
         added->setFontSize(30);

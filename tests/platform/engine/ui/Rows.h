@@ -32,8 +32,8 @@ struct Rows : ax::extension::TableViewDataSource, ax::extension::TableViewDelega
         ++cellsFilled;
         cell->removeAllChildren();
 
-        ax::Node* back = ax::Sprite::create();
-        back->setContentSize(300, 58);
+        ax::Sprite* back = ax::Sprite::create();
+        back->setTextureRect({0, 0, 300, 58});
         back->setColor(ax::Color3B::BLUE);
         for (ax::Node* part :
              {back, static_cast<ax::Node*>(ax::Label::createWithSystemFont(std::to_string(index), "", 30))}) {
