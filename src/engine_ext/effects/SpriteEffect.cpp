@@ -7,22 +7,31 @@ namespace ax {
 
 namespace {
 
-const std::string kProperty = "__spriteEffect";
-
 Effect* createEffect(EffectType type)
 {
     switch (type) {
-    case EffectType::Blur: return EffectBlur::create();
-    case EffectType::Outline: return EffectOutline::create();
-    case EffectType::Noise: return EffectNoise::create();
-    case EffectType::EdgeDetect: return EffectEdgeDetect::create();
-    case EffectType::GrayScale: return EffectGrayScale::create();
-    case EffectType::Sepia: return EffectSepia::create();
-    case EffectType::Bloom: return EffectBloom::create();
-    case EffectType::CelShading: return EffectCelShading::create();
-    case EffectType::LensFlare: return EffectLensFlare::create();
-    case EffectType::ContrastSaturationBrightness: return EffectContrastSaturationBrightness::create();
-    case EffectType::HueSaturationLightness: return EffectHueSaturationLightness::create();
+    case EffectType::Blur:
+        return EffectBlur::create();
+    case EffectType::Outline:
+        return EffectOutline::create();
+    case EffectType::Noise:
+        return EffectNoise::create();
+    case EffectType::EdgeDetect:
+        return EffectEdgeDetect::create();
+    case EffectType::GrayScale:
+        return EffectGrayScale::create();
+    case EffectType::Sepia:
+        return EffectSepia::create();
+    case EffectType::Bloom:
+        return EffectBloom::create();
+    case EffectType::CelShading:
+        return EffectCelShading::create();
+    case EffectType::LensFlare:
+        return EffectLensFlare::create();
+    case EffectType::ContrastSaturationBrightness:
+        return EffectContrastSaturationBrightness::create();
+    case EffectType::HueSaturationLightness:
+        return EffectHueSaturationLightness::create();
     }
     return nullptr;
 }
@@ -39,7 +48,7 @@ void SpriteEffect::setEffect(Sprite* sprite, Effect* effect)
     removeEffect(sprite);
     effect->setTarget(*sprite);
     const ValueMap record{{"type", Value(static_cast<int>(effect->getType()))}, {"effect", Value(effect)}};
-    sprite->setProperty(kProperty, Value(record));
+    sprite->setProperty(Node::kEffectProperty, Value(record));
     sprite->setEffectRemover(removeEffect);
 }
 
@@ -50,7 +59,7 @@ void SpriteEffect::attachEffect(Sprite* sprite, EffectType type)
 
 Effect* SpriteEffect::getEffect(const Sprite* sprite)
 {
-    const Value record = sprite ? sprite->getProperty(kProperty) : Value();
+    const Value record = sprite ? sprite->getProperty(Node::kEffectProperty) : Value();
     const ValueMap& fields = record.asValueMap();
     const auto found = fields.find("effect");
     return found == fields.end() ? nullptr : dynamic_cast<Effect*>(found->second.asObject());
@@ -60,7 +69,7 @@ void SpriteEffect::removeEffect(Sprite* sprite)
 {
     if (Effect* effect = getEffect(sprite)) {
         effect->unsetTarget(*sprite);
-        sprite->removeProperty(kProperty);
+        sprite->removeProperty(Node::kEffectProperty);
     }
 }
 

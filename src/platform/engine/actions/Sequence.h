@@ -20,7 +20,7 @@ concept ActionPart = std::convertible_to<T, FiniteTimeAction*> || std::invocable
 template <ActionPart... Parts>
 Vector<FiniteTimeAction*> actionList(Parts&&... parts)
 {
-    const auto toAction = []<class Part>(Part&& part) -> FiniteTimeAction* {
+    [[maybe_unused]] const auto toAction = []<class Part>(Part&& part) -> FiniteTimeAction* {
         if constexpr (std::convertible_to<Part, FiniteTimeAction*>)
             return part;
         else if constexpr (std::invocable<Part>)

@@ -128,6 +128,13 @@ void Sprite::setGrey(bool grey, bool cascade)
     Node::setGrey(grey, cascade);
 }
 
+void Sprite::onExitTransitionDidStart()
+{
+    if (effectRemover_)
+        effectRemover_(this);
+    Node::onExitTransitionDidStart();
+}
+
 void Sprite::draw(Renderer& renderer, const AffineTransform& transform)
 {
     if (texture_ || !rect_.size.isEmpty())

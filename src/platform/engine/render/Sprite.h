@@ -48,6 +48,8 @@ public:
     /// Null for the plain textured program.
     void setProgramState(ProgramState* program) { program_ = program; }
     ProgramState* getProgramState() const { return program_; }
+    /// How the effect that owns the program is taken off, which happens first when the sprite leaves the scene.
+    void setEffectRemover(void (*remover)(Sprite*)) { effectRemover_ = remover; }
 
     /// The picture in the sprite's own space, in its displayed colour.
     Quad getQuad() const;
@@ -55,11 +57,13 @@ public:
 
     /// Replaces the program of a sprite that has a texture.
     void setGrey(bool grey, bool cascade) override;
+    void onExitTransitionDidStart() override;
     void draw(Renderer& renderer, const AffineTransform& transform) override;
 
 private:
     RefPtr<Texture2D> texture_;
     RefPtr<ProgramState> program_;
+    void (*effectRemover_)(Sprite*) = nullptr;
     BlendFunc blend_;
     Rect rect_;
     Size untrimmedSize_;

@@ -1,6 +1,7 @@
 #include "platform/engine/scene/Director.h"
 
 #include "platform/engine/actions/ActionManager.h"
+#include "platform/engine/base/Log.h"
 #include "platform/engine/render/Image.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/TextureCache.h"
@@ -57,8 +58,10 @@ void Director::setGLView(GLView* view)
         return;
     renderer_.reset();
     view_ = view;
-    if (view_)
+    if (view_) {
         renderer_ = std::make_unique<Renderer>();
+        logInfo("ActionManager running in sort map");
+    }
 }
 
 Size Director::getWinSize() const

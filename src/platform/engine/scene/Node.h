@@ -26,6 +26,8 @@ class Node : public Object
 {
 public:
     static constexpr int INVALID_TAG = -1;
+    /// The property that links a sprite to its effect. It stands for what is attached now, so it is never restored.
+    static constexpr char kEffectProperty[] = "__spriteEffect";
     using Callback = std::function<void(Node*)>;
     using TimerCallback = std::function<void(float dt)>;
 

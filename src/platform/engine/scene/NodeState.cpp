@@ -73,7 +73,10 @@ void Node::restoreState(const NodeState& state)
         userData_ = state.userData;
         userObject_ = state.userObject;
         userValue_ = state.userValue;
+        auto effect = properties_.extract(kEffectProperty);
         properties_ = state.properties;
+        properties_.erase(kEffectProperty);
+        properties_.insert(std::move(effect));
     }
 }
 
