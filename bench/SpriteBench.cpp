@@ -82,6 +82,7 @@ Director& warmUp()
 void close(benchmark::State& state)
 {
     state.counters["draw calls"] = Director::getInstance()->getRenderer()->getDrawCallCount();
+    state.counters["samples"] = Director::getInstance()->getGLView()->getMultisamplingCount();
     Director::getInstance()->shutDown();
 }
 

@@ -14,6 +14,8 @@ namespace ax {
 namespace {
 
 constexpr size_t kMaxVertices = UINT16_MAX;
+/// Up to about two texels a pixel, bilinear filtering misses none of them.
+constexpr float kMostTexelsPerPixel = 2.15f;
 constexpr GLuint kAllStencilBits = 0xFF;
 
 constexpr std::string_view kAlphaTestSource = R"(
@@ -38,6 +40,11 @@ struct StencilState
 Vertex transformed(const Vertex& vertex, const AffineTransform& transform)
 {
     return {transform.apply(vertex.position), vertex.color, vertex.texCoord};
+}
+
+bool isClear(const Quad& quad)
+{
+    return (quad.bottomLeft.color.a | quad.bottomRight.color.a | quad.topLeft.color.a | quad.topRight.color.a) == 0;
 }
 
 void unpremultiply(std::span<uint8_t> rgba)
@@ -115,7 +122,10 @@ void Renderer::prepare(const Material& material, size_t vertexCount)
 
 void Renderer::drawQuads(std::span<const Quad> quads, const AffineTransform& transform, const Material& material)
 {
+    const bool mayShowWhenClear = material.program || material.blend != BlendFunc() || target().stencil.writing;
     for (const Quad& quad : quads) {
+        if (isClear(quad) && !mayShowWhenClear)
+            continue;
         prepare(material, 4);
         for (const size_t corner : {0, 1, 2, 2, 1, 3})
             indices_.push_back(static_cast<uint16_t>(vertices_.size() + corner));
@@ -143,12 +153,29 @@ void Renderer::flush()
     Material material = material_;
     if (stencilProgram_)
         material.program = stencilProgram_;
+    if (material.texture && material.texture->lacksMipmaps())
+        requestMipmapsIfShrunk(*material.texture);
     device_->draw(vertices_, indices_, material, target().worldToClip());
     ++drawCalls_;
     vertices_.clear();
     indices_.clear();
     heldTexture_.reset();
     heldProgram_.reset();
+}
+
+void Renderer::requestMipmapsIfShrunk(Texture2D& texture) const
+{
+    const Size size = texture.getContentSize();
+    const float limit = kMostTexelsPerPixel * getPixelScale();
+    const auto isShrunk = [&](const Vertex& from, const Vertex& to) {
+        const Vec2 span = to.texCoord - from.texCoord;
+        return Vec2(span.x * size.width, span.y * size.height).length() > limit * from.position.distance(to.position);
+    };
+    for (size_t i = 0; i < indices_.size(); i += 3) {
+        const Vertex& corner = vertices_[indices_[i]];
+        if (isShrunk(corner, vertices_[indices_[i + 1]]) || isShrunk(corner, vertices_[indices_[i + 2]]))
+            return texture.requestMipmaps();
+    }
 }
 
 void Renderer::pushScissor(const Rect& worldRect)

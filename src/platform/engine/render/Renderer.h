@@ -72,6 +72,7 @@ private:
 
     Target& target() const { return *targets_.back(); }
     void prepare(const Material& material, size_t vertexCount);
+    void requestMipmapsIfShrunk(Texture2D& texture) const;
     void applyTarget();
     void applyScissor();
     void applyStencil();

@@ -39,18 +39,18 @@ RefPtr<Texture2D> Texture2D::fromImage(const Image& image)
         return nullptr;
     premultiply(pixels);
     return RefPtr<Texture2D>::adopt(
-        new Texture2D(image.getWidth(), image.getHeight(), Format::Rgba, std::move(pixels), true));
+        new Texture2D(image.getWidth(), image.getHeight(), Format::Rgba, std::move(pixels), Mipmaps::NotYetNeeded));
 }
 
 RefPtr<Texture2D> Texture2D::blank(int width, int height, Format format)
 {
     width = std::clamp(width, 1, Image::kMaxSide);
     height = std::clamp(height, 1, Image::kMaxSide);
-    return RefPtr<Texture2D>::adopt(new Texture2D(width, height, format, {}, false));
+    return RefPtr<Texture2D>::adopt(new Texture2D(width, height, format, {}, Mipmaps::Never));
 }
 
-Texture2D::Texture2D(int width, int height, Format format, std::vector<uint8_t> pixels, bool mipmapped)
-    : width_(width), height_(height), format_(format), pixels_(std::move(pixels)), mipmapped_(mipmapped)
+Texture2D::Texture2D(int width, int height, Format format, std::vector<uint8_t> pixels, Mipmaps mipmaps)
+    : width_(width), height_(height), format_(format), pixels_(std::move(pixels)), mipmaps_(mipmaps)
 {
 }
 
@@ -101,6 +101,8 @@ unsigned Texture2D::bind()
         glBindTexture(GL_TEXTURE_2D, name_);
     else
         upload();
+    if (mipmaps_ == Mipmaps::Requested)
+        makeMipmaps();
     if (std::exchange(samplingChanged_, false))
         applySampling();
     return name_;
@@ -121,17 +123,24 @@ void Texture2D::upload()
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
-    if (mipmapped_) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipmapLevel);
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
+    if (mipmaps_ == Mipmaps::Made)
+        requestMipmaps();
+}
+
+void Texture2D::makeMipmaps()
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipmapLevel);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    mipmaps_ = Mipmaps::Made;
+    samplingChanged_ = true;
 }
 
 void Texture2D::applySampling()
 {
     const GLint filter = smooth_ ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth_ && mipmapped_ ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    smooth_ && mipmaps_ == Mipmaps::Made ? GL_LINEAR_MIPMAP_NEAREST : filter);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, repeating_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }

@@ -41,14 +41,22 @@ public:
     /// Off, pixels are drawn as hard squares.
     void setSmooth(bool smooth);
 
-    /// Makes it the current GL texture and returns its GL name. For the renderer.
+    // For the renderer
+
+    /// Mipmaps cost a software driver a fifth of its time, so a picture gets them only once it needs them.
+    bool lacksMipmaps() const { return mipmaps_ == Mipmaps::NotYetNeeded; }
+    void requestMipmaps() { mipmaps_ = Mipmaps::Requested; }
+    /// Makes it the current GL texture and returns its GL name.
     unsigned bind();
 
 private:
-    Texture2D(int width, int height, Format format, std::vector<uint8_t> pixels, bool mipmapped);
+    enum class Mipmaps { Never, NotYetNeeded, Requested, Made };
+
+    Texture2D(int width, int height, Format format, std::vector<uint8_t> pixels, Mipmaps mipmaps);
 
     bool isOnGpu() const;
     void upload();
+    void makeMipmaps();
     void applySampling();
 
     int width_;
@@ -56,7 +64,7 @@ private:
     Format format_;
     /// Empty once they are on the GPU.
     std::vector<uint8_t> pixels_;
-    bool mipmapped_;
+    Mipmaps mipmaps_;
     bool repeating_ = false;
     bool smooth_ = true;
     bool samplingChanged_ = true;

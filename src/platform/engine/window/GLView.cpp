@@ -12,9 +12,13 @@
 #include <GLFW/glfw3.h>
 
 #include <cmath>
+#include <thread>
 
 namespace ax {
 namespace {
+
+/// Multisampling doubles the work of a software driver, which then needs this many threads for 60 frames a second.
+constexpr unsigned kThreadsForSoftwareMultisampling = 8;
 
 GLContextAttrs contextAttrs;
 
@@ -34,15 +38,15 @@ const GLFWvidmode* screenMode()
     return monitor ? glfwGetVideoMode(monitor) : nullptr;
 }
 
-GLFWwindow* createWindow(const std::string& title, Size size, bool resizable, bool fullScreen)
+GLFWwindow* createWindow(const std::string& title, Size size, bool resizable, bool fullScreen, int samples)
 {
     glfwDefaultWindowHints();
     glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_STENCIL_BITS, 8);
     // GLFW takes the granted number of samples that comes closest.
-    glfwWindowHint(GLFW_SAMPLES, contextAttrs.multisamplingCount);
-    glfwWindowHint(GLFW_VISIBLE, contextAttrs.visible);
+    glfwWindowHint(GLFW_SAMPLES, samples);
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
     glfwWindowHint(GLFW_RESIZABLE, resizable);
 
     for (const int api : {GLFW_NATIVE_CONTEXT_API, GLFW_EGL_CONTEXT_API}) {
@@ -52,6 +56,18 @@ GLFWwindow* createWindow(const std::string& title, Size size, bool resizable, bo
             return window;
     }
     return nullptr;
+}
+
+std::string_view driverName()
+{
+    return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+}
+
+bool isTooSlowToMultisample(GLFWwindow* window)
+{
+    glfwMakeContextCurrent(window);
+    return driverName().starts_with("llvmpipe") &&
+           std::thread::hardware_concurrency() < kThreadsForSoftwareMultisampling;
 }
 
 void announce(std::string_view eventName, void* userData = nullptr)
@@ -96,7 +112,16 @@ GLView* GLView::createWithFullScreen(std::string_view title)
 
 GLView* GLView::open(std::string_view title, Size size, bool resizable, bool fullScreen)
 {
-    GLFWwindow* window = connectToDisplay() ? createWindow(std::string(title), size, resizable, fullScreen) : nullptr;
+    if (!connectToDisplay())
+        return nullptr;
+    const int samples = contextAttrs.multisamplingCount;
+    GLFWwindow* window = createWindow(std::string(title), size, resizable, fullScreen, samples);
+    if (window && samples > 0 && isTooSlowToMultisample(window)) {
+        glfwDestroyWindow(window);
+        window = createWindow(std::string(title), size, resizable, fullScreen, 0);
+    }
+    if (window && contextAttrs.visible)
+        glfwShowWindow(window);
     return window ? autoreleased(new GLView(window)) : nullptr;
 }
 
@@ -114,8 +139,7 @@ GLView::GLView(GLFWwindow* window) : window_(window)
 
     listenToWindow();
     listenToInput();
-    logInfo("Drawing with {}, {} samples a pixel", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-            std::max(getMultisamplingCount(), 1));
+    logInfo("Drawing with {}, {} samples a pixel", driverName(), std::max(getMultisamplingCount(), 1));
 }
 
 GLView::~GLView()

@@ -13,7 +13,7 @@ namespace ax {
 
 struct GLContextAttrs
 {
-    /// The window gets as many of these as the driver grants.
+    /// The window gets as many of these as the driver grants, and none where they would cost it its frame rate.
     int multisamplingCount = 0;
     bool visible = true;
     bool vsync = false;
