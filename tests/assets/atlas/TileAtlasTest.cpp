@@ -55,7 +55,7 @@ TEST(TileAtlas, ShowsEveryFaceAtHandSizeAndAtDiscardSize)
             ax::Sprite* standing = game.add(tile(atlas, "c0", face, {40, 48}, {1.3f, 1.3f}));
             standing->setScale(0.9f);
             standing->setPosition(640 + 76 * column, 648 - 120 * row);
-            ax::Sprite* lying = game.add(tile(atlas, "s00", face, {41, 63}, {1.1f, 0.8f}));
+            ax::Sprite* lying = game.add(tile(atlas, "s00", face, {41, 62}, {1.1f, 0.83f}));
             lying->setScale(0.5f);
             lying->setPosition(640 + 42 * column++, 190 - 50 * row);
         }

@@ -1,9 +1,10 @@
 """What is carved on each tile, by tile code. A face is drawn around (0, 0), within 52 by 64."""
 
-from _flowers import FLOWERS
-from _inks import BLACK, BLANK, BLUE, GREEN, RED, YELLOW
 from artkit.lettering import SANS, SERIF, glyph, text
 from artkit.svg import circle, ellipse, group, line, path, place, polar, rect
+
+from atlases.game.card._flowers import FLOWERS
+from atlases.game.card._inks import BLACK, BLANK, BLUE, GREEN, RED, YELLOW
 
 # Each numeral with the width and height of its ink.
 NUMERALS = [("一", 42, 7), ("二", 42, 20), ("三", 42, 25), ("四", 40, 22), ("伍", 42, 27),

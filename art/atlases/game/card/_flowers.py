@@ -1,9 +1,10 @@
 """The four seasons and the four noble plants, each with its number and its name."""
 
-from _inks import BLACK, BLANK, BLUE, BROWN, GREEN, PINK, RED, YELLOW
 from artkit.lettering import glyph, text
 from artkit.ornaments import blossom
 from artkit.svg import circle, line, path, place
+
+from atlases.game.card._inks import BLACK, BLANK, BLUE, BROWN, GREEN, PINK, RED, YELLOW
 
 PURPLE = "#7A35A0"
 ORANGE = "#DB5A14"

@@ -4,9 +4,10 @@ The sizes answer the slot tables of the tile factory and the wall: with them fac
 Variants run from 0, seen from the front, to 7, seen far left of the centre; the game mirrors them for the right.
 """
 
-from _slab import EDGE, IVORY, JADE, STANDING, slab
 from artkit.palette import mix
 from artkit.svg import Picture, linear, place, rect
+
+from atlases.game.card._slab import EDGE, IVORY, JADE, STANDING, slab
 
 # For each variant: the width of the frame, and the width that the game shows it at in the player's own row.
 STANDING_WIDTHS = [(82, 74), (82, 74), (86, 77), (87, 82), (89, 84), (96, 90), (99, 91), (106, 97)]

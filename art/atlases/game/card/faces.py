@@ -1,7 +1,8 @@
 """The faces, on nothing: the game lays them over a body. Those ending in "e" are for players who read English."""
 
-from _faces import FACES, LATIN_FACES
 from artkit.svg import Picture, place
+
+from atlases.game.card._faces import FACES, LATIN_FACES
 
 
 def framed(face):
