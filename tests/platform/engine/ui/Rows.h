@@ -35,8 +35,8 @@ struct Rows : ax::extension::TableViewDataSource, ax::extension::TableViewDelega
         ax::Sprite* back = ax::Sprite::create();
         back->setTextureRect({0, 0, 300, 58});
         back->setColor(ax::Color3B::BLUE);
-        for (ax::Node* part :
-             {back, static_cast<ax::Node*>(ax::Label::createWithSystemFont(std::to_string(index), "", 30))}) {
+        ax::Label* number = ax::Label::createWithSystemFont(std::to_string(index), "", 30);
+        for (ax::Node* part : std::initializer_list<ax::Node*>{back, number}) {
             part->setPosition(150, 30);
             cell->addChild(part);
         }
