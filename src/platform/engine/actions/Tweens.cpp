@@ -63,7 +63,12 @@ void RotateBy::startWithTarget(Node* target)
 void RotateBy::update(float progress)
 {
     if (Node* target = getTarget())
-        target->setRotation(from_ + degrees_ * progress);
+        target->setRotation(from_ + turnFrom(from_) * progress);
+}
+
+float RotateTo::turnFrom(float start) const
+{
+    return std::remainder(degrees_ - start, 360.0f);
 }
 
 void FadeTo::startWithTarget(Node* target)

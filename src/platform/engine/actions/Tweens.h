@@ -92,11 +92,28 @@ public:
     void startWithTarget(Node* target) override;
     void update(float progress) override;
 
-private:
+protected:
     RotateBy(float duration, float degrees) : ActionInterval(duration), degrees_(degrees) {}
 
-    float degrees_;
+    virtual float turnFrom(float) const { return degrees_; }
+
+    const float degrees_;
+
+private:
     float from_ = 0;
+};
+
+/// Turns the shorter way round.
+class RotateTo : public RotateBy
+{
+public:
+    static RotateTo* create(float duration, float degrees) { return autoreleased(new RotateTo(duration, degrees)); }
+    RotateTo* clone() const override { return create(getDuration(), degrees_); }
+
+private:
+    using RotateBy::RotateBy;
+
+    float turnFrom(float start) const override;
 };
 
 class FadeTo : public ActionInterval

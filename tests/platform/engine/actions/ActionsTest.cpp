@@ -43,6 +43,17 @@ TEST_F(ActionsTest, TweensStartFromThePresentValuesAndEndExactly)
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionsTest, RotateToTakesTheShorterWay)
+{
+    for (const auto& [from, to, halfWay] : {std::array<float, 3>{0, 180, 90}, {180, 0, 90}, {350, 10, 360}}) {
+        node->setRotation(from);
+        node->runAction(RotateTo::create(1, to));
+        step(0.5f);
+        EXPECT_EQ(node->getRotation(), halfWay);
+        node->stopAllActions();
+    }
+}
+
 TEST_F(ActionsTest, MovesAddUp)
 {
     node->runAction(MoveBy::create(1, 100, 0));
