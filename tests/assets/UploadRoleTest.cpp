@@ -1,0 +1,104 @@
+#include "assets/UploadRole.h"
+
+#include "assets/RoleSheet.h"
+#include "assets/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using ax::Node;
+
+namespace {
+
+class UploadRoleTest : public testing::Test
+{
+protected:
+    UploadRoleTest()
+    {
+        EXPECT_TRUE(parts.load("upload"));
+        role = game.add(UploadRole::create(&parts, ""));
+    }
+
+    bool isIdle() const { return role->getChildByName("bodynormal")->isVisible(); }
+    Node* moodBody() const { return role->getChildren().back(); }
+
+    Texture parts;
+    Journey game;
+    UploadRole* role = nullptr;
+};
+
+} // namespace
+
+TEST_F(UploadRoleTest, ShowsEveryMoodAndReturnsToIdling)
+{
+    EXPECT_EQ(UploadRole::create(nullptr, ""), nullptr);
+    addFelt(game);
+    std::vector<UploadRole*> roles;
+    for (const std::string& mood : kMoods) {
+        const size_t place = roles.size();
+        roles.push_back(game.add(UploadRole::create(&parts, "")));
+        roles.back()->setPosition(140 + 250.0f * (place % 5), place < 5 ? 365 : 10);
+        roles.back()->setScale(0.66f);
+        roles.back()->playAction(mood);
+    }
+    game.advance(0.7f);
+    game.screenshot("uploaded-role-moods");
+    game.advance(2.5f);
+    for (UploadRole* each : roles) {
+        EXPECT_EQ(each->getChildrenCount(), 1u);
+        EXPECT_TRUE(each->getChildByName("bodynormal")->isVisible());
+    }
+}
+
+TEST_F(UploadRoleTest, ANewMoodReplacesTheOldAndPlaysItsFullTime)
+{
+    role->playAction("Happy");
+    // Every moment up to the old mood's last frame.
+    for (int frames = 177; frames <= 182; ++frames) {
+        game.step(frames);
+        role->playAction("Happy");
+        game.step(2);
+        EXPECT_FALSE(isIdle()) << frames;
+        EXPECT_EQ(role->getChildrenCount(), 2u);
+        role->playAction("Happy");
+    }
+    game.advance(2.9f);
+    EXPECT_FALSE(isIdle());
+    role->playAction("Normal");
+    EXPECT_TRUE(isIdle());
+    EXPECT_FALSE(moodBody()->isVisible());
+
+    role->playAction("happy");
+    role->playAction("");
+    EXPECT_TRUE(isIdle());
+
+    role->playAction("Tap");
+    game.advance(1.9f);
+    EXPECT_FALSE(isIdle());
+    game.advance(0.2f);
+    EXPECT_TRUE(isIdle());
+}
+
+TEST_F(UploadRoleTest, DozesTowardsTheMiddleOfTheScreen)
+{
+    const float headLeft = role->getChildByName("head", true)->convertToWorldSpace({}).x;
+    for (const auto& [x, rotation] : {std::pair{639.0f, 20.0f}, {640.0f, -20.0f}}) {
+        role->setPositionX(x - headLeft);
+        role->playAction("Wait");
+        game.advance(1.2f);
+        EXPECT_NEAR(moodBody()->getChildByName("head")->getRotation(), rotation, 0.01f);
+    }
+}
+
+TEST_F(UploadRoleTest, KeepsSwingingItsArmsInMirrorImage)
+{
+    Node* left = role->getChildByName("handleft", true);
+    Node* right = role->getChildByName("handright", true);
+    for (int swing = 0; swing < 5; ++swing) {
+        game.waitUntil([&] { return std::abs(left->getRotation()) > 9; }, 5);
+        EXPECT_NEAR(left->getRotation(), -right->getRotation(), 0.01f);
+        game.waitUntil([&] { return std::abs(left->getRotation()) < 0.01f; }, 2);
+    }
+    EXPECT_GT(role->getChildByName("head", true)->getNumberOfRunningActions(), 0u);
+}
