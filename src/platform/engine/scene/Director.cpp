@@ -135,14 +135,7 @@ void Director::setNotificationNode(Node* node)
 
 void Director::purgeCachedData()
 {
-    for (const auto& handler : purgeHandlers_)
-        handler();
     textureCache_->removeUnusedTextures();
-}
-
-void Director::addPurgeHandler(std::function<void()> handler)
-{
-    purgeHandlers_.push_back(std::move(handler));
 }
 
 void Director::update(float dt)
@@ -188,7 +181,6 @@ void Director::shutDown()
     eventDispatcher_->reset();
     drainAutoreleasePool();
 
-    purgeCachedData();
     textureCache_->removeAllTextures();
     setGLView(nullptr);
     ending_ = false;

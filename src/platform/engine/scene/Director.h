@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace ax {
 
@@ -54,9 +53,8 @@ public:
     void setNotificationNode(Node* node);
     Node* getNotificationNode() const { return notificationNode_; }
 
-    /// Frees the textures that nobody uses, and has the handlers free their caches.
+    /// Frees the textures that nobody uses.
     void purgeCachedData();
-    void addPurgeHandler(std::function<void()> handler);
 
     /// Advances everything by one frame: actions, updates, timers, handed-over functions, the switch of scenes.
     void update(float dt);
@@ -91,7 +89,6 @@ private:
     RefPtr<Scene> runningScene_;
     RefPtr<Scene> nextScene_;
     RefPtr<Node> notificationNode_;
-    std::vector<std::function<void()>> purgeHandlers_;
     bool ending_ = false;
 };
 
