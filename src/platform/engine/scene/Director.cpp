@@ -2,6 +2,7 @@
 
 #include "platform/engine/actions/ActionManager.h"
 #include "platform/engine/base/Log.h"
+#include "platform/engine/http/HttpClient.h"
 #include "platform/engine/render/Image.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/TextureCache.h"
@@ -176,6 +177,7 @@ void Director::shutDown()
     nextScene_.reset();
     onWindowSizeChanged = nullptr;
     AsyncTaskPool::getInstance()->stopTasks();
+    network::HttpClient::getInstance()->shutdown();
     scheduler_->removeAllPendingFunctions();
     actionManager_->removeAllActions();
     eventDispatcher_->reset();
