@@ -4,6 +4,12 @@
 
 #include <algorithm>
 
+void setServerTime(int64_t seconds)
+{
+    const int64_t now = Function::nowSeconds();
+    serverTimeOffset = static_cast<int>(now - std::clamp<int64_t>(seconds, now - INT32_MAX, now + INT32_MAX));
+}
+
 CryptTimer::CryptTimer(int id) : id(id)
 {
     restart(0);

@@ -4,6 +4,8 @@
 
 /// The local clock minus the server's, in seconds; 0 until a reply has told the server's time.
 inline int serverTimeOffset = 0;
+/// Sets that offset from the server's clock, in seconds since 1970.
+void setServerTime(int64_t seconds);
 
 /// The countdown of a timed reward, with its deadline out of a memory editor's reach.
 class CryptTimer

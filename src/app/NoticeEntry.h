@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// How a notice shows its text. Servers may send other numbers, which show nothing.
+enum class NoticeType {
+    Text = 0,
+    Html = 1,
+    WebPage = 2,
+    /// Asks whether to open the address in the browser.
+    BrowserLink = 3,
+    FeaturedPage = 4,
+    Picture = 5,
+};
+
+struct NoticeEntry
+{
+    NoticeType type = NoticeType::Text;
+    std::string title;
+    std::string text;
+};
+
+/// The notices that wait for a scene to show them, oldest first.
+inline std::vector<NoticeEntry> noticeQueue;
