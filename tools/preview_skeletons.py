@@ -42,7 +42,8 @@ def value_at(animation, target, kind, time, fallback):
 def bone_matrices(skeleton, animation, time, view):
     matrices = {None: view}
     for name, bone in skeleton.bones.items():
-        x, y, rotation = (bone.get(kind, 0) + value_at(animation, name, kind, time, 0) for kind in ("x", "y", "rotation"))
+        x, y, rotation = (bone.get(kind, 0) + value_at(animation, name, kind, time, 0)
+                          for kind in ("x", "y", "rotation"))
         scale_x, scale_y = (bone.get(kind, 1) * value_at(animation, name, kind, time, 1)
                             for kind in ("scaleX", "scaleY"))
         matrix = cairo.Matrix(x0=x, y0=-y)

@@ -21,7 +21,8 @@ def animal(fur, **look):
 
 
 def nose(colour=DARK, size=1):
-    return place(shape("M-10 -5 Q0 -9 10 -5 Q8 6 0 8 Q-8 6 -10 -5Z", colour, 2), ellipse(-3, -3, 3, 1.6, WHITE, opacity=0.6),
+    return place(shape("M-10 -5 Q0 -9 10 -5 Q8 6 0 8 Q-8 6 -10 -5Z", colour, 2),
+                 ellipse(-3, -3, 3, 1.6, WHITE, opacity=0.6),
                  y=41, scale=size)
 
 
@@ -40,7 +41,8 @@ def whiskers(colour=DARK):
 
 ROBOT = Look(
     backdrop="#8FA6BC", clothes="#B9C6D2", skin="#CBD6E0", trousers="#6B7886", shoes="#3D78B8", sleeves="#8896A5",
-    hands="#3D78B8", ears=False, brows=None, eye_ink=GLOW, eye_whites=False, mouth_ink=GLOW, mouth_at=42, eyes_at=(43, 2),
+    hands="#3D78B8", ears=False, brows=None, eye_ink=GLOW, eye_whites=False, mouth_ink=GLOW, mouth_at=42,
+    eyes_at=(43, 2),
     iris=("#B9FFF4", GLOW, "#2FB9C9"),
     head="M-62 -90 H62 Q112 -90 112 -40 V44 Q112 92 62 92 H-62 Q-112 92 -112 44 V-40 Q-112 -90 -62 -90Z",
     behind=[cord("M0 -88 V-124", "#8896A5", 5), ball(0, -132, 13, VERMILION)],
@@ -52,8 +54,10 @@ ROBOT = Look(
 
 LUCKY_CAT = animal(
     CREAM, backdrop="#E9605A", pair=(-66, -66, pointed_ear(CREAM, "#F0807E")),
-    markings=[circle(78, -70, 58, "#F2A444"), circle(-96, -62, 40, "#54464A"), line("M-14 -90 V-62 M4 -90 V-56", "#F2A444", 8)],
-    front=[nose("#F0807E", 0.8), whiskers()], tail=[cord("M0 0 C50 6 62 -20 54 -56", CREAM, 20), ball(54, -56, 12, "#F2A444")],
+    markings=[circle(78, -70, 58, "#F2A444"), circle(-96, -62, 40, "#54464A"),
+              line("M-14 -90 V-62 M4 -90 V-56", "#F2A444", 8)],
+    front=[nose("#F0807E", 0.8), whiskers()],
+    tail=[cord("M0 0 C50 6 62 -20 54 -56", CREAM, 20), ball(54, -56, 12, "#F2A444")],
     pattern=circle(-58, 92, 28, "#F2A444"),
     trim=[oval(0, 70, 25, 34, "#FFCB45", 3), glyph("福", 0, 72, 35, "#A02220"), cord("M-40 8 Q0 30 40 8", VERMILION, 10),
           ball(0, 26, 11, GOLD, 2.5), line("M0 28 V35", DARK, 2.5)])
@@ -62,24 +66,29 @@ PANDA = animal(
     "#FCFAF4", backdrop="#86C56F", trousers=SOOT, shoes=SOOT, sleeves=SOOT, hands=SOOT, girth=68, eye_ink=WHITE,
     pair=(-74, -62, [ball(-12, -16, 35, SOOT), circle(-12, -16, 17, "#56515E")]),
     markings=both(place(ellipse(0, 0, 31, 39, SOOT), x=-48, y=15, rotate=24)),
-    front=[nose(), shape("M0 -92 Q2 -128 40 -130 Q34 -98 0 -92Z", "#57B557", 2.5), shape("M0 -92 Q-26 -92 -32 -118 Q-6 -118 0 -92Z", "#57B557", 2.5)],
-    pattern=[rect(-80, -10, 160, 46, 0, SOOT), shape("M0 18 L46 62 L0 106 L-46 62Z", VERMILION, 2.5), glyph("竹", 0, 62, 36, PALE_GOLD)])
+    front=[nose(), shape("M0 -92 Q2 -128 40 -130 Q34 -98 0 -92Z", "#57B557", 2.5),
+           shape("M0 -92 Q-26 -92 -32 -118 Q-6 -118 0 -92Z", "#57B557", 2.5)],
+    pattern=[rect(-80, -10, 160, 46, 0, SOOT), shape("M0 18 L46 62 L0 106 L-46 62Z", VERMILION, 2.5),
+             glyph("竹", 0, 62, 36, PALE_GOLD)])
 
 FOX = animal(
-    "#F08436", backdrop="#6E5AA8", stature=MIDDLING, head=TUFTED_HEAD, clothes="#27496F", trousers="#27496F", shoes="#4A2C22",
+    "#F08436", backdrop="#6E5AA8", stature=MIDDLING, head=TUFTED_HEAD, clothes="#27496F", trousers="#27496F",
+    shoes="#4A2C22",
     hands="#4A2C22", cuffs=CREAM, girth=56, lashes=True, iris=("#2A140A", "#5A2C0E", "#E8A628"),
     pair=(-62, -66, [pointed_ear("#F08436", "#4A2C22", 92)]),
     markings=[both(path("M0 36 C-16 34 -22 40 -44 38 C-80 36 -100 10 -140 10 V100 H0Z", CREAM)),
               path("M0 -66 Q14 -46 0 -28 Q-14 -46 0 -66Z", CREAM)], front=nose(),
     tail=[shape("M0 6 C70 26 122 -20 104 -112 C48 -98 22 -56 0 -24Z", "#F08436"),
           shape("M104 -112 Q112 -76 105 -52 L90 -66 L78 -56 L72 -74 L54 -82 Q74 -104 104 -112Z", CREAM, 2.5)],
-    pattern=[line("M-26 2 L12 62 M26 2 L-4 36", CREAM, 8), shape("M-70 66 H70 V86 H-70Z", GOLD, 2.5), line("M-70 76 H70", VERMILION, 3)])
+    pattern=[line("M-26 2 L12 62 M26 2 L-4 36", CREAM, 8), shape("M-70 66 H70 V86 H-70Z", GOLD, 2.5),
+             line("M-70 76 H70", VERMILION, 3)])
 
 RABBIT = animal(
     "#FFF3F0", backdrop="#3F5C9E", clothes="#F58FB0", sleeves="#F58FB0", cuffs=WHITE, girth=56, lashes=True,
     iris=("#3A0F18", "#7A1C2E", "#E8586E"),
     pair=(-44, -76, place(oval(0, -52, 27, 66, "#FFF3F0"), ellipse(0, -48, 13, 46, PINK), rotate=-12)),
-    front=[nose("#F0807E", 0.7), blossom(68, -72, 20, "#FFD34E")], tail=cloud([(26, -4, 15), (36, 6, 13), (22, 10, 12)], WHITE),
+    front=[nose("#F0807E", 0.7), blossom(68, -72, 20, "#FFD34E")],
+    tail=cloud([(26, -4, 15), (36, 6, 13), (22, 10, 12)], WHITE),
     pattern=[circle(0, 66, 22, PALE_GOLD), circle(10, 59, 18, "#F58FB0"), rect(-70, 98, 140, 14, 0, WHITE)],
     trim=both(shape("M0 12 Q-14 40 -40 16 L-30 2Z", WHITE, 2.5)))
 
@@ -87,7 +96,8 @@ PUPPY = animal(
     "#DDA05A", backdrop="#79BFE0", charm=True, shoes=CREAM, hands=CREAM,
     markings=[path("M-14 -94 H14 Q10 10 34 30 Q70 46 60 100 H-60 Q-70 46 -34 30 Q-10 10 -14 -94Z", CREAM),
               both(ellipse(-44, -24, 12, 8, CREAM))],
-    front=[nose(size=1.3), both(shape("M-62 -84 C-110 -100 -152 -40 -142 22 C-132 56 -100 36 -96 -6 Q-90 -56 -62 -84Z", "#8A522B"))],
+    front=[nose(size=1.3),
+           both(shape("M-62 -84 C-110 -100 -152 -40 -142 22 C-132 56 -100 36 -96 -6 Q-90 -56 -62 -84Z", "#8A522B"))],
     tail=cord("M0 0 C46 4 66 -30 44 -48 C30 -56 22 -40 32 -34", "#DDA05A", 17), pattern=belly(CREAM),
     trim=cord("M-40 6 Q0 26 40 6", INDIGO, 11))
 
@@ -96,7 +106,8 @@ FROG = animal(
     head="M0 -62 H14 C18 -122 104 -120 102 -48 C120 -28 128 -4 128 22 C128 74 66 94 0 94 C-66 94 -128 74 -128 22 "
          "C-128 -4 -120 -28 -102 -48 C-104 -120 -18 -122 -14 -62Z",
     markings=[ellipse(0, 92, 118, 58, "#EEF5C4"), both(circle(-58, -58, 31, "#FBFFF0"), circle(-9, 2, 3, DARK))],
-    front=[shape("M-20 -62 L-25 -100 L-10 -86 L0 -108 L10 -86 L25 -100 L20 -62Z", "#FFCB45", 3), circle(0, -74, 4.5, VERMILION)],
+    front=[shape("M-20 -62 L-25 -100 L-10 -86 L0 -108 L10 -86 L25 -100 L20 -62Z", "#FFCB45", 3),
+           circle(0, -74, 4.5, VERMILION)],
     pattern=belly("#EEF5C4"))
 
 BLACK_BEAR = animal(

@@ -42,12 +42,14 @@ def knot_buttons(colour):
 
 
 def scattered_blossoms(colour):
-    return [blossom(x, y, 11, colour) for x, y in ((-28, 62), (26, 88), (-34, 112), (6, 122), (30, 46), (54, 118), (-4, 88))]
+    return [blossom(x, y, 11, colour)
+            for x, y in ((-28, 62), (26, 88), (-34, 112), (6, 122), (30, 46), (54, 118), (-4, 88))]
 
 
 MEI = Look(
     backdrop="#F6C9A8", clothes=VERMILION, trousers=SKIN, shoes=VERMILION, forearms=SKIN, lashes=True, girth=56,
-    pair=(-78, -72, [shape("M-30 12 L-72 14 L-62 30Z M-30 12 L-60 46 L-42 50Z", VERMILION, 2.5), ball(-16, -18, 38, BLACK_HAIR),
+    pair=(-78, -72,
+          [shape("M-30 12 L-72 14 L-62 30Z M-30 12 L-60 46 L-42 50Z", VERMILION, 2.5), ball(-16, -18, 38, BLACK_HAIR),
                      line("M-40 -24 Q-34 -44 -14 -46", "#7A6C80", 5), cord("M-36 10 Q-14 -22 20 -26", VERMILION, 8)]),
     front=[hair(STRAIGHT, BLACK_HAIR), blossom(76, -58, 17, PINK)],
     pattern=[line("M0 24 Q26 44 54 40", GOLD, 4), rect(-70, 124, 140, 14, 0, GOLD), blossom(-20, 92, 16, PALE_GOLD),
@@ -69,7 +71,8 @@ GRANDPA = Look(
     behind=both(cloud([(-108, -14, 20), (-104, -38, 18)], WHITE)),
     front=[shape("M-98 -52 C-86 -132 86 -132 98 -52 Q0 -76 -98 -52Z", "#2B2A35"),
            line("M0 -110 V-68 M-12 -110 Q-44 -98 -52 -64 M12 -110 Q44 -98 52 -64", "#55536A", 2.5),
-           cord("M-97 -52 Q0 -76 97 -52", VERMILION, 9), ball(0, -118, 11, VERMILION), oval(0, -65, 11, 9, BRIGHT_JADE, 2.5),
+           cord("M-97 -52 Q0 -76 97 -52", VERMILION, 9), ball(0, -118, 11, VERMILION),
+           oval(0, -65, 11, 9, BRIGHT_JADE, 2.5),
            both(shape("M-22 -22 C-36 -42 -72 -36 -80 -8 C-60 -20 -40 -14 -22 -22Z", WHITE, 2.5)),
            shape("M-24 84 Q0 78 24 84 C26 110 10 126 0 142 C-10 126 -26 110 -24 84Z", WHITE, 3), moustache(WHITE)],
     pattern=[knot_buttons(GOLD), both(circle(-36, 100, 12, stroke=GOLD, stroke_width=2.5, opacity=0.6))])
@@ -88,8 +91,10 @@ CHEF = Look(
     backdrop="#F0A36B", clothes=CREAM, trousers="#3E4450", skin=TAN, cuffs=VERMILION, girth=72,
     front=[both(shape("M-112 10 Q-120 -36 -92 -60 L-82 -52 Q-102 -26 -100 6Z", BLACK_HAIR, 2.5)),
            cloud([(-72, -104, 33), (72, -104, 33), (-28, -116, 35), (28, -116, 35)], WHITE),
-           shape("M-86 -88 Q0 -104 86 -88 L90 -50 Q0 -68 -90 -50Z", WHITE), moustache(BLACK_HAIR), oval(0, 30, 11, 8, "#EFA07C", 2)],
-    pattern=[both(circle(-17, 58, 4.5, DARK), circle(-17, 78, 4.5, DARK)), shape("M-80 96 H80 V140 H-80Z", INDIGO, 2.5)],
+           shape("M-86 -88 Q0 -104 86 -88 L90 -50 Q0 -68 -90 -50Z", WHITE), moustache(BLACK_HAIR),
+           oval(0, 30, 11, 8, "#EFA07C", 2)],
+    pattern=[both(circle(-17, 58, 4.5, DARK), circle(-17, 78, 4.5, DARK)),
+             shape("M-80 96 H80 V140 H-80Z", INDIGO, 2.5)],
     trim=[shape("M-34 4 H34 L0 32Z", VERMILION, 2.5), both(shape("M0 28 L-18 46 L-4 48Z", VERMILION, 2.5))])
 
 STUDENT = Look(
@@ -97,7 +102,8 @@ STUDENT = Look(
     behind=shape("M-118 -30 C-140 30 -136 92 -96 96 H96 C136 92 140 30 118 -30Z", "#2C3556"),
     front=[cord("M0 -110 Q4 -140 30 -134", "#2C3556", 4), hair(STRAIGHT, "#2C3556"),
            cord("M-112 -30 C-100 -112 100 -112 112 -30", "#F5C842", 9), spectacles(VERMILION)],
-    pattern=[shape("M-80 92 H80 V140 H-80Z", INDIGO, 2.5), both(line("M-12 96 L-14 136 M-36 96 L-42 136", "#6F93C9", 2.5))],
+    pattern=[shape("M-80 92 H80 V140 H-80Z", INDIGO, 2.5),
+             both(line("M-12 96 L-14 136 M-36 96 L-42 136", "#6F93C9", 2.5))],
     trim=[both(shape("M0 44 L-46 16 L-30 0 H0Z", INDIGO, 2.5), shape("M0 42 L-22 34 V58Z", VERMILION, 2.5)),
           ball(0, 43, 5.5, VERMILION, 2)])
 
@@ -105,16 +111,19 @@ BOSS = Look(
     backdrop="#C9B4E4", clothes="#3A3F52", trousers="#3A3F52", shoes="#6B3420", skin=TAN, cuffs=WHITE, girth=74,
     front=[hair(RECEDING, "#26222A"), shape("M-64 -74 C-70 -136 50 -150 84 -96 C60 -70 10 -56 -64 -74Z", "#26222A"),
            both(rect(-62, -106, 54, 36, 15, "#4D6A86", stroke=GOLD, stroke_width=4.5)), line("M-8 -92 H8", GOLD, 4.5),
-           line("M-48 -80 L-36 -97 M22 -80 L34 -97", WHITE, 4, opacity=0.6), both(line("M-6 43 L-26 47", "#26222A", 5)), NOSE],
+           line("M-48 -80 L-36 -97 M22 -80 L34 -97", WHITE, 4, opacity=0.6),
+           both(line("M-6 43 L-26 47", "#26222A", 5)), NOSE],
     pattern=[shape("M-30 0 H30 L0 92Z", WHITE, 2.5), shape("M-7 16 H7 L4 28 L11 62 L0 82 L-11 62 L-4 28Z", GOLD, 2),
              both(line("M-32 8 L-38 40 L-28 46 L0 96", "#6B7290", 3)), circle(0, 110, 5, GOLD),
              path("M34 70 L42 56 L52 70Z", VERMILION)])
 
 BOY = Look(
-    backdrop="#8FD6C8", clothes="#F7B733", trousers="#3F6FB0", shoes=VERMILION, forearms=SKIN, stature=MIDDLING, girth=55,
+    backdrop="#8FD6C8", clothes="#F7B733", trousers="#3F6FB0", shoes=VERMILION, forearms=SKIN, stature=MIDDLING,
+    girth=55,
     front=[hair(SPIKY, BLACK_HAIR), shape("M-116 -44 C-116 -146 116 -146 116 -44 Q0 -70 -116 -44Z", "#2E9B62"),
            path("M-48 -58 Q-46 -114 0 -118 Q46 -114 48 -58Z", CREAM), glyph("虎", 0, -90, 44, VERMILION),
-           shape("M-116 -44 Q-10 -80 116 -50 C150 -48 166 -30 150 -26 Q10 -56 -116 -44Z", "#1F7448"), ball(0, -122, 7, GOLD, 2.5),
+           shape("M-116 -44 Q-10 -80 116 -50 C150 -48 166 -30 150 -26 Q10 -56 -116 -44Z", "#1F7448"),
+           ball(0, -122, 7, GOLD, 2.5),
            place(rect(-15, -7, 30, 14, 5, CREAM, stroke="#C98660", stroke_width=2), x=74, y=50, rotate=-20), NOSE],
     pattern=[rect(-70, y, 140, 12, 0, "#7A4420") for y in (40, 68, 96)])
 
@@ -122,8 +131,10 @@ GRANDMA = Look(
     backdrop="#F3BFC4", clothes=PLUM, trousers="#3C3A4A", cuffs=PALE_GOLD, brows="#9A98A6", girth=64,
     behind=[cord("M-62 -138 L64 -110", GOLD, 4), ball(-64, -138, 8, BRIGHT_JADE), oval(0, -116, 44, 32, SILVER_HAIR),
             line("M-26 -124 Q0 -144 26 -124", "#A9A7B6", 3)],
-    front=[hair(PARTED, SILVER_HAIR), both(line("M-8 -96 Q-40 -56 -96 -50", "#A9A7B6", 2.5), ball(-112, 44, 7, BRIGHT_JADE, 2),
-                                            line("M-30 52 Q-35 60 -31 68", "#D9A07E", 2.5)), spectacles("#B8862E"), NOSE],
+    front=[hair(PARTED, SILVER_HAIR),
+           both(line("M-8 -96 Q-40 -56 -96 -50", "#A9A7B6", 2.5), ball(-112, 44, 7, BRIGHT_JADE, 2),
+                                            line("M-30 52 Q-35 60 -31 68", "#D9A07E", 2.5)), spectacles("#B8862E"),
+           NOSE],
     pattern=[line("M0 24 Q34 34 36 60 V140", PALE_GOLD, 4), [circle(36, y, 5.5, BRIGHT_JADE) for y in (62, 86, 110)],
              blossom(-22, 96, 17, "#D9A6D2")],
     trim=standing_collar(PALE_GOLD))
@@ -145,7 +156,8 @@ GOD_OF_WEALTH = Look(
     front=[shape("M-60 -90 C-62 -160 62 -160 60 -90Z", "#D42F2A"),
            shape("M-110 -34 C-112 -128 112 -128 110 -34 Q0 -66 -110 -34Z", "#D42F2A"),
            cord("M-108 -36 Q0 -68 108 -36", GOLD, 11),
-           shape("M-32 -98 Q-20 -90 -13 -94 Q0 -116 13 -94 Q20 -90 32 -98 Q26 -70 0 -70 Q-26 -70 -32 -98Z", "#FFD34E", 2.5),
+           shape("M-32 -98 Q-20 -90 -13 -94 Q0 -116 13 -94 Q20 -90 32 -98 Q26 -70 0 -70 Q-26 -70 -32 -98Z", "#FFD34E",
+                 2.5),
            shape("M-15 86 H15 Q14 108 0 122 Q-14 108 -15 86Z", BLACK_HAIR, 2.5),
            both(shape("M-2 38 C-26 30 -46 50 -46 88 C-36 60 -22 48 -2 46Z", BLACK_HAIR, 2))],
     pattern=[ball(0, 72, 27, GOLD, 2.5), glyph("財", 0, 72, 38, "#A02220"), rect(-90, 108, 180, 13, 0, BRIGHT_JADE),
@@ -157,7 +169,9 @@ SONGSTRESS = Look(
     behind=[shape("M-116 -30 C-140 60 -128 150 -96 190 Q0 170 96 190 C128 150 140 60 116 -30Z", "#2A2140"),
             both(cord("M-6 -104 C-80 -160 -6 -160 -6 -104", "#2A2140", 15))],
     front=[hair(PARTED, "#2A2140"), both(shape("M-113 0 Q-120 70 -92 112 Q-100 50 -94 -30Z", "#2A2140", 2)),
-           line("M96 -64 L128 -70 V-26 M116 -68 V-38", GOLD, 3), ball(128, -22, 5, PINK, 2), ball(116, -34, 5, WHITE, 2),
+           line("M96 -64 L128 -70 V-26 M116 -68 V-38", GOLD, 3), ball(128, -22, 5, PINK, 2),
+           ball(116, -34, 5, WHITE, 2),
            blossom(80, -72, 24, PINK), blossom(-82, -68, 16, WHITE), ellipse(0, -28, 4, 8, VERMILION)],
     pattern=[shape("M-80 66 H80 V140 H-80Z", "#9FDCCB", 2), line("M-26 2 L10 56 M26 2 L-4 36", PINK, 7),
-             shape("M-80 56 H80 V72 H-80Z", "#E4708A", 2), both(line("M-2 68 Q-18 96 -10 124", "#E4708A", 6)), circle(0, 64, 7, GOLD)])
+             shape("M-80 56 H80 V72 H-80Z", "#E4708A", 2), both(line("M-2 68 Q-18 96 -10 124", "#E4708A", 6)),
+             circle(0, 64, 7, GOLD)])

@@ -106,7 +106,8 @@ def forearm(look):
 
 
 def charm(word):
-    return group(line("M-26 -46 L0 -22 L26 -46", GOLD, 3.5), rect(-23, -22, 46, 55, 8, JADE, stroke=DARK, stroke_width=3),
+    return group(line("M-26 -46 L0 -22 L26 -46", GOLD, 3.5),
+                 rect(-23, -22, 46, 55, 8, JADE, stroke=DARK, stroke_width=3),
                  rect(-21.5, -24, 43, 50, 7, linear(WHITE, IVORY), stroke=DARK, stroke_width=2),
                  glyph(word, 0, 1, 37, VERMILION))
 
@@ -159,7 +160,8 @@ def _add_head(rig, look):
     for side, mirror in (("l", 1), ("r", -1)):
         rig.bone(f"temple_{side}", "head", x=x * mirror, y=y, scale=(mirror, 1))
         rig.part(f"ear_{side}", pair, f"temple_{side}", z=1)
-    flush = clipped(path(look.head), rect(-130, -130, 260, 230, 0, linear((0.2, "#F0281E", 0.75), (0.95, "#F0281E", 0.05))))
+    flush = clipped(path(look.head),
+                    rect(-130, -130, 260, 230, 0, linear((0.2, "#F0281E", 0.75), (0.95, "#F0281E", 0.05))))
     rig.part("flush", rig.picture("flush", flush, density=0.75), "head", z=2, alpha=0)
     rig.bone("features", "head")
     for kind, drawings, resting in (("eyes", face.eyes(look), "open"), ("mouth", face.mouths(look), "smile")):

@@ -33,6 +33,7 @@ protected:
 TEST_F(UploadRoleTest, ShowsEveryMoodAndReturnsToIdling)
 {
     EXPECT_EQ(UploadRole::create(nullptr, ""), nullptr);
+    role->removeFromParent();
     addFelt(game);
     std::vector<UploadRole*> roles;
     for (const std::string& mood : kMoods) {

@@ -42,7 +42,7 @@ class Skeleton:
                             "scaleX": scale_x, "scaleY": scale_y}
 
     def picture(self, name, *drawing, density=None):
-        """Names a drawing for parts, skins and Animation.show. Its origin lies on the bone; of a Picture, its middle."""
+        """Names a drawing for parts, skins and show(). Its origin lies on the bone; of a Picture, its middle."""
         if len(drawing) == 1 and isinstance(drawing[0], Picture):
             width, height = drawing[0].width, drawing[0].height
             drawing = place(clipped(rect(0, 0, width, height), drawing), x=-width / 2, y=-height / 2)

@@ -13,5 +13,6 @@ def _tile(*face):
 DRAGONS = [
     _tile(glyph("中", 0, -5, 38, 56, VERMILION, weight=2.4)),
     _tile(glyph("發", 0, -5, 46, 50, "#12784F", weight=1.4)),
-    _tile(rect(-18, -31, 36, 52, 4, stroke=INDIGO, stroke_width=4), rect(-11, -24, 22, 38, 1, stroke=INDIGO, stroke_width=1.5)),
+    _tile(rect(-18, -31, 36, 52, 4, stroke=INDIGO, stroke_width=4),
+          rect(-11, -24, 22, 38, 1, stroke=INDIGO, stroke_width=1.5)),
 ]

@@ -29,7 +29,8 @@ def door():
     return Picture(
         644, 724, rect(0, 0, 644, 724, 0, linear(darker(VERMILION, 0.35), darker(VERMILION, 0.55), LACQUER)),
         lattice(36, 34, 264, 396), lattice(336, 34, 264, 396), rect(0, 456, 644, 8, 0, GOLD_LEAF),
-        rect(36, 490, 620, 200, 10, darker(LACQUER, 0.2), stroke=BRONZE, stroke_width=3), rect(36, 490, 620, 200, 10, waves()),
+        rect(36, 490, 620, 200, 10, darker(LACQUER, 0.2), stroke=BRONZE, stroke_width=3),
+    rect(36, 490, 620, 200, 10, waves()),
         fret_corners(48, 502, 900, 176, 34), cloud(170, 592, 150, opacity=0.85),
         rect(632, 0, 12, 456, 0, linear(GOLD, BRONZE, end=(1, 0))), rect(641, 464, 3, 260, 0, BLACK, opacity=0.5))
 
