@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "foundation/Configuration.h"
+#include "foundation/MemberState.h"
 #include "net/HttpData.h"
 #include "standin/WebApi.h"
 #include "support/foundation/FreshInstall.h"
@@ -23,6 +24,7 @@ protected:
 
     NetTest()
     {
+        MemberState::loginKey.clear();
         App::osCode = 3;
         App::deviceId = "device";
         Configuration::set("UB1", api.baseUrl());

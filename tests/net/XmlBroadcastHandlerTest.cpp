@@ -83,6 +83,7 @@ TEST_F(BroadcastTest, AStoredReplySetsNeitherTheTimeNorProfileValues)
 {
     const std::string elements = standin::xmlElement("time", std::to_string(Function::nowSeconds() - 3600)) +
                                  R"(<updateoffline data="5000000000">Games_Point1</updateoffline>)";
+    serverTimeOffset = 0;
     read(elements, Age::Stored);
     EXPECT_EQ(serverTimeOffset, 0);
     EXPECT_TRUE(RemoteSettings::offlineUpdates.empty());
