@@ -74,6 +74,7 @@ public:
     std::span<const Tile> allTiles() const { return {tiles.data() + 1, tiles.data() + lastIndex + 1}; }
     std::span<const Tile> meldedTiles() const { return allTiles().first(concealedStart - 1); }
     TileRow concealedTiles() const { return TileRow(allTiles().subspan(concealedStart - 1)); }
+    TileRow sortedConcealedTiles() const;
     std::vector<Meld> melds() const;
     int meldCount() const;
     bool hasPongOf(Tile tile) const;
@@ -93,7 +94,7 @@ public:
 
     /// The tai of the best reading of the hand with `tile`, or -1 when it does not win. Unless `scoreCandidates` is
     /// set, every win counts 0.
-    int checkWin(bool selfDrawn, int tile);
+    int checkWin(bool drawnBySelf, int tile);
     /// Whether one more tile makes five sets and a pair; sets `waits` and `twoSidedWait`. Unless forced, a hand that
     /// declined ready with these tiles is not ready.
     bool checkListen(bool force);
@@ -111,8 +112,8 @@ public:
     /// The tiles that would bring the hand closer to ready, the most useful first.
     std::vector<Tile> getUsefulCards() const;
 
-    /// Scores one reading of the winning hand, whose `spare` is the pair, and lists its patterns.
-    int countTai(const Arrangement& arrangement, ScoreList& list) const;
+    /// Scores the melds with one reading of the concealed tiles, whose `spare` is the pair, and lists the patterns.
+    int countTai(const Arrangement& arrangement, const TileRow& concealed, ScoreList& list) const;
     /// Lists the pattern with the tai given, or else with the table's if it is enabled. Returns the tai listed.
     static int addStyle(Pattern pattern, ScoreList& list, std::optional<int> tai = {});
 

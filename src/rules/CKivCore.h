@@ -47,7 +47,7 @@ struct RuleSettings
     uint8_t streakLimit = 0;
 };
 
-/// The number in an `EngineError` message. All up to `NoActor` but two say where a player's hand was not found.
+/// The number in an `EngineError` message. Most say which player had no hand when one was needed.
 enum class EngineError : uint8_t {
     NoOptionRequester = 1,
     NoHintRequester = 3,
@@ -59,14 +59,10 @@ enum class EngineError : uint8_t {
     EmptySeat = 10,
     NoClaimant = 11,
     NoKongDrawer = 12,
-    NoHandToDraw = 13,
-    NoHandToDiscard = 15,
-    NoFlowerWinner = 17,
-    NoHandToDeclare = 18,
     NoActor = 19,
     FalseSelfDraw = 20,
     FalseWin = 21,
-    FalsePong = 22,
+    FalseMeld = 22,
     FalseKong = 23,
     NoAutoDiscarder = 24,
 };
@@ -97,7 +93,10 @@ public:
     /// `tile` when nothing was exchanged.
     Tile switchCard(uint16_t userId, Tile tile);
 
-    /// For a host that shows the game to a newcomer or lets a seat change hands; change it only between two calls.
+    /// Gives a seat to another player in the middle of the game. A computer answers the prompt that it inherits.
+    void replacePlayer(uint16_t userId, uint16_t newUserId);
+
+    /// For a host that shows the game to a newcomer or keeps the points itself; change it only between two calls.
     TableState& table() { return table_; }
     const TableState& table() const { return table_; }
 
@@ -123,6 +122,10 @@ private:
         ClaimChoices kongs;
         TileRow chows;
 
+        void offerKongs(const ClaimChoices& choices);
+        void offerChows(const TileRow& choices);
+        /// The tiles with which to answer, for the first of the choices of this kind.
+        ActionTiles firstChoice(ActionKind kind) const;
         bool offersWin() const { return kinds.has(ActionKind::WinOnDiscard) || kinds.has(ActionKind::SelfDraw); }
     };
 
@@ -130,10 +133,10 @@ private:
     void dispatchMessages();
     void handleMessage(const std::string& text);
     void handleAnswer(const GameMsgHeader& header, const std::string& text);
+    void answerDiscard(const std::string& text);
+    void answerReady(const std::string& text);
     void queueMessage(std::string text) { queue_.push_back(std::move(text)); }
     void join(const std::string& text);
-    void setAutoPlay(const std::string& text);
-    void sendHint(uint16_t userId);
     void send(const std::string& text, uint16_t addressee = 0) const;
     void sendError(EngineError error);
     /// Sends the error when the user has no hand.
@@ -141,7 +144,7 @@ private:
 
     // CKivCoreDeal.cpp: from the seating to the first turn.
     void startSession();
-    void announceRound();
+    void beginNextHand();
     void startHand();
     void newRound();
     void dealTiles();
@@ -151,13 +154,12 @@ private:
     // CKivCoreTurn.cpp: the turn machine.
     void step();
     void advanceState();
-    void resumeAt(TurnState state);
+    void resumeAt(TurnState state, TurnResult result = TurnResult::Advance);
     void beginTurn(CKivCard& hand);
     std::optional<DrawnHandKind> checkDrawnHand(CKivCard& hand) const;
     void offerDraw(CKivCard& hand);
     void drawCard(CKivCard& hand, bool fromFront);
     bool winWithFlowers();
-    void offerOwnOptions(CKivCard& hand);
     void offerDiscard(CKivCard& hand);
     int chooseDiscardSlot(const CKivCard& hand) const;
     void discard(CKivCard& hand, int slot);
@@ -170,6 +172,7 @@ private:
     int claimSeconds(const CKivCard& hand, int minimum) const;
 
     // CKivCoreClaims.cpp: who may claim what, and who is asked first.
+    void offerOwnOptions(CKivCard& hand);
     void collectClaims();
     ClaimEntry claimsOnDiscard(CKivCard& hand, bool mayChow) const;
     bool mayWin(const CKivCard& hand) const;
@@ -178,13 +181,21 @@ private:
     bool computerTakesWin(const ClaimEntry& entry) const;
     void sendClaimPrompt(const CKivCard& hand, const ClaimEntry& entry);
     void pruneClaim(const CKivCard& hand, ClaimEntry& entry) const;
+    CKivCard* handAfterTurn(int steps);
     ClaimEntry* entryOf(uint16_t userId);
     void closeEntry(uint16_t userId);
+
+    // CKivCoreRequests.cpp: what a human may ask of the server.
+    void setAutoPlay(const std::string& text);
+    void sendHint(uint16_t userId);
     void requestOptions(uint16_t userId);
+    ClaimEntry findRequestedOptions(CKivCard& hand) const;
     void autoAnswer();
+    std::optional<std::string> chooseAnswer(const GameMsgHeader& prompt);
+    GameMsgAction chooseClaim(const GameMsgHeader& answer);
 
     // CKivCoreActions.cpp: carrying a claim out. An entry is passed by value where the entries are cleared meanwhile.
-    void answerClaim(const GameMsgAction& answer);
+    void answerClaim(const std::string& text);
     bool claimHolds(CKivCard& hand, const ClaimEntry& entry, ActionKind kind, const ActionTiles& tiles) const;
     void act(CKivCard& hand, const ClaimEntry& entry, ActionKind kind);
     void doAction(CKivCard& hand, ClaimEntry entry, ActionKind kind, const ActionTiles& tiles);
@@ -208,7 +219,7 @@ private:
     GameMsgResult settle(CKivCard& winner, int tai);
     GameMsgResult::Player collectPayment(CKivCard& payer, int winnerTai);
     int32_t changePoints(CKivCard& hand, int32_t change);
-    void passTheDeal();
+    void passTheDeal(const CKivCard& winner);
     void revealHands() const;
     void endAsDrawn(DrawnHandKind kind, uint16_t userId);
     void continueRound();

@@ -10,6 +10,7 @@ struct TileWall;
 struct LuckAssist
 {
     static constexpr uint16_t kLocalPlayerId = 1;
+    static constexpr uint32_t kCertain = 100;
 
     // Chances in percent: where the local player's and the others' start, and the limit that each moves towards.
     uint32_t player = 10;

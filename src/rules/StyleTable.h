@@ -111,3 +111,9 @@ inline const StyleEntry& styleOf(Pattern pattern)
 {
     return styleTable[static_cast<size_t>(pattern)];
 }
+
+/// What a dealer's second or later hand in a row is worth: two of the pattern for each hand kept, and one for dealing.
+inline int streakTai(Pattern pattern, int streak)
+{
+    return 2 * styleOf(pattern).tai * (streak - 1) + 1;
+}
