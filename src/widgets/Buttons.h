@@ -1,0 +1,73 @@
+#pragma once
+
+// Buttons from atlas frames, with what every click begins with:
+//     addButton(this, {.frames = "btnback", .position = {90, 650}, .name = "back"}, [this] { goBack(); });
+
+#include "assets/Texture.h"
+#include "widgets/CButton.h"
+#include "widgets/CCheckBox.h"
+#include "widgets/Labels.h"
+#include "widgets/Sprites.h"
+
+#include <concepts>
+
+/// What a click does: a callable that takes the button, or nothing.
+struct ClickAction
+{
+    ClickAction() = default;
+    template <std::invocable<CButton*> Action>
+    ClickAction(Action action) : run(std::move(action))
+    {
+    }
+    template <std::invocable Action>
+    ClickAction(Action action) : run([action = std::move(action)](CButton*) { action(); })
+    {
+    }
+
+    CButton::Callback run;
+};
+
+struct ButtonSpec
+{
+    const Texture* atlas = &atlasMisc;
+    /// The normal and the pressed frame without their last letter: "btnok" for "btnoka" and "btnokb".
+    std::string_view frames;
+    /// In place of `frames`: whole frame names. With no frame at all the button is an invisible area of `size`.
+    std::string_view normal;
+    std::string_view pressed;
+    std::string_view disabled;
+
+    ax::Vec2 position;
+    ax::Vec2 anchor = ax::Vec2::ANCHOR_MIDDLE;
+    /// Empty keeps the normal frame's size.
+    ax::Size size;
+    float scale = 1;
+    /// Empty names it after `frames` or `normal`.
+    std::string_view name;
+    int tag = ax::Node::INVALID_TAG;
+    /// Its place in the keyboard navigation; below 0 the keys pass it by.
+    int focusOrder = 0;
+    int z = 0;
+
+    /// A click first plays the click sound and clears the keyboard focus. Turn this off for an action that does so
+    /// itself because keys run it too, such as a dialog's OK and Cancel.
+    bool feedback = true;
+    /// The seconds for which a click disables the button.
+    float pause = 0;
+};
+
+CButton* makeButton(const ButtonSpec& spec, ClickAction action);
+/// For a button that was made of other nodes: everything of the spec but the frames.
+CButton* setUpButton(CButton* button, const ButtonSpec& spec, ClickAction action);
+CButton* addButton(ax::Node* parent, const ButtonSpec& spec, ClickAction action);
+/// A button of a scene: it pauses for a second unless the spec has another time (below 0 for none), and the mouse
+/// moving onto it clears the keyboard focus.
+CButton* addSceneButton(ax::Node* parent, ButtonSpec spec, ClickAction action);
+
+/// Writes on each of the button's state nodes; in their middle unless the spec has a place.
+void addCaption(CButton* button, std::string_view text, const LabelSpec& spec);
+/// Puts `frames` with "a" on the normal node and with "b" on the pressed node.
+void addCaptionFrames(CButton* button, const Texture& atlas, std::string_view frames, ax::Vec2 position);
+
+/// Clears the keyboard focus of the scene that the node stands in.
+void clearFocusAround(const ax::Node* node);

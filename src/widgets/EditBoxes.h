@@ -1,0 +1,31 @@
+#pragma once
+
+// Text fields, described by data:
+//     addEditBox(this, {.area = {231, 133, 653, 40}, .masked = true, .name = "password", .focusOrder = 9});
+
+#include "platform/engine/ui/EditBox.h"
+
+struct EditBoxSpec
+{
+    /// In the parent; the box is anchored at its bottom left.
+    ax::Rect area;
+    /// A frame of the "misc" atlas, stretched behind the text; empty for none.
+    std::string_view background;
+    float fontSize = 30;
+    ax::Color4B color = ax::Color4B::BLACK;
+    ax::TextHAlignment align = ax::TextHAlignment::LEFT;
+    std::string_view text;
+    std::string_view placeholder;
+    /// 0 for the text's size.
+    float placeholderSize = 0;
+    ax::ui::EditBox::InputMode mode = ax::ui::EditBox::InputMode::SINGLE_LINE;
+    bool masked = false;
+    /// In characters; 0 for no limit.
+    int maxLength = 0;
+    std::string_view name;
+    int focusOrder = 0;
+    int z = 0;
+};
+
+/// A click on the box clears the scene's keyboard focus.
+ax::ui::EditBox* addEditBox(ax::Node* parent, const EditBoxSpec& spec);
