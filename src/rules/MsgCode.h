@@ -3,16 +3,16 @@
 #include <cstdint>
 
 /// The first field of every game message. Each line names the record that the message carries, where that is more
-/// than a `GameMsgHeader`.
+/// than a `GameMsgHeader`. A server may send the reserved codes; they carry nothing that the game reads.
 enum class MsgCode : uint32_t {
     Leave = 1512, ///< GameMsgLeave
     TableClosed = 1516,
     Kick = 2251,      ///< GameMsgKick
     SeatMarks = 2252, ///< GameMsgUserList
-    SeatNotice = 2253,
+    Reserved2253 = 2253,
     ServerNotice = 2501,
     OwnPoints = 2502, ///< GameMsgAmount
-    ServerStatus = 2503,
+    Reserved2503 = 2503,
 
     Players = 3001, ///< GameMsgPlayers
     Join = 3002,    ///< GameMsgJoin
@@ -65,7 +65,9 @@ enum class MsgCode : uint32_t {
     NoOperation = 3049,
     Round = 3050,   ///< GameMsgBytePair: the round code; the dealer's streak
     Balance = 3051, ///< GameMsgBalance
-    Turn = 3053,    ///< GameMsgUserState
+    Reserved3052 = 3052,
+    Turn = 3053, ///< GameMsgUserState
+    Reserved3054 = 3054,
 
     // The errors carry their number in the serial field.
     ServerError = 3505,
@@ -73,6 +75,8 @@ enum class MsgCode : uint32_t {
     EngineError = 3509, ///< GameMsgByte: the number again
     DealPlan = 3516,    ///< GameMsgDealPlan
 
+    Reserved4001 = 4001,
+    Reserved4002 = 4002,
     Level = 4003, ///< GameMsgUserValue
     Chat = 4005,  ///< GameMsgChat
 };

@@ -165,6 +165,8 @@ TEST(Message, ListsAreCutToWhatIsKept)
 {
     EXPECT_EQ(parsed<GameMsgFlowers>("bc4|0|0|1e" + repeated("|3d0b", 30)).entries.size(), 19u);
     EXPECT_EQ(parsed<GameMsgFlowers>("bc4|0|0|ffffffff|3d0b").entries.size(), 1u);
+    const GameMsgFlowers twenty{{MsgCode::DealtFlowers}, std::vector(20, GameMsgFlowers::Entry{0, 61, 11})};
+    EXPECT_EQ(twenty.build(), wire("bc4|0|0|13" + repeated("|3d0b", 19)));
 
     const auto claim = parsed<GameMsgClaimOptions>("bd2|9|1|1e|5|5/" + fourOf("1|ff" + repeated("|b", 8)) + ";x");
     ASSERT_EQ(claim.options.size(), 4u);

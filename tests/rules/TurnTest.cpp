@@ -38,7 +38,7 @@ protected:
     }
 
     /// The dealer adds the fourth 5m to a pong while the human waits for it.
-    void watchAnAddedKong()
+    void watchAnAddedKong(bool barred = false)
     {
         start({.humanSeat = 1,
                .hands = {"[555m] 111p 999p 111s 9s W 9s R B", kWaiting},
@@ -46,6 +46,7 @@ protected:
                .backDraws = "N"});
         answer(MsgCode::Draw);
         discard("N");
+        human().passState = barred;
         answer(MsgCode::ReadyAnswer, 0);
     }
 };
@@ -165,6 +166,23 @@ TEST_F(Turn, AKongThatIsNotRobbedGetsItsReplacement)
     // The passed win also bars the one on the next draw.
     answer(MsgCode::Draw);
     EXPECT_THAT(codes(), ElementsAre(3023, 3040, 3014));
+}
+
+TEST_F(Turn, APlayerWhoMayNotRobAKongKeepsNoBonusForIt)
+{
+    watchAnAddedKong(true);
+    EXPECT_TRUE(hasSent(MsgCode::WinBarred));
+    EXPECT_EQ(prompt.code, MsgCode::DrawPrompt);
+    EXPECT_FALSE(human().robbingKong);
+}
+
+TEST_F(Turn, APassedPongIsNotOfferedAgainBeforeTheOwnTurn)
+{
+    start(
+        {.humanSeat = 3, .hands = {"", "", "", "55m 147p 258s ESWGRB 99s"}, .firstDiscard = "5m", .frontDraws = "5m"});
+    claim(ActionKind::Pass);
+    EXPECT_THAT(core.table().discards, ElementsAre(15, 15, Tiles::North));
+    EXPECT_EQ(prompt.code, MsgCode::DrawPrompt);
 }
 
 TEST_F(Turn, APassedSelfDrawBarsOneMoreTurn)
