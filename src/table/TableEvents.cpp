@@ -1,0 +1,11 @@
+#include "table/TableEvents.h"
+
+#include "app/EventMessage.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/EventDispatcher.h"
+
+void postTableEvent(TableEvent code, int a, int b)
+{
+    EventMessage record{static_cast<int>(code), a, b, {}};
+    ax::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(tableEventName, &record);
+}
