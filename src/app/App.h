@@ -1,12 +1,20 @@
 #pragma once
 
+#include "app/Feature.h"
 #include "app/LinkEntry.h"
+#include "app/SceneId.h"
+#include "assets/SoundId.h"
 #include "foundation/core/CryptNum.h"
 #include "platform/engine/base/Data.h"
 #include "widgets/MarqueeMessage.h"
 
 #include <string>
 #include <vector>
+
+class BaseScene;
+class CMarquee;
+class Sound;
+class XmlBroadcastHandler;
 
 namespace ax {
 class Sprite;
@@ -22,6 +30,43 @@ class App
 {
 public:
     App() = delete;
+
+    // Start and end (App.cpp)
+
+    /// Loads the configuration, the texts, the interface atlases and the profile's settings.
+    static void init();
+    /// Releases what `init` and the game have taken, and removes the temporary files.
+    static void cleanup();
+    /// A setting of "data.xml"; empty when there is none.
+    static std::string getConfig(std::string_view key);
+    static std::string makeDeviceId(std::string_view source);
+    static void updateWindowTitle();
+
+    static constexpr ax::Size designSize{1280, 720};
+    /// The splash leads to the offline menu, not to the log-in scene.
+    static inline bool startOffline = false;
+
+    // The interface language
+
+    static constexpr uint8_t kNoLanguage = 255;
+    /// One of `Language`'s three; before `init`, the command line's choice.
+    static inline uint8_t language = kNoLanguage;
+    /// Loads the texts of that language, or of the system's for another number, and sets `language`.
+    static void loadLanguage(int index);
+    /// Loads the pictures of `language` in place of the present ones.
+    static void loadLocaleAtlas();
+    /// Where a switch of language returns to.
+    static inline MenuMode menuMode = MenuMode::Login;
+
+    // The profile's settings
+
+    static inline bool soundOn = true;
+    static inline bool musicOn = true;
+    static inline int roleIcon = 1;
+    /// The seconds for which the download cache keeps an entry.
+    static inline int cacheMaxAge = 259200;
+    /// Milliseconds between two looks at a game server's messages.
+    static inline int pollInterval = 50;
 
     // The program and the device, as every web request names them. Set at start-up, before any other thread runs.
 
@@ -43,6 +88,7 @@ public:
 
     /// A set bit switches a feature off.
     static inline uint64_t functionMask = 0;
+    static bool isEnabled(Feature feature) { return (functionMask & static_cast<uint64_t>(feature)) == 0; }
     static inline std::string ipCountry;
     static inline CryptNum change3Card = 1;
     static inline CryptNum baseFactor5x = 4;
@@ -67,6 +113,43 @@ public:
     static inline std::vector<MarqueeMessage> marqueeItems;
     static inline std::vector<std::string> sayLines;
     static inline std::vector<LinkEntry> links;
+
+    // The broadcast and the links (AppBroadcast.cpp, AppLinks.cpp)
+
+    /// Applies and stores a good reply. In place of any other, it applies the last one stored.
+    static void readBroadcast(bool answered, std::string_view body);
+    /// Stores the reply and the settings that the handler has read from it.
+    static void saveBroadcast(std::string_view reply, const XmlBroadcastHandler& handler);
+    /// With the broadcast's messages or, when there are none, with the default one.
+    static void fillMarquee(CMarquee* marquee);
+    static void openUpdatePage();
+    /// Opens a link that begins with "update:" or "url:"; false for any other text.
+    static bool openLink(std::string_view text);
+    /// Adds the picture button that the broadcast has set for the present scene, if any.
+    static void createLinkButton(BaseScene* scene);
+    /// The address of a member's uploaded picture; 0 stands for the player. Empty without a web server.
+    static std::string getPictureUrl(unsigned userId);
+
+    // Music and interface sounds (AppSound.cpp)
+
+    /// The music of the tables, in the order of playing.
+    static inline std::vector<std::string> playlist;
+    static Sound& interfaceSound();
+    /// Stops the music and, when told to, plays the playlist's next track. With an empty playlist it does nothing.
+    static void playMusic(bool play);
+    /// Stops the music and, when told to, plays that of the menus.
+    static void playSelect(bool play);
+    static void pauseMusic();
+    static void resumeMusic();
+    static void playSound(SOUNDID sound, bool loop = false);
+    // Each turns its switch over and stores it. The caller starts or stops the music.
+    static void toggleMusic();
+    static void toggleSound();
+
+    // The animation named "sceneLoading", which is drawn above every scene and outlasts a switch (AppLoading.cpp)
+
+    static void showSceneLoading();
+    static void hideSceneLoading();
 
     // Assets (AppAssets.cpp). Each is looked for as a loose file in the folder, then in the pack of the folder's name.
     // One that is in neither is logged as missing.

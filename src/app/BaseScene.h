@@ -1,0 +1,113 @@
+#pragma once
+
+#include "app/EventMessage.h"
+#include "app/Input.h"
+#include "app/NoticeEntry.h"
+#include "app/SceneId.h"
+#include "app/ToastEntry.h"
+#include "platform/engine/scene/Scene.h"
+
+class BaseDialog;
+class FocusNavigator;
+
+/// The base of every scene. It routes input and event messages to the open dialogs or to the scene's own hooks, moves
+/// the keyboard focus, and shows the queued notices and toasts one at a time.
+class BaseScene : public ax::Scene
+{
+public:
+    static constexpr int kDialogZ = 300;
+
+    /// Of the scene that was constructed last.
+    static inline SceneId currentSceneId = SceneId::None;
+
+    /// A scene with nothing in it.
+    static BaseScene* create(SceneId id);
+    ~BaseScene() override;
+
+    /// Stops all that moves in `current` and fades to `next`. A scene that has been left switches nothing, so a late
+    /// reply cannot pull the player out of another.
+    static void switchScene(ax::Node* current, ax::Scene* next, const ax::Color3B& color = ax::Color3B::BLACK);
+
+    /// Delivers at once or, while the scene is fading in, as soon as it is active.
+    void postEventMessage(EventMessage message);
+
+    // An empty text is dropped. What is only queued waits for the next message to be shown, or for the next scene.
+    void showToast(const std::string& text, float seconds, ToastType type = ToastType::Plain, bool queueOnly = false);
+    void showNotice(NoticeType type, const std::string& title, const std::string& text, bool queueOnly = false);
+
+    void clearFocus();
+
+    bool hasDialog() const { return !dialogs_.empty(); }
+    // `BaseDialog::show` and `hide` call these.
+    void pushDialog(BaseDialog* dialog);
+    void removeDialog(BaseDialog* dialog);
+
+    /// Between `onCreate` and `onDestroy`.
+    bool isActive() const { return state_ == State::Active; }
+    /// Whether the fade to the next scene has begun, or is over.
+    bool isLeft() const { return state_ == State::Left; }
+
+    // Overrides call the base.
+    void onPause() override;
+    void onResume() override;
+    void onWindowUnfocused() override;
+    void onWindowFocused() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void onCleanup() override;
+
+    /// The name of the scene's custom event, whose user data is an `EventMessage`.
+    const std::string eventName;
+
+protected:
+    explicit BaseScene(SceneId id);
+
+    /// The scene has faded in. Overrides call the base first.
+    virtual void onCreate();
+    /// The scene begins to fade out. Overrides call the base.
+    virtual void onDestroy();
+
+    // Each answers whether it took the input.
+
+    /// The base offers a press to the top dialog, then to the keyboard navigation.
+    virtual bool onKeyboard(KeyAction action, KeyCode key);
+    /// Only while no dialog is open. The rest of a touch comes only when its beginning was taken.
+    virtual bool onTouch(TouchPhase phase, const ax::Vec2& location);
+    virtual bool onMouseScroll(float /*x*/, float /*y*/) { return false; }
+    virtual bool onMouseMove(float /*x*/, float /*y*/) { return false; }
+    /// Overrides call the base first, which takes its own two codes and offers the others to the dialogs.
+    virtual bool onEventMessage(const EventMessage& message);
+    virtual void onMenuKey() {}
+
+    /// Holds both queues; it is set while a notice or a toast is on screen. A scene that clears it posts
+    /// `EventCode::ShowNextMessage`.
+    bool noticeBusy = false;
+
+private:
+    friend class BaseDialog;
+
+    enum class State { Entering, Active, Left };
+
+    void listen();
+    bool routeTouch(TouchPhase phase, const ax::Vec2& location);
+    bool navigate(ax::Node& root, KeyCode key);
+    bool hasMenuPage() const;
+    BaseDialog* topDialog() const;
+    void tellDialogs(void (BaseDialog::*hook)());
+    void deliverWaitingMessages();
+
+    // The queues (BaseSceneMessages.cpp)
+    void showNextMessage();
+    bool queueNotice();
+    bool openNotice(const NoticeEntry& notice);
+    void queueToast();
+    void releaseQueues();
+
+    State state_ = State::Entering;
+    /// What dialogs, which may outlive the scene, know it by. It is dropped when the scene is left.
+    std::shared_ptr<BaseScene*> handle_;
+    /// Bottom first.
+    ax::Vector<BaseDialog*> dialogs_;
+    std::unique_ptr<FocusNavigator> focus_;
+    std::vector<EventMessage> waitingMessages_;
+};

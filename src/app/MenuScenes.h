@@ -1,0 +1,8 @@
+#pragma once
+
+#include "app/SceneId.h"
+
+class BaseScene;
+
+/// A new log-in scene, offline menu or online menu.
+BaseScene* createMenuScene(MenuMode mode);
