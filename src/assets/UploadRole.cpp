@@ -8,6 +8,7 @@
 #include "platform/engine/base/RandomHelper.h"
 #include "platform/engine/render/DrawNode.h"
 #include "platform/engine/render/Sprite.h"
+#include "widgets/pictures/CDownloadSprite.h"
 
 using namespace ax;
 
@@ -16,6 +17,7 @@ namespace {
 constexpr char kNormalBody[] = "bodynormal";
 constexpr Rect kFace{41, 39, 145, 145};
 constexpr int kBackingZ = -2;
+constexpr int kPictureZ = -1;
 
 float randomSign()
 {
@@ -129,6 +131,12 @@ void UploadRole::addPicture(Node* head) const
     backing->setContentSize(kFace.size);
     backing->setPosition(kFace.origin);
     head->addChild(backing, kBackingZ);
+
+    CDownloadSprite* picture = CDownloadSprite::create();
+    picture->setContentSize(kFace.size);
+    picture->setPosition(kFace.origin);
+    head->addChild(picture, kPictureZ, "picture");
+    picture->startDownload(pictureUrl_, true, CDownloadSprite::kHalfHour);
 }
 
 void UploadRole::headNormal(Node* head)
