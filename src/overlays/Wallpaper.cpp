@@ -11,6 +11,8 @@
 #include "table/TableValues.h"
 #include "widgets/Sprites.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr const char* kFolder = "bg";
