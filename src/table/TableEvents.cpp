@@ -6,6 +6,6 @@
 
 void postTableEvent(TableEvent code, int a, int b)
 {
-    EventMessage record{static_cast<int>(code), a, b, {}};
+    EventMessage record{static_cast<EventCode>(code), a, b, {}};
     ax::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(tableEventName, &record);
 }
