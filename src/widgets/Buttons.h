@@ -56,6 +56,27 @@ struct ButtonSpec
     float pause = 0;
 };
 
+/// A dialog's usual two buttons, "ok" and "cancel", for its `onButtonOK` and `onButtonCancel`.
+constexpr ButtonSpec okButtonAt(ax::Vec2 position)
+{
+    return {.atlas = &atlasLocale,
+            .frames = "btnok",
+            .position = position,
+            .name = "ok",
+            .focusOrder = 1,
+            .feedback = false};
+}
+
+constexpr ButtonSpec cancelButtonAt(ax::Vec2 position)
+{
+    return {.atlas = &atlasLocale,
+            .frames = "btncancel",
+            .position = position,
+            .name = "cancel",
+            .focusOrder = 2,
+            .feedback = false};
+}
+
 CButton* makeButton(const ButtonSpec& spec, ClickAction action);
 /// For a button that was made of other nodes: everything of the spec but the frames.
 CButton* setUpButton(CButton* button, const ButtonSpec& spec, ClickAction action);

@@ -44,9 +44,10 @@ protected:
     void onOver(bool inside, ax::Vec2 location);
 
 private:
-    void showOnly(const ax::Node* state);
+    void showOnly(const ax::Node* shown);
     void setGreyed(bool greyed);
     void showScale(float factor);
+    void jumpToScale(float factor);
     void zoom(bool in);
     bool isCovered(ax::Vec2 location) const;
 

@@ -36,8 +36,9 @@ public:
 private:
     CMarquee(const ax::Rect& area, bool touchEnabled);
 
+    bool isTouchedAt(ax::Vec2 location) const;
     bool takeNextMessage();
-    ax::Node* makeText();
+    ax::Node* makeText() const;
     void play(ax::Node* text);
 
     bool touchEnabled_;

@@ -2,8 +2,6 @@
 
 #include "platform/engine/ui/TableView.h"
 
-class CButton;
-
 namespace ax {
 class Label;
 }
@@ -83,10 +81,11 @@ private:
     ax::Label* makeBarLabel(const BarText& part, ax::Size box) const;
     void addBarButton(const BarText& part, bool confirms, float barHeight);
     void addTable(ax::Size size);
-    void layoutHighlight();
-    void scrollToSelection(bool animated);
+    void layoutRows();
+    void scrollTo(int item, bool animated);
     void markCentredRow();
     void removeOverlay();
+    bool isItemRow(int row) const { return row >= 1 && row <= itemCount(); }
     float barHeight() const;
     float rowHeight() const;
 
@@ -106,6 +105,8 @@ private:
     BarText title_, ok_, cancel_;
     ax::Size listSize_;
     float rowFontSize_ = 42;
+    /// The item on the band of the open list.
+    int centred_ = 0;
     /// Also held while it slides out.
     ax::RefPtr<ax::Node> overlay_;
     // These two are null while the list is closed.

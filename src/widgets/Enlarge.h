@@ -2,31 +2,24 @@
 
 #include "platform/engine/scene/Node.h"
 
-class BaseScene;
-
 namespace ax::ui {
 class Slider;
 }
 
-/// A modal slider for how far a scene's extended root is stretched towards the window's own proportions. A touch
-/// beside it stores the setting and closes it.
+/// A modal slider for how far a scene's content is stretched towards the window's own proportions. A touch beside the
+/// slider stores the setting and closes it.
 class Enlarge : public ax::Node
 {
 public:
-    /// Adds the panel to the scene.
-    static Enlarge* create(BaseScene* scene);
-
-    /// The root's scale in a window of that many pixels.
-    static ax::Vec2 rootScale(ax::Size frame, float fitScale, int percent);
+    /// Adds the panel to the scene. `extendedRoot` is the node that is stretched, and may be null.
+    static Enlarge* create(ax::Node* scene, ax::Node* extendedRoot);
 
 private:
-    explicit Enlarge(BaseScene* scene);
+    explicit Enlarge(ax::Node* extendedRoot);
 
-    void addSlider(ax::Node& background);
     void zoom();
     void close();
 
-    /// The panel is its child, and so never outlives it on screen.
-    BaseScene* scene_;
+    ax::RefPtr<ax::Node> root_;
     ax::ui::Slider* slider_ = nullptr;
 };

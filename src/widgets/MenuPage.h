@@ -7,6 +7,7 @@
 
 class CButton;
 class Texture;
+struct ButtonSpec;
 
 /// The side menu of the scenes: up to ten picture buttons that roll in from the left over a dark panel. Add the
 /// items, set `onSelect`, add the page to the scene and call `showMenu`. It removes itself once closed.
@@ -37,9 +38,10 @@ private:
     void addPointer();
     void addPanel();
     void addItemButton(const ITEM& item, ax::Vec2 place);
-    void addButton(CButton* button, std::function<void()> action);
+    CButton* addChoice(const ButtonSpec& spec, std::function<void()> action);
     void onKeyPressed(ax::EventKeyboard::KeyCode key);
-    void moveFocus(int step);
+    /// An index past the last button wraps round.
+    void focusOn(size_t index);
     void choose(int id);
 
     std::vector<ITEM> items_;
