@@ -117,6 +117,9 @@ public:
         KEY_KP_RIGHT = 41,
         KEY_KP_DOWN = 43,
         KEY_SPACE = 59,
+        // The digits follow one another; those of the numeric keypad have the same codes.
+        KEY_0 = 76,
+        KEY_9 = 85,
         // The letters follow one another from A to Z; those that the game uses have names.
         KEY_A = 124,
         KEY_C = 126,
@@ -136,6 +139,7 @@ public:
 
     /// The key of a letter, with 0 for A.
     static constexpr KeyCode letterKey(int index) { return KeyCode(int(KeyCode::KEY_A) + index); }
+    static constexpr KeyCode digitKey(int digit) { return KeyCode(int(KeyCode::KEY_0) + digit); }
 
     EventKeyboard(KeyCode key, Phase phase, KeyModifiers modifiers = {})
         : key_(key), phase_(phase), modifiers_(modifiers)

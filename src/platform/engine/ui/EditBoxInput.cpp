@@ -185,16 +185,12 @@ std::optional<size_t> EditBox::caretPlaceAfter(Key key, KeyModifiers modifiers) 
 
     switch (key) {
     case Key::KEY_LEFT_ARROW:
-    case Key::KEY_KP_LEFT:
         return dropsSelection ? editor_.getSelectionBegin() : editor_.placeBefore(byWord);
     case Key::KEY_RIGHT_ARROW:
-    case Key::KEY_KP_RIGHT:
         return dropsSelection ? editor_.getSelectionEnd() : editor_.placeAfter(byWord);
     case Key::KEY_UP_ARROW:
-    case Key::KEY_KP_UP:
         return layout.getIndexAt({caret.getMidX(), caret.getMidY() + caret.size.height});
     case Key::KEY_DOWN_ARROW:
-    case Key::KEY_KP_DOWN:
         return layout.getIndexAt({caret.getMidX(), caret.getMidY() - caret.size.height});
     case Key::KEY_HOME:
         return modifiers.control ? 0 : layout.getLineAt(editor_.getCaret()).begin;

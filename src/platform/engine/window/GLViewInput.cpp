@@ -20,8 +20,6 @@ constexpr std::pair<int, KeyCode> kKeys[] = {
     {GLFW_KEY_DELETE, KeyCode::KEY_DELETE},    {GLFW_KEY_END, KeyCode::KEY_END},
     {GLFW_KEY_LEFT, KeyCode::KEY_LEFT_ARROW},  {GLFW_KEY_RIGHT, KeyCode::KEY_RIGHT_ARROW},
     {GLFW_KEY_UP, KeyCode::KEY_UP_ARROW},      {GLFW_KEY_DOWN, KeyCode::KEY_DOWN_ARROW},
-    {GLFW_KEY_KP_8, KeyCode::KEY_KP_UP},       {GLFW_KEY_KP_4, KeyCode::KEY_KP_LEFT},
-    {GLFW_KEY_KP_6, KeyCode::KEY_KP_RIGHT},    {GLFW_KEY_KP_2, KeyCode::KEY_KP_DOWN},
     {GLFW_KEY_SPACE, KeyCode::KEY_SPACE},      {GLFW_KEY_ENTER, KeyCode::KEY_ENTER},
     {GLFW_KEY_KP_ENTER, KeyCode::KEY_ENTER},
 };
@@ -30,6 +28,10 @@ KeyCode toKeyCode(int key)
 {
     if (key >= GLFW_KEY_A && key <= GLFW_KEY_Z)
         return EventKeyboard::letterKey(key - GLFW_KEY_A);
+    if (key >= GLFW_KEY_0 && key <= GLFW_KEY_9)
+        return EventKeyboard::digitKey(key - GLFW_KEY_0);
+    if (key >= GLFW_KEY_KP_0 && key <= GLFW_KEY_KP_9)
+        return EventKeyboard::digitKey(key - GLFW_KEY_KP_0);
     for (const auto& [known, code] : kKeys) {
         if (known == key)
             return code;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "dialogs/BaseDialog.h"
+
+#include <vector>
+
+/// The general message box: a title, a text or a picture, and one or two buttons, which are named "ok" and "cancel"
+/// whatever they say. The setters may be called before `show`.
+class DialogMessage : public ResultDialog<DialogMessage>
+{
+public:
+    // The buttons, to be combined; each is also its button's tag.
+    static constexpr uint8_t kOk = 1;
+    static constexpr uint8_t kCancel = 2;
+    static constexpr uint8_t kAgree = 4;
+    static constexpr uint8_t kDisagree = 8;
+
+    static DialogMessage* createDialog(BaseScene* scene, uint8_t buttons);
+    /// With its title and text set.
+    static DialogMessage* createDialog(BaseScene* scene, uint8_t buttons, const std::string& title,
+                                       const std::string& text);
+
+    /// The label "title".
+    void setTitle(const std::string& title);
+    /// The label "text": centred when it takes one line, and shrunk to fit.
+    void setText(const std::string& text);
+    /// Shown in the title's place.
+    void setIcon(ax::Node* node);
+    /// Downloads a picture into the message area.
+    void setImage(const std::string& url);
+    /// Keeps one button disabled for a time, under a sweep. The keys do not wait.
+    void setButtonDelay(uint8_t button, int seconds);
+
+protected:
+    bool create() override;
+
+private:
+    struct Delay
+    {
+        uint8_t button;
+        int seconds;
+    };
+
+    DialogMessage(BaseScene* scene, uint8_t buttons);
+
+    void addAnswer(uint8_t button, float x);
+
+    uint8_t buttons_;
+    /// Asked for before there were buttons.
+    std::vector<Delay> pendingDelays_;
+};
