@@ -1,8 +1,8 @@
 """The controls that many screens share."""
 
 from artkit.controls import check_box, cut, field, pair, round_button, slider_knob, slider_track
-from artkit.palette import BRIGHT_JADE, IVORY, LACQUER, PAPER, VERMILION, WHITE
-from artkit.panels import panel
+from artkit.palette import BRIGHT_JADE, INDIGO, IVORY, LACQUER, PAPER, VERMILION, WHITE
+from artkit.panels import badge, panel
 from artkit.ornaments import GOLD_LEAF
 from artkit.svg import Picture, group, line, linear, path, place, rect, shadow
 
@@ -24,6 +24,9 @@ def frames():
         **pair("btnmenu", round_button, 104, "menu"),
         # The game turns this one a quarter to the left for "previous" and to the right for "next".
         **pair("btnnext", round_button, 84, "up", colour=BRIGHT_JADE),
+        **pair("arrow", round_button, 76, "right", colour=BRIGHT_JADE),
+        **pair("spinner", round_button, 72, "down", colour=BRIGHT_JADE),
+        **pair("btnchange", round_button, 84, "swap", colour=INDIGO),
         "check0": check_box(72, checked=False),
         "check1": check_box(72, checked=True),
         "slider0": slider_knob(56),
@@ -33,5 +36,7 @@ def frames():
         "inputbox2": cut(input_box, 32, 32),
         "inputbox3": cut(input_box, 64, 32),
         "toast": panel(124, 124, radius=24),
+        "toast1": badge(92, icon="tick", colour=BRIGHT_JADE),
+        "toast2": badge(92, icon="close"),
         "pointer": pointer(),
     }
