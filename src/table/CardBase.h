@@ -81,6 +81,7 @@ protected:
         /// The last standing tile of a hand that has one to discard.
         bool drawn = false;
 
+        bool followsMelds() const { return meldSlots > 0; }
         bool operator==(const RowTile&) const = default;
     };
 
@@ -100,9 +101,10 @@ protected:
     virtual ax::Node* createPerspectiveTile(const RowTile& tile) const = 0;
     virtual ax::Node* createFlatFlower(int index, Tile code) const = 0;
 
-    /// The factory's tiles for this seat, before the seat's own adjustments.
-    ax::Node* createSlotTile(const RowTile& tile) const;
+    /// The factory's perspective tile; one that lies behind melds is moved by the gap.
+    ax::Node* createSlotTile(const RowTile& tile, ax::Vec2 gapAfterMelds) const;
     ax::Node* createFlatLyingTile(Tile code, ax::Vec2 position, float scale, int zOrder = 0) const;
+    static ax::Node* place(ax::Node* sprite, ax::Vec2 position, float scale, int zOrder = 0);
     /// Lifts a kong's top tile onto the one in its slot.
     static void stack(ax::Node* sprite, float height);
     static void putAtHome(const CardSprite& card);
@@ -131,7 +133,7 @@ private:
     void layOutKong(std::vector<RowTile>& row, int slot, Tile code, bool open) const;
     void showFlower(int index, bool animate);
     void removeSprites();
-    void startHop(ax::Node* sprite, int place, int length);
+    void startHop(ax::Node* sprite, int index, int length);
 
     const ax::RefPtr<ax::Node> flowerLayer_;
     MeldKinds meldKinds_{};

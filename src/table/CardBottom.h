@@ -11,7 +11,6 @@ class CardBottom : public CardBase
 {
 public:
     explicit CardBottom(ax::Node* table);
-    ~CardBottom() override;
 
     void reset() override;
     /// Also notes the tiles that may not be discarded after this claim.
@@ -66,7 +65,6 @@ private:
     ax::Node* createPerspectiveTile(const RowTile& tile) const override;
     ax::Node* createFlatFlower(int index, Tile code) const override;
 
-    void addPointer();
     void append(Tile code);
     bool layDown(MeldKind kind, const ActionTiles& tiles, bool fromDiscard);
     bool moveToFront(std::span<const Tile> tiles);
@@ -75,11 +73,14 @@ private:
 
     // Animations (CardBottomShows.cpp)
 
+    void addPointer();
     bool showListenCard(Tile code);
     void removeListenCard();
     void showFire(bool on);
     void showBurst(const CardSprite& card);
     void showExchange(CardSprite& card, Tile newCode);
+    void finishExchange();
+    void dropArrivingTile();
 
     bool canChoose() const;
     static bool isChoosable(const CardSprite& card);
@@ -91,6 +92,7 @@ private:
     void moveSelection(int direction);
     void raise(const CardSprite& card, float previewScale);
     void lower();
+    void dropPreview();
     void fadePreview();
     void putCard(const CardSprite& card);
 
@@ -99,6 +101,8 @@ private:
     std::array<Tile, 2> refused_{};
     Tile drawnCard_ = Tiles::None;
     bool listenAnimating_ = false;
+    /// The tile that is on its way down in an exchange.
+    ax::RefPtr<ax::Node> arriving_;
 
     ax::RefPtr<ax::Node> pointer_;
     /// The enlarged copy of the raised tile.

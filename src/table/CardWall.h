@@ -46,9 +46,11 @@ private:
         void setGrey(bool grey) const;
         /// Ends a flight or a fade.
         void settle() const;
+        void flyTo(ax::Vec2 target) const;
     };
 
     int tilesLeft() const { return backIndex_ - frontCount_ + 1; }
+    int takenFromBack() const { return kWallSize - 1 - backIndex_; }
     int findDealerSeat() const;
     const WallTile& frontTile(int taken) const;
     const WallTile& backTile(int taken) const;
@@ -68,6 +70,7 @@ private:
     /// Below `frontCount_` until the wall is broken, so that nothing can be taken.
     int backIndex_ = -1;
     int dealSeat_ = 0;
+    int dealStep_ = 0;
     bool dealing_ = false;
     bool animated_ = false;
 };
