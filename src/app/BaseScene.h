@@ -89,21 +89,23 @@ private:
     enum class State { Entering, Active, Left };
 
     void listen();
+    void listenInFront();
     bool routeTouch(TouchPhase phase, const ax::Vec2& location);
     bool navigate(ax::Node& root, KeyCode key);
     bool hasMenuPage() const;
     BaseDialog* topDialog() const;
     void tellDialogs(void (BaseDialog::*hook)());
-    void deliverWaitingMessages();
 
     // The queues (BaseSceneMessages.cpp)
     void showNextMessage();
     bool queueNotice();
     bool openNotice(const NoticeEntry& notice);
-    void queueToast();
+    bool queueToast();
     void releaseQueues();
 
     State state_ = State::Entering;
+    /// A switch to the next scene has been asked for, so what is queued is for that one to show.
+    bool leaving_ = false;
     /// What dialogs, which may outlive the scene, know it by. It is dropped when the scene is left.
     std::shared_ptr<BaseScene*> handle_;
     /// Bottom first.

@@ -6,6 +6,7 @@
 #include "app/ToastEntry.h"
 #include "platform/engine/render/Sprite.h"
 
+#include <memory>
 #include <type_traits>
 
 class BaseScene;
@@ -30,7 +31,7 @@ public:
     /// The action may be null. The dialog takes no more input from now on.
     virtual void hide(ax::ActionInterval* action);
     /// From `show` until `hide`, or until the scene is left.
-    bool isShown() const { return state_ == State::Shown; }
+    bool isShown() const { return state_ == State::Shown && getScene(); }
 
     /// Null once the scene has been left.
     BaseScene* getScene() const;

@@ -1,0 +1,141 @@
+#include "app/AppDelegate.h"
+
+#include "app/App.h"
+#include "app/SceneSplash.h"
+#include "app/WindowSettings.h"
+#include "foundation/core/Function.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/desktop/SystemLanguage.h"
+#include "platform/engine/actions/Actions.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/window/GLView.h"
+
+#include <climits>
+
+using namespace ax;
+
+namespace {
+
+constexpr char kProductName[] = "Zelomar Mahjong";
+constexpr int kMultisamplingCount = 8;
+constexpr Size kNoSizeLimit{-1, -1};
+constexpr int kSaveWindowTag = 168168;
+constexpr float kSaveWindowSeconds = 0.5f;
+
+Scene* runningScene()
+{
+    return Director::getInstance()->getRunningScene();
+}
+
+void tellScene(void (Scene::*hook)())
+{
+    if (Scene* scene = runningScene())
+        (scene->*hook)();
+}
+
+bool isScreenTooSmall()
+{
+    int width = INT_MAX;
+    int height = INT_MAX;
+    getScreenResolution(width, height);
+    return static_cast<float>(width) < WindowSettings::kMinimumSize.width ||
+           static_cast<float>(height) < WindowSettings::kMinimumSize.height;
+}
+
+GLView* createView(const WindowSettings& settings)
+{
+    if (settings.fullScreen)
+        return GLView::createWithFullScreen(kProductName);
+    GLView* view = GLView::createWithRect(kProductName, {Vec2::ZERO, settings.size});
+    if (view)
+        view->setWindowSizeLimits(WindowSettings::kMinimumSize, kNoSizeLimit);
+    return view;
+}
+
+/// Null, after telling the player why, when there can be no window.
+GLView* openWindow()
+{
+    const std::optional<WindowSettings> stored = WindowSettings::load();
+    if (stored && isScreenTooSmall()) {
+        messageBox(loadResourceString(kMinimumResolutionString), kProductName);
+        return nullptr;
+    }
+    GLView* view = createView(stored.value_or(WindowSettings{}));
+    if (!view) {
+        // In case the settings are to blame, the next start does without them.
+        WindowSettings::remove();
+        messageBox(loadResourceString(kGraphicsDriverString), "Error launch application");
+    }
+    return view;
+}
+
+} // namespace
+
+AppDelegate::~AppDelegate()
+{
+    Function::releaseIPRequests();
+}
+
+void AppDelegate::initGLContextAttrs()
+{
+    GLView::setGLContextAttrs({.multisamplingCount = kMultisamplingCount, .visible = true, .vsync = false});
+}
+
+bool AppDelegate::applicationDidFinishLaunching()
+{
+    GLView* view = openWindow();
+    if (!view)
+        return false;
+    view->setDesignResolutionSize(App::designSize.width, App::designSize.height);
+    Director::getInstance()->setGLView(view);
+    App::frameWidth = static_cast<int>(view->getFrameSize().width);
+    App::frameHeight = static_cast<int>(view->getFrameSize().height);
+
+    App::init();
+    Function::getIP();
+    Function::getIPCountry();
+    Director::getInstance()->runWithScene(SceneSplash::create());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground()
+{
+    tellScene(&Scene::onPause);
+    App::pauseMusic();
+}
+
+void AppDelegate::applicationWillEnterForeground()
+{
+    tellScene(&Scene::onResume);
+    App::resumeMusic();
+}
+
+void AppDelegate::applicationWindowUnfocused()
+{
+    tellScene(&Scene::onWindowUnfocused);
+}
+
+void AppDelegate::applicationWindowFocused()
+{
+    tellScene(&Scene::onWindowFocused);
+}
+
+void AppDelegate::applicationWindowChanged(const Rect&)
+{
+    const GLView* view = Director::getInstance()->getGLView();
+    Scene* scene = runningScene();
+    if (!view || !scene)
+        return;
+    Action* save = Sequence::create(DelayTime::create(kSaveWindowSeconds),
+                                    [size = view->getFrameSize()] { WindowSettings::save(size); });
+    save->setTag(kSaveWindowTag);
+    scene->stopActionByTag(kSaveWindowTag);
+    scene->runAction(save);
+}
+
+void AppDelegate::applicationWillExit()
+{
+    if (auto* splash = dynamic_cast<SceneSplash*>(runningScene()))
+        splash->joinLoader();
+    App::cleanup();
+}

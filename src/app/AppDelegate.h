@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/engine/window/Application.h"
+
+/// The application object: it opens the window, starts the services and the splash, and passes what happens to the
+/// window on to the running scene.
+class AppDelegate : public ax::Application
+{
+public:
+    ~AppDelegate() override;
+
+    void initGLContextAttrs() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+    void applicationWindowUnfocused() override;
+    void applicationWindowFocused() override;
+    /// Stores the window's size half a second after the last change.
+    void applicationWindowChanged(const ax::Rect& windowRect) override;
+    void applicationWillExit() override;
+};

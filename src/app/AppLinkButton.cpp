@@ -1,0 +1,33 @@
+#include "app/App.h"
+
+#include "app/BaseScene.h"
+#include "platform/engine/window/Application.h"
+#include "widgets/Buttons.h"
+#include "widgets/pictures/CDownloadSprite.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kLinkButtonZ = 88888;
+
+void follow(const LinkEntry& link)
+{
+    ax::Application::openURL(link.linkUrl);
+}
+
+} // namespace
+
+void App::createLinkButton(BaseScene* scene)
+{
+    const auto link = std::ranges::find(links, static_cast<int>(BaseScene::currentSceneId), &LinkEntry::sceneId);
+    if (link == links.end() || link->pictureUrl.empty() || link->linkUrl.empty())
+        return;
+
+    CDownloadSprite* picture = CDownloadSprite::create();
+    picture->setContentSize(link->size);
+    const ButtonSpec spec{
+        .position = link->position, .size = link->size, .name = "link", .z = kLinkButtonZ, .feedback = false};
+    scene->addChild(setUpButton(CButton::create(picture), spec, [entry = *link] { follow(entry); }));
+    picture->startDownload(link->pictureUrl, true, CDownloadSprite::kOneDay);
+}

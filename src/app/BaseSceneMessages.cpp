@@ -1,0 +1,108 @@
+#include "app/BaseScene.h"
+
+#include "dialogs/DialogMessage.h"
+#include "foundation/Language.h"
+#include "platform/engine/window/Application.h"
+#include "widgets/Toast.h"
+
+#include <climits>
+
+namespace {
+
+constexpr std::string_view kToastName = "__toast";
+
+template <class Entry>
+Entry takeFirst(std::vector<Entry>& queue)
+{
+    Entry first = std::move(queue.front());
+    queue.erase(queue.begin());
+    return first;
+}
+
+/// False for a type that no message box shows.
+bool setContent(DialogMessage& dialog, const NoticeEntry& notice)
+{
+    switch (notice.type) {
+    case NoticeType::Text:
+        dialog.setText(notice.text);
+        return true;
+    case NoticeType::BrowserLink:
+        dialog.setText(localized("txt_openbrowser") + "\n" + notice.text);
+        return true;
+    case NoticeType::Picture:
+        dialog.setImage(notice.text);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void BaseScene::showToast(const std::string& text, float seconds, ToastType type, bool queueOnly)
+{
+    if (text.empty())
+        return;
+    toastQueue.push_back({seconds, type, text});
+    if (!queueOnly)
+        postEventMessage({EventCode::ShowNextMessage});
+}
+
+void BaseScene::showNotice(NoticeType type, const std::string& title, const std::string& text, bool queueOnly)
+{
+    if (text.empty())
+        return;
+    noticeQueue.push_back({type, title, text});
+    if (!queueOnly)
+        postEventMessage({EventCode::ShowNextMessage});
+}
+
+void BaseScene::showNextMessage()
+{
+    if (!noticeBusy && !leaving_)
+        noticeBusy = queueNotice() || queueToast();
+}
+
+void BaseScene::releaseQueues()
+{
+    noticeBusy = false;
+    postEventMessage({EventCode::ShowNextMessage});
+}
+
+bool BaseScene::queueNotice()
+{
+    while (!noticeQueue.empty()) {
+        if (openNotice(takeFirst(noticeQueue)))
+            return true;
+    }
+    return false;
+}
+
+bool BaseScene::openNotice(const NoticeEntry& notice)
+{
+    const bool asks = notice.type == NoticeType::BrowserLink;
+    DialogMessage* dialog = DialogMessage::createDialog(this, DialogMessage::kOk | (asks ? DialogMessage::kCancel : 0));
+    if (!setContent(*dialog, notice))
+        return false;
+    dialog->setTitle(notice.title);
+    dialog->onResult = [this, asks, address = notice.text](DialogMessage*, DialogResult result) {
+        if (asks && result == DialogResult::Confirm)
+            ax::Application::openURL(address);
+        releaseQueues();
+    };
+    dialog->show();
+    return true;
+}
+
+bool BaseScene::queueToast()
+{
+    if (toastQueue.empty() || getChildByName(kToastName))
+        return false;
+    const ToastEntry entry = takeFirst(toastQueue);
+    Toast* toast = Toast::create(entry.text, entry.duration, static_cast<int>(entry.type), [this](Toast* finished) {
+        finished->setName({});
+        releaseQueues();
+    });
+    addChild(toast, INT_MAX, kToastName);
+    return true;
+}

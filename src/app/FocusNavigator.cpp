@@ -1,0 +1,170 @@
+#include "app/FocusNavigator.h"
+
+#include "app/App.h"
+#include "platform/engine/actions/Actions.h"
+#include "platform/engine/ui/EditBox.h"
+#include "platform/engine/ui/Slider.h"
+#include "widgets/Buttons.h"
+#include "widgets/CSpinnerEx.h"
+
+#include <algorithm>
+
+using namespace ax;
+
+namespace {
+
+/// A widget of a higher order keeps the focus through its click, so that it can be pressed again and again.
+constexpr int kLastOrdinaryOrder = 65535;
+constexpr int kSliderStep = 10;
+constexpr float kPulseSeconds = 0.5f;
+constexpr float kPointerScale = 0.7f;
+constexpr float kPointerPulseScale = 0.8f;
+
+bool isOnScreen(const Node& node)
+{
+    const Rect box = node.getBoundingRect(true);
+    return box.origin.x <= App::designSize.width && box.origin.y <= App::designSize.height && box.getMaxX() >= 0 &&
+           box.getMaxY() >= 0;
+}
+
+bool takesClicks(const ui::Widget& widget)
+{
+    return widget.isRunning() && widget.isTouchEnabled() && widget.isEnabled() && widget.isVisible(true);
+}
+
+ui::Widget* asFocusable(Node* node)
+{
+    if (!dynamic_cast<CButton*>(node) && !dynamic_cast<ui::EditBox*>(node))
+        return nullptr;
+    auto* widget = static_cast<ui::Widget*>(node);
+    return takesClicks(*widget) ? widget : nullptr;
+}
+
+/// To the next multiple of ten in that direction.
+void stepSlider(ui::Slider& slider, int direction)
+{
+    const int from = direction > 0 ? slider.getPercent() + kSliderStep : slider.getPercent() - 1;
+    slider.setPercent(std::clamp(from / kSliderStep * kSliderStep, 0, 100));
+}
+
+} // namespace
+
+FocusNavigator::FocusNavigator(Node& scene)
+    : pointer_(
+          addSprite(&scene, atlasMisc, "pointer",
+                    {.anchor = Vec2::ANCHOR_TOP_LEFT, .scale = kPointerScale, .name = "focusPointer", .z = INT_MAX}))
+{
+    pointer_->setVisible(false);
+    pointer_->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(kPulseSeconds, kPointerPulseScale),
+                                                               ScaleTo::create(kPulseSeconds, kPointerScale))));
+    pointer_->schedule(
+        [this](float) {
+            if (focused_ && !focused_->isRunning())
+                clear();
+        },
+        0, "watch");
+}
+
+void FocusNavigator::step(Node& root, int direction)
+{
+    Widgets widgets;
+    collect(root, widgets);
+    if (widgets.empty()) {
+        clear();
+        return;
+    }
+    std::ranges::stable_sort(widgets, {}, &ui::Widget::getKeyboardOrder);
+
+    if (const auto place = std::ranges::find(widgets, focused_.get()); place != widgets.end())
+        index_ = static_cast<int>(place - widgets.begin()) + direction;
+    const int count = static_cast<int>(widgets.size());
+    if (index_ < 0)
+        index_ = count - 1;
+    else if (index_ >= count)
+        index_ = 0;
+    focused_ = widgets[index_];
+    pointAt(*focused_);
+}
+
+void FocusNavigator::activate()
+{
+    const RefPtr<ui::Widget> widget = focused_;
+    if (widget && takesClicks(*widget)) {
+        widget->simulateClick();
+        if (widget->getKeyboardOrder() > kLastOrdinaryOrder)
+            return;
+    }
+    clear();
+}
+
+void FocusNavigator::clear()
+{
+    focused_.reset();
+    pointer_->setVisible(false);
+}
+
+void FocusNavigator::collect(Node& parent, Widgets& widgets)
+{
+    for (Node* child : parent.getChildren()) {
+        if (!isOnScreen(*child))
+            continue;
+        if (ui::Widget* widget = asFocusable(child)) {
+            if (widget->getKeyboardOrder() >= 0)
+                widgets.push_back(widget);
+        } else {
+            addArrows(*child);
+            collect(*child, widgets);
+        }
+    }
+}
+
+void FocusNavigator::addArrows(Node& control)
+{
+    const Size size = control.getContentSize();
+    const Vec2 previous{size.width - 120, size.height};
+    const Vec2 next{size.width - 70, size.height};
+    if (auto* spinner = dynamic_cast<CSpinnerEx*>(&control)) {
+        addArrow(control, "spinner_prev", -1, previous, {0, 0.5f}, [spinner] { spinner->selectPrevious(); });
+        addArrow(control, "spinner_next", 1, next, {0, 0.5f}, [spinner] { spinner->selectNext(); });
+    } else if (auto* slider = dynamic_cast<ui::Slider*>(&control)) {
+        const Vec2 lift{0, 20};
+        addArrow(control, "slider_prev", -1, previous + lift, Vec2::ANCHOR_MIDDLE,
+                 [slider] { stepSlider(*slider, -1); });
+        addArrow(control, "slider_next", 1, next + lift, Vec2::ANCHOR_MIDDLE, [slider] { stepSlider(*slider, 1); });
+    }
+}
+
+void FocusNavigator::addArrow(Node& control, std::string_view name, int direction, Vec2 position, Vec2 anchor,
+                              std::function<void()> action)
+{
+    if (control.getChildByName(name))
+        return;
+    // The picture points up and is turned to either side, so the two sit level only with mirrored anchors.
+    const ButtonSpec spec{.frames = "btnnext",
+                          .position = position,
+                          .anchor = {direction < 0 ? anchor.x : 1 - anchor.x, anchor.y},
+                          .scale = 0.5f,
+                          .name = name,
+                          .focusOrder = nextArrowOrder_--,
+                          .feedback = false};
+    CButton* arrow = addButton(&control, spec, [action = std::move(action)] {
+        App::playSound(SOUNDID::Click);
+        action();
+    });
+    arrow->setRotation(90.f * static_cast<float>(direction));
+}
+
+void FocusNavigator::pointAt(const Node& widget)
+{
+    const Vec2 tip = widget.convertToWorldSpace(widget.getCenter());
+    pointer_->setPosition(tip);
+    pointer_->setVisible(true);
+
+    // The hand lies below and to the right of its tip, and turns to stay on screen.
+    const bool right = tip.x + pointer_->getWidth() > App::designSize.width;
+    const bool low = tip.y - pointer_->getHeight() < 0;
+    if (right)
+        pointer_->setRotation(low ? -180 : 90);
+    else
+        pointer_->setRotation(low ? -90 : 0);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/engine/ui/Widget.h"
+
+#include <climits>
+
+/// A scene's keyboard focus: a pulsing pointer, "focusPointer", that the keys move over the buttons and text fields on
+/// screen in their keyboard order. Drop-down lists and sliders get two arrow buttons when it first comes by.
+class FocusNavigator
+{
+public:
+    /// Adds the pointer, hidden, in front of everything in the scene.
+    explicit FocusNavigator(ax::Node& scene);
+
+    /// Moves on by 1 or -1 among the widgets below the root. Without a focus it shows the place where that was last.
+    void step(ax::Node& root, int direction);
+    /// Clicks the focused widget.
+    void activate();
+    void clear();
+    bool hasFocus() const { return focused_ != nullptr; }
+
+private:
+    using Widgets = std::vector<ax::ui::Widget*>;
+
+    void collect(ax::Node& parent, Widgets& widgets);
+    void addArrows(ax::Node& control);
+    void addArrow(ax::Node& control, std::string_view name, int direction, ax::Vec2 position, ax::Vec2 anchor,
+                  std::function<void()> action);
+    void pointAt(const ax::Node& widget);
+
+    ax::RefPtr<ax::Node> pointer_;
+    ax::RefPtr<ax::ui::Widget> focused_;
+    /// The place of the widget that has the focus, or had it last.
+    int index_ = -1;
+    int nextArrowOrder_ = INT_MAX;
+};

@@ -1,0 +1,29 @@
+#include "app/MenuScenes.h"
+
+#include "app/App.h"
+#include "app/BaseScene.h"
+#include "widgets/Sprites.h"
+
+namespace {
+
+BaseScene* createWallpaperScene(SceneId id)
+{
+    BaseScene* scene = BaseScene::create(id);
+    addPlaced(scene, App::createSprite("bg", "bg1"), Placement::filling({{}, App::designSize}));
+    App::hideSceneLoading();
+    return scene;
+}
+
+} // namespace
+
+BaseScene* createMenuScene(MenuMode mode)
+{
+    switch (mode) {
+    case MenuMode::Offline:
+        return createWallpaperScene(SceneId::SelectSingle);
+    case MenuMode::Online:
+        return createWallpaperScene(SceneId::SelectConnect);
+    default:
+        return createWallpaperScene(SceneId::Welcome);
+    }
+}

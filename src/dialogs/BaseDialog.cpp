@@ -1,0 +1,120 @@
+#include "dialogs/BaseDialog.h"
+
+#include "app/App.h"
+#include "app/BaseScene.h"
+#include "platform/engine/actions/Actions.h"
+#include "widgets/CBlockNode.h"
+#include "widgets/Sprites.h"
+
+#include <climits>
+
+using namespace ax;
+
+namespace {
+
+constexpr float kFadeInSeconds = 0.3f;
+constexpr float kFadeOutSeconds = 0.2f;
+/// A little larger than the screen.
+constexpr Size kDimSize{1312, 752};
+constexpr Color4B kDimColor{0, 0, 0, 204};
+constexpr int kBehindPageZ = -1;
+
+} // namespace
+
+BaseDialog::BaseDialog(BaseScene* scene)
+{
+    if (scene)
+        scene_ = scene->handle_;
+}
+
+BaseScene* BaseDialog::getScene() const
+{
+    const std::shared_ptr<BaseScene*> scene = scene_.lock();
+    return scene ? *scene : nullptr;
+}
+
+void BaseDialog::show()
+{
+    if (state_ != State::Created)
+        return;
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    setPosition(App::designSize.width / 2, App::designSize.height / 2);
+    setOpacity(0);
+    show(FadeIn::create(kFadeInSeconds));
+}
+
+void BaseDialog::show(ActionInterval* action)
+{
+    if (state_ != State::Created || !getScene())
+        return;
+    state_ = State::Shown;
+    getScene()->pushDialog(this);
+    if (!create())
+        hide();
+    if (!isShown())
+        return;
+
+    if (!getChildByTag(kDimLayerTag))
+        addDimLayer();
+    addChild(CBlockNode::create(), kBehindPageZ, "_dlgBlock");
+    runAction(Sequence::create(action, [this] { onShown(); }));
+}
+
+void BaseDialog::hide()
+{
+    hide(FadeOut::create(kFadeOutSeconds));
+}
+
+void BaseDialog::hide(ActionInterval* action)
+{
+    if (!isShown())
+        return;
+    state_ = State::Closed;
+    stopAllActionsRecursive(true);
+    addChild(CBlockNode::create(), INT_MAX);
+    runAction(Sequence::create(action, [this] {
+        if (BaseScene* scene = getScene())
+            scene->removeDialog(this);
+    }));
+}
+
+void BaseDialog::addDimLayer()
+{
+    addPlaced(this, makePlate(kDimSize, kDimColor), {.position = getCenter(), .z = kBehindPageZ})->setTag(kDimLayerTag);
+}
+
+void BaseDialog::setBackground(const std::string& picture)
+{
+    initWithTexture(App::getTexture("other", picture));
+}
+
+void BaseDialog::fillScreen()
+{
+    setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    setPosition(Vec2::ZERO);
+    setContentSize(App::designSize);
+}
+
+void BaseDialog::acknowledgeInput()
+{
+    App::playSound(SOUNDID::Click);
+    clearFocus();
+}
+
+void BaseDialog::clearFocus()
+{
+    if (BaseScene* scene = getScene())
+        scene->clearFocus();
+}
+
+void BaseDialog::showToast(const std::string& text, float seconds, ToastType type)
+{
+    if (BaseScene* scene = getScene())
+        scene->showToast(text, seconds, type);
+}
+
+void BaseDialog::showNotice(NoticeType type, const std::string& title, const std::string& text)
+{
+    if (BaseScene* scene = getScene())
+        scene->showNotice(type, title, text);
+}

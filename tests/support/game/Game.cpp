@@ -1,0 +1,163 @@
+#include "support/game/Game.h"
+
+#include "assets/Sound.h"
+#include "foundation/Configuration.h"
+#include "foundation/ProfileSqlite.h"
+#include "net/HttpData.h"
+#include "platform/engine/http/HttpClient.h"
+#include "platform/engine/text/Label.h"
+#include "platform/engine/ui/EditBox.h"
+#include "standin/Broadcast.h"
+#include "support/game/SharedState.h"
+
+using namespace ax;
+
+namespace {
+
+constexpr std::string_view kToastName = "__toast";
+
+void collectTexts(const Node& node, std::vector<std::string>& texts)
+{
+    if (!node.isVisible())
+        return;
+    if (const auto* label = dynamic_cast<const Label*>(&node))
+        texts.emplace_back(label->getString());
+    else if (const auto* box = dynamic_cast<const ui::EditBox*>(&node))
+        texts.emplace_back(box->getText());
+    else {
+        for (const auto* children : {&node.getProtectedChildren(), &node.getChildren()}) {
+            for (const Node* child : *children)
+                collectTexts(*child, texts);
+        }
+    }
+}
+
+} // namespace
+
+Game::Game(GameOptions options) : options_(options)
+{
+    if (options_.server) {
+        Configuration::load();
+        server_ = std::make_unique<standin::WebApi>();
+        standin::serveBroadcast(*server_);
+    }
+    start();
+}
+
+Game::~Game()
+{
+    director().shutDown();
+    // A scene that is left during the shutdown may have opened these again.
+    ProfileSqlite::close(nullptr);
+    Language::release();
+}
+
+void Game::start()
+{
+    resetSharedState();
+    App::language = options_.language;
+    App::frameWidth = static_cast<int>(App::designSize.width);
+    App::frameHeight = static_cast<int>(App::designSize.height);
+    App::init();
+    if (server_) {
+        Configuration::set("UB1", server_->baseUrl());
+        HttpData::init();
+    }
+    enter(BaseScene::create(SceneId::None));
+    if (options_.sounds) {
+        App::interfaceSound().init(Sound::kInterfaceRole);
+        awaitUntil([] { return App::interfaceSound().isReady(); });
+    }
+}
+
+void Game::restart()
+{
+    director().setNotificationNode(nullptr);
+    waitUntil([this] { return !director().isSwitchingScenes(); });
+    show(Scene::create());
+    App::cleanup();
+    start();
+}
+
+ProfileSqlite& Game::profile()
+{
+    return *ProfileSqlite::getInstance();
+}
+
+void Game::waitForInput()
+{
+    waitUntil([this] { return !director().isSwitchingScenes() && !find("entryBlock"); });
+}
+
+BaseScene* Game::awaitScene(SceneId id)
+{
+    const std::string eventName = "scene_" + std::to_string(static_cast<int>(id));
+    const auto hasArrived = [&] { return scene() && scene()->eventName == eventName; };
+    awaitUntil([&] {
+        // Fades need nothing from outside, so they need not take their real time.
+        waitUntil([this] { return !director().isSwitchingScenes(); });
+        return hasArrived();
+    });
+    waitForInput();
+    return scene();
+}
+
+BaseDialog* Game::topDialog() const
+{
+    const Vector<Node*>& children = Journey::scene()->getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (auto* open = dynamic_cast<BaseDialog*>(child->get()); open && open->isShown())
+            return open;
+    }
+    return nullptr;
+}
+
+void Game::waitUntilNoDialog()
+{
+    waitUntil([this] { return !scene() || !scene()->hasDialog(); });
+}
+
+std::string Game::text(std::string_view name) const
+{
+    const Node* node = find(name);
+    const std::vector<std::string> found = node ? texts(node) : std::vector<std::string>{};
+    if (found.empty())
+        throw std::runtime_error("There is no text \"" + std::string(name) + "\" on screen");
+    return found.front();
+}
+
+std::vector<std::string> Game::texts(const Node* root) const
+{
+    std::vector<std::string> found;
+    collectTexts(root ? *root : *Journey::scene(), found);
+    return found;
+}
+
+std::string Game::toast() const
+{
+    return find(kToastName) ? text(kToastName) : std::string();
+}
+
+std::string Game::takeToast()
+{
+    const RefPtr<Node> shown = waitFor(kToastName);
+    std::string said = toast();
+    waitUntil([&shown] { return !shown->isRunning(); });
+    return said;
+}
+
+standin::WebApi& Game::server()
+{
+    if (!server_)
+        throw std::logic_error("The game was started without a server");
+    return *server_;
+}
+
+void Game::awaitReplies()
+{
+    // Each pass lets the callbacks run, and those may send more.
+    do {
+        awaitUntil([] { return !network::HttpClient::getInstance()->isBusy(); });
+        step();
+    } while (network::HttpClient::getInstance()->isBusy());
+}
