@@ -23,6 +23,7 @@ public:
     static constexpr std::string_view kCountryUrl = "COUNTRY_URL";
     static constexpr std::string_view kReportUrl = "REPORT_URL";
     static constexpr std::string_view kUpdateUrl = "UPDATE_URL";
+    static constexpr std::string_view kStickerUrl = "STICKER_URL";
 
     /// Replaces all settings; false, leaving none, when the document is missing or malformed.
     static bool load();
