@@ -17,7 +17,7 @@ class Image : public Object
 {
 public:
     /// The longest side that is decoded; a file that claims more counts as damaged.
-    static constexpr int kMaxSide = 16384;
+    static constexpr int kMaxSide = 65535;
 
     struct Pixels
     {

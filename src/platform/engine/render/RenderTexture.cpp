@@ -11,7 +11,7 @@ namespace ax {
 
 RenderTexture* RenderTexture::create(int width, int height)
 {
-    const bool fits = std::min(width, height) > 0 && std::max(width, height) <= Image::kMaxSide;
+    const bool fits = std::min(width, height) > 0 && std::max(width, height) <= Texture2D::kMaxSide;
     if (!fits || !Director::getInstance()->getRenderer())
         return nullptr;
     return autoreleased(new RenderTexture(Texture2D::blank(width, height)));

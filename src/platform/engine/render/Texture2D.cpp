@@ -5,6 +5,8 @@
 
 #include <epoxy/gl.h>
 
+#include <cstring>
+
 namespace ax {
 namespace {
 
@@ -30,6 +32,18 @@ void premultiply(std::span<uint8_t> rgba)
     }
 }
 
+/// Keeps every other pixel of every other row.
+void halve(std::vector<uint8_t>& pixels, int& width, int& height, size_t pixelBytes)
+{
+    size_t kept = 0;
+    for (size_t y = 0; y < size_t(height); y += 2) {
+        for (size_t x = 0; x < size_t(width); x += 2, kept += pixelBytes)
+            std::memmove(&pixels[kept], &pixels[(y * width + x) * pixelBytes], pixelBytes);
+    }
+    width = (width + 1) / 2;
+    height = (height + 1) / 2;
+}
+
 } // namespace
 
 RefPtr<Texture2D> Texture2D::fromImage(const Image& image)
@@ -44,8 +58,8 @@ RefPtr<Texture2D> Texture2D::fromImage(const Image& image)
 
 RefPtr<Texture2D> Texture2D::blank(int width, int height, Format format)
 {
-    width = std::clamp(width, 1, Image::kMaxSide);
-    height = std::clamp(height, 1, Image::kMaxSide);
+    width = std::clamp(width, 1, kMaxSide);
+    height = std::clamp(height, 1, kMaxSide);
     return RefPtr<Texture2D>::adopt(new Texture2D(width, height, format, {}, Mipmaps::Never));
 }
 
@@ -117,7 +131,13 @@ void Texture2D::upload()
 
     std::vector<uint8_t> pixels = std::exchange(pixels_, {});
     pixels.resize(bytesPerPixel(format_) * width_ * height_);
-    glTexImage2D(GL_TEXTURE_2D, 0, format_ == Format::Alpha ? GL_R8 : GL_RGBA8, width_, height_, 0, glFormat(format_),
+    GLint limit = kMaxSide;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    int width = width_;
+    int height = height_;
+    while (std::max(width, height) > limit)
+        halve(pixels, width, height, bytesPerPixel(format_));
+    glTexImage2D(GL_TEXTURE_2D, 0, format_ == Format::Alpha ? GL_R8 : GL_RGBA8, width, height, 0, glFormat(format_),
                  GL_UNSIGNED_BYTE, pixels.data());
     if (format_ == Format::Alpha) {
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})

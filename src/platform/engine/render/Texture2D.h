@@ -23,7 +23,11 @@ public:
         Alpha,
     };
 
-    /// Stays smooth when drawn far smaller than it is. Null for an empty image.
+    /// The longest side of a blank texture.
+    static constexpr int kMaxSide = 16384;
+
+    /// Stays smooth when drawn far smaller than it is. An image that is too large for the GPU keeps its size and loses
+    /// detail. Null for an empty image.
     static RefPtr<Texture2D> fromImage(const Image& image);
     /// A transparent texture, to be filled by `updateRegion` or drawn into.
     static RefPtr<Texture2D> blank(int width, int height, Format format = Format::Rgba);
