@@ -10,6 +10,7 @@
 #include "foundation/core/Scrambler.h"
 #include "platform/engine/render/LayerColor.h"
 #include "platform/engine/scene/EventDispatcher.h"
+#include "table/CardImage.h"
 #include "table/TableValues.h"
 
 #include <algorithm>
@@ -80,6 +81,7 @@ BareTable::~BareTable()
     tableEventName.clear();
     for (Texture* atlas : {&atlasMisc, &atlasLocale, &atlasRole, &atlasUpload, &atlasGameItem, &atlasGameWord})
         atlas->clear();
+    CardImage::destroyInstance();
     ProfileSqlite::close(nullptr);
     Language::release();
 }
