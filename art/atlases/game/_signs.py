@@ -13,7 +13,7 @@ _PIPS = {1: "e", 2: "cg", 3: "ceg", 4: "acgi", 5: "acegi", 6: "acdfgi"}
 def sign(words, x, y, width, height, fill=GILT, rim=LACQUER, edge=BRONZE):
     """Raised letters with a dark rim and a fine outer edge, which read on any ground."""
     pen = max(2, height / len(words.split("\n")) * 0.045)
-    weight = None if words.isascii() else 0.052
+    weight = 0.016 if words.isascii() else 0.052
     box = (width - 4 * pen, height - 2 * pen)
     return group(text(words, x, y + pen * 0.5, *box, rim, edge, pen * 1.6, weight=weight, filter=shadow(pen * 0.5, 1, 0.6)),
                  text(words, x, y + pen * 0.6, *box, rim, rim, pen, weight=weight),

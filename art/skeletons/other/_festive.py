@@ -10,9 +10,9 @@ from artkit.svg import circle, group, halo, linear, polar, rect
 
 def add_festive_pictures(skeleton):
     """The pictures "rays", "glow" and "ring" have a radius of 200."""
-    skeleton.picture("rays", rays(0, 0, 200, 18, PALE_GOLD, 0.9), density=2.5)
-    skeleton.picture("glow", circle(0, 0, 200, halo("#FFD98A")), density=0.5)
-    skeleton.picture("ring", group(circle(0, 0, 190, stroke=GOLD, stroke_width=18, opacity=0.35),
+    skeleton.picture("rays", rays(0, 0, 200, 18, "#FFA83D", 0.85), density=2.5)
+    skeleton.picture("glow", circle(0, 0, 200, halo("#FFC46B")), density=0.5)
+    skeleton.picture("ring", group(circle(0, 0, 190, stroke="#FF9A2E", stroke_width=12, opacity=0.35),
                                    circle(0, 0, 197, stroke=PALE_GOLD, stroke_width=5)), density=1.3)
     skeleton.picture("sparkle", group(circle(0, 0, 30, halo(PALE_GOLD)), sparkle(0, 0, 30)), density=1.5)
     skeleton.picture("coin", coin(0, 0, 26), density=1.5)

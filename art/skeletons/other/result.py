@@ -74,13 +74,13 @@ def add_discard_words(show, language):
     win, dealt_in = f"win{language}", f"dealt_in{language}"
     english = WIN[language].isascii()
     show.part(win, show.picture(win, sign(WIN[language], 0, 0, 330, 170 if english else 216), density=1.5),
-              y=-232, alpha=0)
+              y=-232, z=1, alpha=0)
     show.part(dealt_in, show.picture(dealt_in, sign(DEALT_IN[language], 0, 0, 290, 84, FROST, NIGHT, INDIGO), density=1.5),
-              x=-370, y=298, alpha=0)
+              x=-370, y=312, alpha=0)
     words = show.animation(f"Result1_in_top_{language}", 1.6)
     stamp(words, win, 0.45)
     words.key(dealt_in, delay=0.55, alpha={0: 0, 0.2: 1}, y={0: 40, 0.3: (0, OVERSHOOT)})
-    twinkle(show, words, f"win_star{language}_", 0.6, 7, 150, 90, y=-232)
+    twinkle(show, words, f"win_star{language}_", 0.6, 7, 190, 100, y=-232)
 
 
 def add_self_draw(show):
@@ -113,7 +113,7 @@ def add_self_drawer(show):
     scatter(show, out, "gold", 0.1, 18, 400, x=TILE_X, y=TILE_Y)
     show.part("moved_medallion", "medallion", x=TILE_X, y=TILE_Y, alpha=0)
     out.key("moved_medallion", alpha=1)
-    twinkle(show, out, "out_star", 0.3, 12, 260, 90, x=TILE_X, y=170, z=2)
+    twinkle(show, out, "out_star", 0.3, 12, 260, 90, x=TILE_X, y=170)
 
     show.part("self_drawn", None, z=1, x=TILE_X, y=172, alpha=0)
     stamp(out, "self_drawn", 0.15)

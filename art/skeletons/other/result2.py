@@ -17,12 +17,12 @@ def add_tier(show, name, colour, gold, lanterns):
     tier = show.animation(name, 2).event(0.25, "word_in").event(0.6, "Card_in").event(2, "End")
     tier.key("dim", alpha={0: 0, 0.2: 0.72})
     shine(show, tier, f"{name}_sun", 0.1, 2.6 + gold / 30, y=-90)
-    scatter(show, tier, f"{name}_gold", 0.45, gold, 460, y=-60, z=2)
+    scatter(show, tier, f"{name}_gold", 0.45, gold, 560, y=-60)
 
     show.part(f"{name}_band", band(-660, 1320, 244, colour), z=1, alpha=0)
     tier.key(f"{name}_band", alpha=1, scale_x={0: 0, 0.2: (1, EASE_OUT)}, scale_y={0.08: 0.06, 0.32: (1, OVERSHOOT)})
     shock(show, tier, f"{name}_shock", 0.4, 3.4, z=2)
-    twinkle(show, tier, f"{name}_star", 0.5, gold, 600, 170, y=-60, z=3)
+    twinkle(show, tier, f"{name}_star", 0.5, gold, 600, 170, y=-60, z=2)
 
     for side in (-1, 1):
         part = f"{name}_cloud{side}"

@@ -207,7 +207,9 @@ TEST_F(MiscItemTest, EmptySpeechAndRepeatedSignalStatesShowNothing)
 
 TEST_F(MiscItemTest, TilesHaveNames)
 {
-    const std::pair<Tile, const char*> names[] = {{15, "五萬"}, {21, "一筒"}, {39, "九條"}, {44, "北風"}, {52, "紅中"}, {20, "筒"}, {45, ""}, {54, ""}, {61, ""}, {125, ""}, {0, ""}};
+    const std::pair<Tile, const char*> names[] = {{15, "五萬"}, {21, "一筒"}, {39, "九條"}, {44, "北風"},
+                                                  {52, "紅中"}, {20, "筒"},   {45, ""},     {54, ""},
+                                                  {61, ""},     {125, ""},    {0, ""}};
     for (const auto& [tile, name] : names)
         EXPECT_EQ(MiscItem::getCardName(tile), name) << int(tile);
 }

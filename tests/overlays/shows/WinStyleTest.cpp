@@ -51,7 +51,8 @@ TEST_F(WinStyleTest, TheFirstPatternChoosesTheAnimationAndTheirNumberTheLayout)
 
 TEST_F(WinStyleTest, TheHandRisesCentredWithItsKongsStacked)
 {
-    const auto tiles = childrenNamed(play({59}, {MeldKind::Pong, MeldKind::ConcealedKong}, {0, 11, 11, 11, 115, 115, 115, 115, 19, 19}), "tile");
+    const auto tiles = childrenNamed(
+        play({59}, {MeldKind::Pong, MeldKind::ConcealedKong}, {0, 11, 11, 11, 115, 115, 115, 115, 19, 19}), "tile");
     std::vector<int> faces;
     for (const ax::Node* tile : tiles)
         faces.push_back(tile->getTag());

@@ -54,7 +54,7 @@ BareTable::BareTable(uint8_t language) : node_(ax::Node::create())
 
     atlasMisc.load("misc");
     atlasLocale.load("locale" + std::to_string(language));
-    atlasRole.load("role");
+    atlasRole.load("role/role");
     atlasUpload.load("upload");
     atlasGameItem.load("game/item");
     atlasGameWord.load("game/word");

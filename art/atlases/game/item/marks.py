@@ -42,7 +42,7 @@ def ready_tag(seat, word):
     tip = path("M-34 -66L0 -100L34 -66Z", GOLD, stroke=darker(BRONZE, 0.4), stroke_width=2, stroke_linejoin="round")
     return Picture(212, 212, group(place(place(tip, rotate=TOWARDS_SEAT[seat]), disc(80, VERMILION), x=106, y=105),
                                    filter=shadow(2, 2)),
-                   sign(word, 106, 102, 150 if word.isascii() else 124, 70 if word.isascii() else 120))
+                   sign(word, 106, 102, 142 if word.isascii() else 124, 70 if word.isascii() else 120))
 
 
 def discard_marker():
@@ -57,7 +57,7 @@ def frames():
         pictures[f"action{kind}c0"] = claim_plate(colour, trailing=False)
         pictures[f"action{kind}c1"] = claim_plate(colour, trailing=True)
         pictures[f"action{kind}0"] = sign_picture(136, 130, chinese)
-        pictures[f"action{kind}2"] = sign_picture(176, 84, english)
+        pictures[f"action{kind}2"] = sign_picture(156, 80, english)
     for language, word in enumerate(READY):
         pictures.update({f"action4c{seat}{language}": ready_tag(seat, word) for seat in range(4)})
     pictures.update({f"d{value}": Picture(76, 80, place(die(value), x=38, y=39)) for value in range(1, 7)})
