@@ -91,7 +91,7 @@ public:
     /// Gives the own player view seat 0, and the others theirs in the order of their positions.
     void arrangeSeats();
 
-    // The seat panels (PlayerInfoPanels.cpp)
+    // The seat panels
 
     /// Builds the info button.
     void init();
@@ -119,6 +119,9 @@ private:
 
     void updatePanel();
     void updateSelf();
+    void applyViewMode();
+    /// To its place below the info panel, or back.
+    void moveInfoButton(float seconds);
 
     ax::Node* parent_;
     std::array<SEAT, kSeatCount> seats_;

@@ -1,6 +1,7 @@
 #include "overlays/ShowParts.h"
 
 #include "app/App.h"
+#include "foundation/Clipping.h"
 #include "foundation/Language.h"
 #include "foundation/core/Random.h"
 #include "platform/engine/render/ParticleSystemQuad.h"
@@ -94,4 +95,18 @@ void addUploadedPicture(ax::Node* parent, uint32_t uploadRoleId, const Placement
 void addRoleIcon(ax::Node* parent, int roleId, const Placement& placement)
 {
     addSprite(parent, atlasRole, "icon" + std::to_string(App::normalizeRoleId(roleId)), placement);
+}
+
+void addPlayerPicture(ax::Node* parent, int roleId, uint32_t uploadRoleId, const Placement& placement)
+{
+    if (roleId >= App::kUploadedRoleId)
+        addUploadedPicture(parent, uploadRoleId, placement);
+    else
+        addRoleIcon(parent, roleId, placement);
+}
+
+void addPortrait(ax::Node* parent, int roleId, uint32_t uploadRoleId, const Placement& placement)
+{
+    addPlayerPicture(addPlaced(parent, createClippingRect(placement.size), placement), roleId, uploadRoleId,
+                     Placement::filling({{}, placement.size}));
 }

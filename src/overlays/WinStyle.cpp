@@ -1,7 +1,6 @@
 #include "overlays/WinStyle.h"
 
 #include "app/App.h"
-#include "foundation/Clipping.h"
 #include "overlays/ShowParts.h"
 #include "platform/engine/actions/Actions.h"
 #include "rules/StyleTable.h"
@@ -96,13 +95,7 @@ const SpecialPattern* findSpecial(uint16_t id)
 
 void addWinner(Node* show, const std::string& nickname, int roleId, uint32_t uploadRoleId)
 {
-    auto* window =
-        addPlaced(show, createClippingRect(kPortraitSize), {.position = kPortraitPlace, .size = kPortraitSize, .z = 1});
-    const Placement filling = Placement::filling({Vec2(), kPortraitSize});
-    if (roleId >= App::kUploadedRoleId)
-        addUploadedPicture(window, uploadRoleId, filling);
-    else
-        addRoleIcon(window, roleId, filling);
+    addPortrait(show, roleId, uploadRoleId, {.position = kPortraitPlace, .size = kPortraitSize, .z = 1});
     addSprite(show, atlasMisc, "memberavatar", {.position = kPortraitPlace, .size = {208, 208}});
     addNamePlate(show, nickname, {.position = {0, 120}, .z = 1});
 }

@@ -52,7 +52,8 @@ private:
     ax::Node* currentPanel() const;
     void addRows(ax::Node* panel, const GameMsgResult& result, Tile robbedTile) const;
     void addButtons(ax::Node* panel, int seconds);
-    void choose(const ax::Node* panel, Choice choice);
+    void askToLeave();
+    void choose(Choice choice);
 
     ax::Node* table_;
 };

@@ -20,6 +20,7 @@ ITEMS = {
     "agreement": ("book", AMBER),
     "referrer": ("gift", PLUM),
     "option": ("gear", SLATE),
+    "view": ("eye", INDIGO),
     "logout": ("people", AMBER),
     "exit": ("exit", VERMILION),
 }

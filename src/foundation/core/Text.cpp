@@ -117,6 +117,11 @@ std::string formatThousands(int64_t number)
     return formatThousands(std::to_string(number));
 }
 
+std::string formatUnsignedWithCommas(uint64_t number)
+{
+    return formatThousands(std::to_string(number));
+}
+
 std::string intToString(int number)
 {
     return std::to_string(number);

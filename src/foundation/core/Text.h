@@ -30,6 +30,7 @@ std::string toUpperCopy(std::string_view text);
 /// "-1234567" becomes "-1,234,567".
 std::string formatThousands(std::string_view digits, std::string_view separator = ",");
 std::string formatThousands(int64_t number);
+std::string formatUnsignedWithCommas(uint64_t number);
 
 std::string intToString(int number);
 std::string toStringInt64(int64_t number);

@@ -53,6 +53,7 @@ BareTable::BareTable(uint8_t language) : node_(ax::Node::create())
     Language::getInstance(language);
 
     atlasMisc.load("misc");
+    atlasSelect.load("select");
     atlasLocale.load("locale" + std::to_string(language));
     atlasRole.load("role/role");
     atlasUpload.load("upload");
@@ -79,7 +80,8 @@ BareTable::BareTable(uint8_t language) : node_(ax::Node::create())
 BareTable::~BareTable()
 {
     tableEventName.clear();
-    for (Texture* atlas : {&atlasMisc, &atlasLocale, &atlasRole, &atlasUpload, &atlasGameItem, &atlasGameWord})
+    for (Texture* atlas :
+         {&atlasMisc, &atlasSelect, &atlasLocale, &atlasRole, &atlasUpload, &atlasGameItem, &atlasGameWord})
         atlas->clear();
     CardImage::destroyInstance();
     ProfileSqlite::close(nullptr);

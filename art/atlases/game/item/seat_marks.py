@@ -70,6 +70,7 @@ def frames():
                          wind_block([(10, 17), (69, 17), (69, 64), (10, 64)], (0, -8))),
         "home3": Picture(78, 88, wind_stand(0, 76, 60),
                          wind_block([(13, 33), (63, 14), (63, 61), (13, 80)], (-11, -9))),
+        "boxc": field(48, 44, darker(LACQUER, 0.55), 9),
         "tag": tag_tray(),
         "tagzhuang": tag("#FFF1C9"),
         "tagzhuang0": lettered_tag(VERMILION, "莊"),
