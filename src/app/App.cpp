@@ -2,6 +2,7 @@
 
 #include "assets/Sound.h"
 #include "assets/Texture.h"
+#include "engine_ext/jpeg2000/Jpeg2000.h"
 #include "foundation/Configuration.h"
 #include "foundation/Language.h"
 #include "foundation/MainWindow.h"
@@ -112,6 +113,7 @@ void removeTemporaryFiles()
 
 void App::init()
 {
+    ax::Image::addDecoder(ax::decodeJpeg2000ToBmp);
     Configuration::load();
     loadScrambleTables();
     Function::initFromConfiguration({});

@@ -2,14 +2,14 @@
 
 #include "app/App.h"
 #include "app/BaseScene.h"
-#include "widgets/Sprites.h"
+#include "assets/Global.h"
 
 namespace {
 
 BaseScene* createWallpaperScene(SceneId id)
 {
     BaseScene* scene = BaseScene::create(id);
-    addPlaced(scene, App::createSprite("bg", "bg1"), Placement::filling({{}, App::designSize}));
+    Global::createWallpaper(scene, id != SceneId::Welcome);
     App::hideSceneLoading();
     return scene;
 }

@@ -1,12 +1,132 @@
-#include "dialogs/DialogMessage.h"
+#include "foundation/Configuration.h"
+#include "foundation/MemberState.h"
+#include "foundation/ProfileSqlite.h"
+#include "platform/engine/base/FileUtils.h"
 #include "support/game/Game.h"
-TEST(App, Starts)
+#include "support/sound/Mp3.h"
+
+using namespace testing;
+
+TEST(App, KeepsItsDeviceIdAndSwitchesOverARestart)
 {
-    Game game({.server = true, .sounds = true});
-    game.scene()->showToast("Hello", 2);
-    EXPECT_EQ(game.takeToast(), "Hello");
-    game.scene()->showNotice(NoticeType::Text, "Title", "Text");
-    game.waitForDialog<DialogMessage>();
-    game.click("ok");
-    game.waitUntilNoDialog();
+    Game game;
+    EXPECT_THAT(App::deviceId, MatchesRegex("[0-9a-f]{64}"));
+    EXPECT_THAT(App::versionText, MatchesRegex("([0-9]+\\.){4}111"));
+    EXPECT_EQ(game.profile().getString("DID"), App::deviceId);
+
+    game.profile().setString("DID", "from another machine");
+    App::toggleMusic();
+    game.restart();
+    EXPECT_EQ(App::deviceId, "from another machine");
+    EXPECT_FALSE(App::musicOn);
+    EXPECT_TRUE(App::soundOn);
+}
+
+TEST(App, RemovesOnlyTemporaryFilesAtExit)
+{
+    Game game;
+    const std::pair<const char*, bool> staysByName[] = {
+        {"a.tmp", false},     {"~crop.jpg", false}, {"s3/voice.mp3", false},
+        {"cache_ds/a", true}, {"cache/b", true},    {"settings.txt", true},
+    };
+    for (const auto& [name, stays] : staysByName)
+        game.folder().write(name, "x");
+    game.restart();
+    for (const auto& [name, stays] : staysByName)
+        EXPECT_EQ(ax::FileUtils::getInstance()->isFileExist(game.folder().path(name)), stays) << name;
+}
+
+TEST(App, OpensOnlyUpdateAndAddressLinks)
+{
+    Game game;
+    for (const char* text : {"url:", "https://example.org/", "update", ""})
+        EXPECT_FALSE(App::openLink(text)) << text;
+
+    EXPECT_TRUE(App::openLink("url:https://example.org/a"));
+    Configuration::set(Configuration::kUpdateUrl, "https://example.org/default");
+    EXPECT_TRUE(App::openLink("update:"));
+    for (const char* address : {"https://example.org/new", "https://example.org/new?from=game"}) {
+        App::updateUrl = address;
+        EXPECT_TRUE(App::openLink("update:anything"));
+    }
+    const std::string fields = "os=3&vc=111&v=" + App::versionText + "&exe=1";
+    EXPECT_THAT(game.desktop().openedUrls,
+                ElementsAre("https://example.org/a", "https://example.org/default", "https://example.org/new?" + fields,
+                            "https://example.org/new?from=game&" + fields));
+}
+
+TEST(App, NamesTheAddressOfAnUploadedPicture)
+{
+    Game game({.server = true});
+    MemberState::userId = 7;
+    const std::string base = game.server().baseUrl() + "api/picture";
+    EXPECT_EQ(App::getPictureUrl(25), base + "?ud=25&did=" + App::deviceId);
+    EXPECT_EQ(App::getPictureUrl(0), base + "?ud=7&did=" + App::deviceId);
+    App::baseUrls.clear();
+    EXPECT_EQ(App::getPictureUrl(25), "");
+}
+
+TEST(App, PlaysThePlaylistInTurnForAsLongAsMusicIsOn)
+{
+    Game game;
+    App::playMusic(true);
+    App::playSelect(true);
+    EXPECT_THAT(game.takeSounds(), ElementsAre("select"));
+
+    const std::string tone = mp3Tone(440, 0.05f);
+    App::playlist = {game.folder().write("a.mp3", tone), game.folder().write("b.mp3", tone)};
+    App::playMusic(true);
+    std::vector<std::string> heard;
+    game.awaitUntil([&] {
+        std::ranges::move(game.takeSounds(), std::back_inserter(heard));
+        return heard.size() == 3;
+    });
+    EXPECT_THAT(heard, ElementsAre("a", "b", "a"));
+
+    App::musicOn = false;
+    int frames = 0;
+    game.awaitUntil([&] { return ++frames > 30; });
+    EXPECT_THAT(game.takeSounds(), IsEmpty());
+}
+
+TEST(App, PlaysInterfaceSoundsOnlyWhileSoundIsOn)
+{
+    Game game({.sounds = true});
+    App::playSound(SOUNDID::Click);
+    App::toggleSound();
+    App::playSound(SOUNDID::DialogOpen);
+    EXPECT_THAT(game.takeSounds(), ElementsAre("click"));
+}
+
+TEST(App, TheLoadingOverlayOutlastsASwitchOfScenes)
+{
+    Game game;
+    App::showSceneLoading();
+    const ax::Node* overlay = game.find("sceneLoading");
+    BaseScene::switchScene(game.scene(), BaseScene::create(SceneId::Lobby));
+    game.awaitScene(SceneId::Lobby);
+    App::showSceneLoading();
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(game.find("sceneLoading"), overlay);
+
+    App::hideSceneLoading();
+    game.waitUntilGone("sceneLoading", 0.6f);
+}
+
+TEST(App, AddsTheLinkButtonOfThePresentSceneOnly)
+{
+    Game game({.server = true});
+    const ax::Data logo = App::getFileData("other", "logo.png");
+    const std::string picture = game.server().server().serveFile("/logo.png", std::string(logo.text()));
+    for (const uint8_t scene : {0, 4})
+        App::links.push_back({scene, {}, picture, "https://example.org/", "Offer", {300, 200}, {220, 92}});
+
+    App::createLinkButton(game.enter(BaseScene::create(SceneId::Lobby)));
+    EXPECT_FALSE(game.find("link"));
+
+    App::createLinkButton(game.enter(BaseScene::create(SceneId::SelectConnect)));
+    game.awaitUntil([&] { return !game.server().server().requests("/logo.png").empty(); });
+    App::links.clear();
+    game.click({400, 240});
+    EXPECT_THAT(game.desktop().openedUrls, ElementsAre("https://example.org/"));
 }

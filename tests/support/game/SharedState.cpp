@@ -8,6 +8,7 @@
 #include "foundation/OnlineState.h"
 #include "foundation/SessionSettings.h"
 #include "foundation/core/CryptTimer.h"
+#include "table/TableValues.h"
 
 #include <functional>
 
@@ -48,6 +49,12 @@ void resetSharedState()
                  SessionSettings::tableNumber, SessionSettings::tableKind, SessionSettings::ownIsMaster,
                  SessionSettings::noteAllowed, SessionSettings::passwordAllowed, SessionSettings::speedAllowed,
                  SessionSettings::roundsAllowed, SessionSettings::stakePairs, SessionSettings::newPasswordStyle),
+        remember(TableValues::stepTimeFactor, TableValues::tableColor, TableValues::tablePaused,
+                 TableValues::change3SkipOffer, TableValues::change3SwapsLeft, TableValues::debugMode,
+                 TableValues::debugPresetHand, TableValues::presetDay, TableValues::sessionStartTime,
+                 TableValues::sessionHandCount, TableValues::sessionDrawnHands, TableValues::sessionSelfDrawnWins,
+                 TableValues::sessionDiscardWins, TableValues::sessionDealIns, TableValues::sessionOthersSelfDrawn,
+                 TableValues::sessionNetPoints),
     };
     for (const auto& restore : restorers)
         restore();

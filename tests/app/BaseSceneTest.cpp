@@ -1,0 +1,120 @@
+#include "dialogs/DialogMessage.h"
+#include "foundation/core/CryptTimer.h"
+#include "foundation/core/Function.h"
+#include "platform/engine/scene/EventDispatcher.h"
+#include "support/game/Game.h"
+
+using namespace testing;
+
+namespace {
+
+class ListeningScene : public BaseScene
+{
+public:
+    ListeningScene() : BaseScene(SceneId::GameOffline) {}
+
+    std::vector<int> messages;
+    std::vector<TouchPhase> touches;
+    int menuKeys = 0;
+
+private:
+    bool onEventMessage(const EventMessage& message) override
+    {
+        if (!BaseScene::onEventMessage(message))
+            messages.push_back(message.a);
+        return true;
+    }
+    bool onTouch(TouchPhase phase, const ax::Vec2&) override
+    {
+        touches.push_back(phase);
+        return true;
+    }
+    void onMenuKey() override { ++menuKeys; }
+};
+
+} // namespace
+
+TEST(BaseScene, HoldsMessagesWhileFadingInAndTouchesALittleLonger)
+{
+    Game game;
+    auto* scene = ax::createObject<ListeningScene>();
+    BaseScene::switchScene(game.scene(), scene);
+    scene->postEventMessage({EventCode{8005}, 1});
+    game.advance(0.9f);
+    EXPECT_THAT(scene->messages, IsEmpty());
+
+    game.waitUntil([&] { return scene->isActive(); });
+    EventMessage fromTable{EventCode{8005}, 2};
+    scene->getEventDispatcher()->dispatchCustomEvent("scene_64", &fromTable);
+    EXPECT_THAT(scene->messages, ElementsAre(1, 2));
+
+    game.click({5, 5});
+    game.advance(0.4f);
+    game.drag({5, 5}, {9, 9}, 0);
+    EXPECT_THAT(scene->touches, ElementsAre(TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended));
+    game.press(KeyCode::KEY_MENU);
+    EXPECT_EQ(scene->menuKeys, 1);
+}
+
+TEST(BaseScene, TheNextSceneShowsWhatWasQueuedNoticesFirst)
+{
+    Game game;
+    game.scene()->showToast("Saved", 2, ToastType::Success, true);
+    BaseScene::switchScene(game.scene(), BaseScene::create(SceneId::Lobby));
+    game.scene()->showNotice(NoticeType::Text, "Notice", "The connection was lost.");
+    game.step();
+    game.waitUntil([&] { return game.scene() != nullptr; });
+    game.advance(0.35f);
+    EXPECT_FALSE(game.scene()->hasDialog());
+    game.advance(0.1f);
+    ASSERT_TRUE(game.dialog<DialogMessage>());
+
+    game.advance(5);
+    EXPECT_EQ(game.text("title"), "Notice");
+    EXPECT_EQ(game.text("text"), "The connection was lost.");
+    EXPECT_EQ(game.toast(), "");
+    game.press(KeyCode::KEY_RIGHT_ARROW);
+    game.screenshot("notice");
+    game.press(KeyCode::KEY_ENTER);
+    EXPECT_EQ(game.takeToast(), "Saved");
+}
+
+TEST(BaseScene, ToastsFollowOneAnotherAndWhatCannotBeShownHoldsUpNothing)
+{
+    Game game;
+    game.scene()->showNotice(NoticeType{6}, "", "Nothing", true);
+    game.scene()->showNotice(NoticeType{77}, "", "Nothing", true);
+    game.scene()->showNotice(NoticeType::Text, "No text", "", true);
+    for (const char* text : {"One", "", "Two"})
+        game.scene()->showToast(text, 1);
+    EXPECT_EQ(game.takeToast(), "One");
+    EXPECT_EQ(game.takeToast(), "Two");
+    EXPECT_FALSE(game.find("__toast"));
+    EXPECT_FALSE(game.scene()->hasDialog());
+}
+
+TEST(BaseScene, ALinkNoticeOpensTheBrowserOnlyWhenConfirmed)
+{
+    Game game;
+    for (const char* address : {"https://example.org/no", "https://example.org/yes"})
+        game.scene()->showNotice(NoticeType::BrowserLink, "Link", address);
+    for (const char* button : {"cancel", "ok"}) {
+        game.waitForDialog();
+        game.click(button);
+    }
+    EXPECT_THAT(game.desktop().openedUrls, ElementsAre("https://example.org/yes"));
+}
+
+TEST(BaseScene, ReportsTheBackgroundAndTakesTheServersTimeOnReturning)
+{
+    Game game({.server = true});
+    const std::string time = standin::xmlElement("time", std::to_string(Function::nowSeconds() - 5000));
+    game.server().answer("U07", standin::resultXml(time));
+    game.application().applicationDidEnterBackground();
+    game.awaitReplies();
+    EXPECT_EQ(serverTimeOffset, 0);
+    game.application().applicationWillEnterForeground();
+    game.awaitReplies();
+    EXPECT_GE(serverTimeOffset, 5000);
+    EXPECT_THAT(game.server().calls("U07"), SizeIs(2));
+}

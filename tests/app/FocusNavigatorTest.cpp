@@ -1,0 +1,139 @@
+#include "app/ProbeDialog.h"
+#include "support/game/Game.h"
+#include "widgets/CSpinnerEx.h"
+#include "widgets/Sliders.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr KeyCode kForward = KeyCode::KEY_RIGHT_ARROW;
+constexpr KeyCode kBackward = KeyCode::KEY_UP_ARROW;
+
+class Focus : public Test
+{
+protected:
+    CButton* add(const std::string& name, int order, ax::Vec2 position)
+    {
+        return addButton(game.scene(), {.position = position, .size = {60, 60}, .name = name, .focusOrder = order},
+                         [this, name] { clicked += name; });
+    }
+
+    /// The name of the button under the pointer, or "-".
+    std::string focused() const
+    {
+        const ax::Node* pointer = game.find("focusPointer");
+        for (ax::Node* node : game.scene()->getAllChildren(true)) {
+            if (pointer && dynamic_cast<CButton*>(node) && node->hitTest(pointer->getPosition()))
+                return node->getName();
+        }
+        return "-";
+    }
+
+    /// Where each key has led.
+    std::string press(std::initializer_list<KeyCode> keys)
+    {
+        std::string path;
+        for (const KeyCode key : keys) {
+            game.press(key);
+            path += focused();
+        }
+        return path;
+    }
+
+    std::string clicked;
+    Game game;
+};
+
+} // namespace
+
+TEST_F(Focus, VisitsTheUsableButtonsInTheirOrderFromTheLast)
+{
+    add("c", 3, {100, 300});
+    add("a", 1, {200, 300});
+    add("b", 2, {300, 300});
+    add("negative", -1, {400, 300});
+    add("disabled", 0, {500, 300})->setEnabled(false);
+    add("hidden", 0, {600, 300})->setVisible(false);
+    add("outside", 0, {1400, 300});
+
+    EXPECT_EQ(press({kForward, kForward, kForward, kBackward, kBackward}), "cabac");
+    EXPECT_EQ(press({KeyCode::KEY_ESCAPE, KeyCode::KEY_ENTER, kForward, kForward, KeyCode::KEY_ENTER}), "--ca-");
+    EXPECT_EQ(clicked, "a");
+    press({kForward});
+    game.click("b");
+    EXPECT_EQ(focused(), "-");
+}
+
+TEST_F(Focus, IsDroppedWithItsWidget)
+{
+    add("a", 0, {100, 300});
+    press({kForward});
+    game.scene()->removeChildByName("a");
+    game.step();
+    EXPECT_FALSE(game.find("focusPointer"));
+    press({KeyCode::KEY_ENTER, kForward});
+    EXPECT_EQ(clicked, "");
+
+    add("b", 70000, {100, 300})->onClick = [this](CButton* button) {
+        game.scene()->clearFocus();
+        button->removeFromParent();
+    };
+    EXPECT_EQ(press({kForward, KeyCode::KEY_ENTER, KeyCode::KEY_ENTER}), "b--");
+}
+
+TEST_F(Focus, StaysWithinTheTopDialog)
+{
+    add("behind", 0, {100, 300});
+    ProbeDialog::Log log;
+    std::optional<DialogResult> answer;
+    game.open(ProbeDialog::createDialog(game.scene(), "a", log))->onResult = [&](ProbeDialog*, DialogResult result) {
+        answer = result;
+    };
+    EXPECT_EQ(press({kForward, kForward, KeyCode::KEY_ESCAPE}), "cancelok-");
+    press({kForward});
+    game.click({5, 5});
+    EXPECT_EQ(focused(), "-");
+    EXPECT_FALSE(answer);
+
+    press({kForward, kForward, KeyCode::KEY_ENTER});
+    EXPECT_EQ(answer, DialogResult::Cancel);
+    game.waitUntilNoDialog();
+}
+
+TEST_F(Focus, ThePointerTurnsToStayOnScreen)
+{
+    const ax::Vec2 places[] = {{40, 680}, {1240, 680}, {1240, 40}, {40, 40}};
+    for (const ax::Vec2 place : places)
+        add("corner", 0, place);
+    for (size_t i = 0; i < std::size(places); ++i) {
+        press({kForward});
+        const ax::Rect box = game.find("focusPointer")->getBoundingBox();
+        EXPECT_TRUE(box.origin.x >= 0 && box.origin.y >= 0 && box.getMaxX() <= 1280 && box.getMaxY() <= 720)
+            << PrintToString(box);
+    }
+}
+
+TEST_F(Focus, ListsAndSlidersGetArrowsThatKeepTheFocus)
+{
+    CSpinnerEx* list = addPlaced(game.scene(), CSpinnerEx::create(kGameFont), Placement::filling({400, 400, 400, 60}));
+    list->setItems({"East", "South", "West"});
+    list->setSelectedIndex(0);
+    ax::ui::Slider* slider = addSlider(game.scene(), {.position = {600, 200}});
+    slider->setPercent(75);
+
+    press({kForward, kBackward, KeyCode::KEY_ENTER, KeyCode::KEY_ENTER});
+    EXPECT_EQ(focused(), "spinner_next");
+    EXPECT_EQ(list->getSelectedIndex(), 2);
+    game.screenshot("focus-arrows");
+
+    std::vector<int> values;
+    for (const int enters : {2, 5}) {
+        press({kBackward});
+        for (int i = 0; i < enters; ++i) {
+            press({KeyCode::KEY_ENTER});
+            values.push_back(slider->getPercent());
+        }
+    }
+    EXPECT_THAT(values, ElementsAre(70, 60, 70, 80, 90, 100, 100));
+}

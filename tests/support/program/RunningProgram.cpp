@@ -1,0 +1,163 @@
+#include "support/program/RunningProgram.h"
+
+#include "platform/desktop/Process.h"
+#include "support/display/ChildProcess.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kSamplesPerSide = 5;
+
+} // namespace
+
+void awaitCondition(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + 2min;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("A condition never came true");
+        std::this_thread::sleep_for(5ms);
+    }
+}
+
+struct RunningProgram::Connection
+{
+    Connection() : display(XOpenDisplay(nullptr))
+    {
+        if (!display)
+            throw std::runtime_error("There is no display");
+        // A window may go away between two questions about it.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    }
+    ~Connection() { XCloseDisplay(display); }
+
+    Atom atom(const char* name) const { return XInternAtom(display, name, False); }
+
+    XWindowAttributes attributesOf(Window window) const
+    {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display, window, &attributes);
+        return attributes;
+    }
+
+    pid_t ownerOf(Window window) const
+    {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long remaining = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(display, window, atom("_NET_WM_PID"), 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                           &remaining, &data);
+        const pid_t owner = data && count == 1 ? static_cast<pid_t>(*reinterpret_cast<long*>(data)) : 0;
+        XFree(data);
+        return owner;
+    }
+
+    /// 0 while the process shows none.
+    Window windowOf(pid_t process) const
+    {
+        Window root = 0;
+        Window parent = 0;
+        Window* windows = nullptr;
+        unsigned count = 0;
+        XQueryTree(display, DefaultRootWindow(display), &root, &parent, &windows, &count);
+        const Window* found = std::find_if(windows, windows + count, [&](Window window) {
+            return ownerOf(window) == process && attributesOf(window).map_state == IsViewable;
+        });
+        const Window window = found != windows + count ? *found : 0;
+        XFree(windows);
+        return window;
+    }
+
+    Display* const display;
+};
+
+RunningProgram::RunningProgram(std::vector<std::string> arguments) : connection_(std::make_unique<Connection>())
+{
+    arguments.insert(arguments.begin(), companionProgram("zelomar"));
+    process_ = startProcess(std::move(arguments));
+}
+
+RunningProgram::~RunningProgram()
+{
+    if (!exitStatus())
+        stopProcess(process_);
+}
+
+unsigned long RunningProgram::window()
+{
+    awaitCondition([this] {
+        if (exitStatus())
+            throw std::runtime_error("The program has ended");
+        return window_ || (window_ = connection_->windowOf(process_));
+    });
+    return window_;
+}
+
+ax::Size RunningProgram::windowSize()
+{
+    const XWindowAttributes attributes = connection_->attributesOf(window());
+    return {static_cast<float>(attributes.width), static_cast<float>(attributes.height)};
+}
+
+void RunningProgram::resizeWindow(int width, int height)
+{
+    XResizeWindow(connection_->display, window(), width, height);
+    XFlush(connection_->display);
+}
+
+void RunningProgram::closeWindow()
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window();
+    event.xclient.message_type = connection_->atom("WM_PROTOCOLS");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(connection_->atom("WM_DELETE_WINDOW"));
+    XSendEvent(connection_->display, window(), False, NoEventMask, &event);
+    XFlush(connection_->display);
+}
+
+std::vector<uint32_t> RunningProgram::samplePixels()
+{
+    const XWindowAttributes size = connection_->attributesOf(window());
+    std::vector<uint32_t> pixels;
+    for (int i = 0; i < kSamplesPerSide * kSamplesPerSide; ++i) {
+        const int x = size.width * (i % kSamplesPerSide + 1) / (kSamplesPerSide + 1);
+        const int y = size.height * (i / kSamplesPerSide + 1) / (kSamplesPerSide + 1);
+        if (XImage* image = XGetImage(connection_->display, window_, x, y, 1, 1, AllPlanes, ZPixmap)) {
+            pixels.push_back(XGetPixel(image, 0, 0) & 0xFFFFFF);
+            XDestroyImage(image);
+        }
+    }
+    return pixels;
+}
+
+void RunningProgram::awaitPicture()
+{
+    awaitCondition([this] { return std::ranges::any_of(samplePixels(), [](uint32_t pixel) { return pixel != 0; }); });
+}
+
+std::optional<int> RunningProgram::exitStatus()
+{
+    if (int status = 0; !exitStatus_ && waitpid(process_, &status, WNOHANG) == process_)
+        exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return exitStatus_;
+}
+
+int RunningProgram::awaitExit()
+{
+    awaitCondition([this] { return exitStatus().has_value(); });
+    return *exitStatus_;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/engine/base/Geometry.h"
+
+#include <sys/types.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Waits in real time, and throws when the condition has not come true within two minutes.
+void awaitCondition(const std::function<bool()>& condition);
+
+/// The game's real program on the present display, seen and worked from outside, as a window manager would.
+class RunningProgram
+{
+public:
+    explicit RunningProgram(std::vector<std::string> arguments = {});
+    /// Kills a program that is still running.
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    // Each of these first waits for the program's window.
+    ax::Size windowSize();
+    void resizeWindow(int width, int height);
+    /// As the window's close button does.
+    void closeWindow();
+    /// A few pixels from all over the window, as 0xRRGGBB.
+    std::vector<uint32_t> samplePixels();
+    /// Waits until the window shows more than black.
+    void awaitPicture();
+
+    /// Nothing while it runs; -1 when a signal has ended it.
+    std::optional<int> exitStatus();
+    int awaitExit();
+
+private:
+    struct Connection;
+
+    unsigned long window();
+
+    std::unique_ptr<Connection> connection_;
+    pid_t process_ = 0;
+    unsigned long window_ = 0;
+    std::optional<int> exitStatus_;
+};
