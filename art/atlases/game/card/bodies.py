@@ -26,12 +26,12 @@ def standing(width, shown, face_up):
 
 def lying(width, shown, face_up):
     front = width * (OWN_ROW_PITCH - 1) / shown - 1
-    return Picture(width, 93, slab((1, 65), (front, 0), (width - front - 2, -64), (0, 27), face_up))
+    return Picture(width, 93, slab((1, 65), (front, 0), (width - front - 2, -63.4), (0, 26.5), face_up, edge=1.7))
 
 
 def side_lying(face_up):
     """At the left seat."""
-    return Picture(162, 98, slab((0, 52), (127, 0), (35, -51), (0, 44), face_up, rounding=9, edge=1.4))
+    return Picture(162, 98, slab((0, 52), (127, 0), (34, -49.6), (0, 44), face_up, rounding=9, edge=2.4))
 
 
 def side_standing():
@@ -73,8 +73,8 @@ def frames():
         "w4": flat_standing(),
     }
     for upright, sideways, face_up in (("w0", "w1", True), ("w2", "w3", False)):
-        bodies[upright] = Picture(82, 132, slab((1, 103), (80, 0), (0, -102), (0, 28), face_up))
-        bodies[sideways] = Picture(116, 80, slab((1, 53), (114, 0), (0, -52), (0, 26), face_up))
+        bodies[upright] = Picture(82, 132, slab((1.6, 103), (78.8, 0), (0, -101), (0, 27.4), face_up, edge=2))
+        bodies[sideways] = Picture(116, 80, slab((2, 53), (112, 0), (0, -50.8), (0, 25), face_up, edge=2.2))
     for variant, widths in enumerate(STANDING_WIDTHS):
         bodies[f"c{variant}"] = standing(*widths, True)
         bodies[f"c2{variant}"] = standing(*widths, False)

@@ -6,7 +6,8 @@ from atlases.game.card._faces import FACES, LATIN_FACES
 
 
 def framed(face):
-    return Picture(66, 82, place(face, x=33, y=41.5, scale=0.97))
+    # Any larger, and a face would reach over the far edge of a lying tile in the left half of a row.
+    return Picture(66, 82, place(face, x=33, y=41.5, scale=0.91))
 
 
 def frames():
