@@ -22,8 +22,11 @@ constexpr float kPickerLingerSeconds = 1;
 constexpr float kTextShare = 0.9f;
 constexpr float kBarButtonWidth = 200;
 constexpr float kBarMargin = 5;
+constexpr float kRimHeight = 5;
 
 constexpr ax::Color4B kDim{0, 0, 0, 187};
+constexpr ax::Color4B kPaper{246, 240, 223, 255};
+constexpr ax::Color4B kGold{226, 176, 74, 255};
 constexpr ax::Color4B kBand{226, 176, 74, 150};
 constexpr ax::Color4B kBorder{127, 127, 127, 255};
 constexpr ax::Color4B kRowText{88, 88, 88, 255};
@@ -80,7 +83,7 @@ void CSpinnerEx::removeOverlay()
 
 void CSpinnerEx::addPanel()
 {
-    panel_ = addPlaced(overlay_, makePlate(listSize_, ax::Color4B::WHITE),
+    panel_ = addPlaced(overlay_, makePlate(listSize_, kPaper),
                        {.position = {overlay_->getWidth() / 2, -listSize_.height},
                         .anchor = ax::Vec2::ANCHOR_MIDDLE_BOTTOM,
                         .name = "panel"});
@@ -90,6 +93,7 @@ void CSpinnerEx::addPanel()
     addBar(bar);
     addTable({listSize_.width, listSize_.height - bar});
     addPlate(panel_, {0, listSize_.height - bar - 1, listSize_.width, 1}, kBorder);
+    addPlate(panel_, {0, listSize_.height, listSize_.width, kRimHeight}, kGold);
 }
 
 float CSpinnerEx::barHeight() const

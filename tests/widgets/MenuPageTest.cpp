@@ -1,0 +1,100 @@
+#include "widgets/MenuPage.h"
+#include "assets/Texture.h"
+#include "foundation/Language.h"
+#include "support/game/Game.h"
+#include "widgets/CButton.h"
+
+namespace {
+
+constexpr std::pair<std::string_view, std::string_view> kItems[] = {
+    {"menu_musicon", "mn_music1"},      {"menu_soundoff", "mn_sound2"},
+    {"menu_service", "mn_service"},     {"menu_notice", "mn_news"},
+    {"menu_language", "mn_language"},   {"menu_transfer", "mn_transfer"},
+    {"menu_agreement", "mn_agreement"}, {"menu_referrer", "mn_referrer"},
+    {"menu_switch", "mn_logout"},       {"menu_exit", "mn_exit"}};
+
+struct MenuPageTest : testing::Test
+{
+    Game game;
+
+    /// The ids count from 1.
+    void open(int count)
+    {
+        MenuPage* page = game.add(MenuPage::create());
+        for (int index = 0; index < count; ++index)
+            page->addItem(index + 1, localized(kItems[index].first), atlasSelect, kItems[index].second);
+        page->onSelect = [this](MenuPage*, int id) { reports.push_back(id); };
+        page->showMenu();
+        game.advance(0.4f);
+    }
+
+    void waitUntilClosed() { game.waitUntilGone("menuPage", 0.4f); }
+
+    std::vector<int> reports;
+};
+
+TEST_F(MenuPageTest, CentresItsItemsInOneRowOrTwo)
+{
+    const std::tuple<int, ax::Vec2, ax::Vec2> cases[] = {{1, {640, 360}, {640, 360}},
+                                                         {4, {292, 360}, {988, 360}},
+                                                         {5, {408, 473}, {756, 242}},
+                                                         {9, {176, 473}, {988, 242}},
+                                                         {10, {176, 473}, {1104, 242}}};
+    for (const auto& [count, first, last] : cases) {
+        open(count);
+        EXPECT_NEAR(game.find("item1")->getPosition().distance(first), 0, 0.1f) << count;
+        EXPECT_NEAR(game.find("item" + std::to_string(count))->getPosition().distance(last), 0, 0.1f) << count;
+        game.click("back");
+        waitUntilClosed();
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(MenuPageTest, WorksByArrowsAndEnter)
+{
+    const std::pair<std::vector<KeyCode>, int> cases[] = {
+        {{}, -1},
+        {{KeyCode::KEY_RIGHT_ARROW}, -1},
+        {{KeyCode::KEY_RIGHT_ARROW, KeyCode::KEY_DOWN_ARROW, KeyCode::KEY_D}, 2},
+        {{KeyCode::KEY_LEFT_ARROW}, 10},
+        {{KeyCode::KEY_LEFT_ARROW, KeyCode::KEY_RIGHT_ARROW, KeyCode::KEY_RIGHT_ARROW}, 1}};
+    for (const auto& [keys, id] : cases) {
+        open(10);
+        for (const KeyCode key : keys)
+            game.press(key);
+        game.press(KeyCode::KEY_ENTER);
+        game.press(KeyCode::KEY_ENTER);
+        waitUntilClosed();
+        EXPECT_EQ(std::exchange(reports, {}), std::vector{id});
+    }
+    open(10);
+    game.press(KeyCode::KEY_ESCAPE);
+    waitUntilClosed();
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(MenuPageTest, ADoubleClickReportsOnce)
+{
+    open(10);
+    const ax::Node* item = game.find("item5");
+    game.click(item);
+    game.click(item);
+    EXPECT_EQ(reports, std::vector{5});
+}
+
+TEST_F(MenuPageTest, WritesTwoEnglishWordsOnTwoLines)
+{
+    for (const uint8_t language : {Language::kTraditionalChinese, Language::kEnglish}) {
+        App::loadLanguage(language);
+        App::loadLocaleAtlas();
+        open(10);
+        game.press(KeyCode::KEY_LEFT_ARROW);
+        game.screenshot("side-menu-" + std::to_string(language));
+        const size_t labels = game.find<CButton>("item1")->getNormalNode()->getChildrenCount();
+        EXPECT_EQ(labels, language == Language::kEnglish ? 2u : 1u);
+        game.press(KeyCode::KEY_MENU);
+        waitUntilClosed();
+    }
+}
+
+} // namespace
