@@ -6,6 +6,8 @@
 namespace {
 
 constexpr float kFontShare = 0.67f;
+/// Letters such as g and y reach this share of the height below the box.
+constexpr float kDescenderShare = 0.2f;
 constexpr float kRestSeconds = 1;
 
 float shareOfRoomOnLeft(ax::TextHAlignment alignment)
@@ -36,6 +38,8 @@ CScrollText::CScrollText(const ax::Rect& area, std::string_view fontFile, float 
 void CScrollText::setContentSize(const ax::Size& size)
 {
     Node::setContentSize(size);
+    const float below = size.height * kDescenderShare;
+    setClippingRegion({0, -below, size.width, size.height + below});
     layOut();
 }
 
