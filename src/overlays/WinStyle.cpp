@@ -1,12 +1,14 @@
 #include "overlays/WinStyle.h"
 
 #include "app/App.h"
+#include "foundation/Language.h"
 #include "overlays/ShowParts.h"
 #include "platform/engine/actions/Actions.h"
 #include "rules/StyleTable.h"
 #include "table/CardImage.h"
 #include "table/TableEvents.h"
 #include "table/TableTerms.h"
+#include "widgets/Labels.h"
 #include "widgets/Sprites.h"
 
 #include <algorithm>
@@ -78,6 +80,15 @@ constexpr Size kGlyphSize{210, 200};
 
 constexpr Vec2 kPortraitPlace{0, 240};
 constexpr Size kPortraitSize{200, 200};
+constexpr LabelSpec kTranslation{.size = 46,
+                                 .color = {255, 237, 176, 255},
+                                 .outline = {{58, 21, 18, 255}, 4},
+                                 .bold = true,
+                                 .position = {0, -156},
+                                 .box = {1220, 60},
+                                 .wrap = false,
+                                 .name = "translation",
+                                 .z = 1};
 
 constexpr float kTileScale = 0.85f;
 constexpr float kTilePitch = 69.7f;
@@ -127,6 +138,17 @@ void addWords(Node* show, const std::vector<uint16_t>& specials)
         addPlaced(show, makeWord(*findSpecial(specials[i]), sparks),
                   {.position = layout.centers[i] - kTableCenter, .scale = layout.scale, .name = "word", .z = 1});
     }
+}
+
+/// The brush script is Chinese in every language, so English gets the names in a line below it.
+void addTranslation(Node* show, const std::vector<uint16_t>& specials)
+{
+    std::string names;
+    for (const uint16_t id : specials)
+        names += (names.empty() ? "" : ",  ") + localized("style_" + std::to_string(id));
+    auto* label = addLabel(show, names, kTranslation);
+    label->setOpacity(0);
+    label->runAction(FadeIn::create(0.5f));
 }
 
 struct LaidTile
@@ -218,6 +240,8 @@ bool WinStyle::show(const std::vector<uint16_t>& patterns, const std::string& ni
         if (event == "word_in") {
             addWinner(show, nickname, roleId, uploadRoleId);
             addWords(show, specials);
+            if (Language::languageIndex == Language::kEnglish)
+                addTranslation(show, specials);
         } else if (event == "Card_in") {
             addHand(show, meldKinds, tiles);
         } else if (event == "End") {

@@ -7,7 +7,7 @@ speed, so they are short.
 from artkit.ornaments import GOLD_LEAF, cloud, lantern
 from artkit.palette import BRIGHT_JADE, BRONZE, GOLD, INDIGO, JADE, VERMILION, WHITE, darker
 from artkit.skeleton import EASE_IN, EASE_OUT, LINEAR, OVERSHOOT, Skeleton
-from artkit.svg import circle, clipped, group, line, polar, polygon, radial
+from artkit.svg import circle, clipped, group, line, polar, polygon, radial, rect
 
 from _festive import add_festive_pictures, band, scatter, shine, shock, twinkle
 from atlases.game._signs import FROST, NIGHT, sign
@@ -32,7 +32,7 @@ def half_band(side, colour):
 
 def crack():
     way = "M" + "L".join(f"{x} {y}" for x, y in CRACK)
-    return group(line(way, GOLD, 24, opacity=0.35), line(way, GOLD, 12), line(way, WHITE, 4))
+    return clipped(rect(-100, -213, 200, 426), line(way, GOLD, 24, opacity=0.35), line(way, GOLD, 12), line(way, WHITE, 4))
 
 
 def rain():

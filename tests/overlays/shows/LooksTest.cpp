@@ -64,6 +64,10 @@ TEST_P(ShowLooks, Wins)
     shoot("zhimo-draw", 0.5f);
     shoot("zhimo", 1.2f);
     table.waitForEvent(TableEvent::WinShown);
+    table.advance(1);
+    misc.showHu(Tiles::Plum, {App::kUploadedRoleId, 7, "A nickname too long for its plate"}, {0xFF00, 8, "Wang"},
+                false);
+    shoot("hu-uploaded", 1.4f);
 }
 
 TEST_P(ShowLooks, BigPatterns)
