@@ -4,10 +4,10 @@
 #include "foundation/Language.h"
 #include "foundation/OnlineState.h"
 #include "foundation/core/Text.h"
+#include "overlays/HandRow.h"
 #include "overlays/SeatMarks.h"
 #include "overlays/ShowParts.h"
 #include "platform/engine/actions/Actions.h"
-#include "table/CardImage.h"
 #include "table/TableTerms.h"
 #include "widgets/CScrollText.h"
 
@@ -22,9 +22,7 @@ using PLAYER = WinnerInfo::PLAYER;
 constexpr Vec2 kCorner = Vec2::ANCHOR_BOTTOM_LEFT;
 constexpr int kReadySlotZ = 10;
 
-constexpr float kTilePitch = 82;
 constexpr float kHandGap = 20;
-constexpr float kStackedRise = 28;
 
 constexpr LabelSpec kTax{.size = 24,
                          .color = Color4B(0xFF66EAFF),
@@ -89,72 +87,25 @@ std::string pointsText(uint64_t points)
 
 // Tiles
 
-ax::Node* addTile(ax::Node* hand, Tile tile, Vec2 position)
+void highlightWinningTile(ax::Node* card)
 {
-    return addPlaced(hand, CardImage::getInstance()->createOceanCard(ViewSeat::Own, plainTile(tile)),
-                     {.position = position, .anchor = kCorner});
-}
-
-void addMeld(ax::Node* hand, MeldKind kind, std::span<const Tile> tiles, float x, Tile robbedTile)
-{
-    const Tile bottom[] = {tiles[0], tiles[1], tiles.back()};
-    for (int i = 0; i < 3; ++i) {
-        const Vec2 position{x + kTilePitch * i, 0};
-        if (kind == MeldKind::ConcealedKong)
-            addPlaced(hand, CardImage::getInstance()->createSeatCard(ViewSeat::Own, Tiles::None),
-                      {.position = position, .anchor = kCorner});
-        else
-            addTile(hand, bottom[i], position);
-    }
-    if (tiles.size() > std::size(bottom)) {
-        ax::Node* stacked = addTile(hand, tiles[2], {x + kTilePitch, kStackedRise});
-        if (robbedTile != Tiles::None && tiles.back() == robbedTile)
-            stacked->setColor(ax::Color3B::RED);
-    }
-}
-
-void addWinningTile(ax::Node* hand, Tile tile, float x)
-{
-    ax::Node* card = addTile(hand, tile, {x, 0});
+    card->moveBy(kHandGap, 0);
     card->setName("winningtile");
     addSprite(card, atlasGameItem, "winner_cardbg", {.position = card->getCenter(), .scale = 1.6f, .z = -1})
         ->runAction(ax::RepeatForever::create(
             ax::Sequence::create(ax::ScaleTo::create(0.1f, 1.62f), ax::ScaleTo::create(0.1f, 1.58f))));
 }
 
-std::span<const Tile> concealedTilesOf(const PLAYER& player)
-{
-    auto first = player.tiles.begin() + 1;
-    for (MeldKind kind : player.meldKinds) {
-        if (kind == MeldKind::None)
-            break;
-        first += meldSize(kind);
-    }
-    return {first, std::find(first, player.tiles.end(), Tiles::None)};
-}
-
 ax::Node* makeHand(const PLAYER& player, bool winner, Tile robbedTile)
 {
     auto* hand = ax::Node::create();
-    float x = 0;
-    size_t slot = 1;
-    for (MeldKind kind : player.meldKinds) {
-        if (kind == MeldKind::None)
-            break;
-        if (const int size = meldSize(kind)) {
-            addMeld(hand, kind, std::span(player.tiles).subspan(slot, size), x, robbedTile);
-            slot += size;
-            x += 3 * kTilePitch;
-        }
-    }
-
-    x += kHandGap;
-    const std::span<const Tile> concealed = concealedTilesOf(player);
-    for (size_t i = 0; i < concealed.size(); ++i, x += kTilePitch) {
-        if (winner && i + 1 == concealed.size())
-            addWinningTile(hand, concealed[i], x + kHandGap);
-        else
-            addTile(hand, concealed[i], {x, 0});
+    const std::vector<LaidTile> laid = layOutHand(player.meldKinds, player.tiles, kHandGap);
+    for (const LaidTile& tile : laid) {
+        ax::Node* card = addLaidTile(hand, tile);
+        if (tile.kind == LaidTile::Kind::Stacked && robbedTile != Tiles::None && tile.face == robbedTile)
+            card->setColor(ax::Color3B::RED);
+        if (winner && tile.kind == LaidTile::Kind::Concealed && &tile == &laid.back())
+            highlightWinningTile(card);
     }
     return hand;
 }
@@ -163,7 +114,7 @@ ax::Node* makeFlowers(const FlowerSlots& flowers)
 {
     auto* row = ax::Node::create();
     for (size_t i = 0; i < flowers.size() && flowers[i] != Tiles::None; ++i)
-        addTile(row, flowers[i], {kTilePitch * i, 0});
+        addLaidTile(row, {{kHandRowPitch * i, 0}, flowers[i]});
     return row;
 }
 
@@ -290,8 +241,8 @@ void addPlayer(ax::Node* parent, const PLAYER& player, const PlayerLayout& layou
 
 Tile winningTileOf(const PLAYER& winner)
 {
-    const std::span<const Tile> concealed = concealedTilesOf(winner);
-    return concealed.empty() ? Tiles::None : concealed.back();
+    const std::vector<LaidTile> laid = layOutHand(winner.meldKinds, winner.tiles, kHandGap);
+    return !laid.empty() && laid.back().kind == LaidTile::Kind::Concealed ? laid.back().face : Tiles::None;
 }
 
 ax::Node* makeResultBoard(const GameMsgResult& result)

@@ -1,11 +1,10 @@
 #include "overlays/WinStyle.h"
 
-#include "app/App.h"
 #include "foundation/Language.h"
+#include "overlays/HandRow.h"
 #include "overlays/ShowParts.h"
 #include "platform/engine/actions/Actions.h"
 #include "rules/StyleTable.h"
-#include "table/CardImage.h"
 #include "table/TableEvents.h"
 #include "table/TableTerms.h"
 #include "widgets/Labels.h"
@@ -91,10 +90,8 @@ constexpr LabelSpec kTranslation{.size = 46,
                                  .z = 1};
 
 constexpr float kTileScale = 0.85f;
-constexpr float kTilePitch = 69.7f;
 /// Below the screen, from where the tiles rise.
 constexpr float kTileStartY = -530;
-constexpr float kStackedTileRise = 23.8f;
 constexpr float kMeldGap = 10;
 
 const SpecialPattern* findSpecial(uint16_t id)
@@ -151,58 +148,20 @@ void addTranslation(Node* show, const std::vector<uint16_t>& specials)
     label->runAction(FadeIn::create(0.5f));
 }
 
-struct LaidTile
-{
-    Vec2 position;
-    /// `Tiles::None` shows the back.
-    Tile face;
-};
-
-/// The tiles in the order of drawing, centred on x = 0.
-std::vector<LaidTile> layOutHand(const MeldKinds& meldKinds, const HandSlots& tiles)
-{
-    std::vector<LaidTile> laid;
-    float x = 0;
-    const auto lay = [&](Tile face) {
-        laid.push_back({{x, 0}, plainTile(face)});
-        x += kTilePitch;
-    };
-
-    size_t next = 1;
-    for (const MeldKind kind : meldKinds) {
-        if (kind == MeldKind::None)
-            break;
-        const int size = meldSize(kind);
-        if (size == 0)
-            continue;
-        for (const int offset : {0, 1, size - 1})
-            lay(kind == MeldKind::ConcealedKong ? Tiles::None : tiles[next + offset]);
-        if (size == 4)
-            laid.push_back({{x - 2 * kTilePitch, kStackedTileRise}, plainTile(tiles[next + 2])});
-        next += size;
-    }
-    x += kMeldGap;
-    for (; next < tiles.size() && tiles[next] != Tiles::None; ++next)
-        lay(tiles[next]);
-
-    for (LaidTile& tile : laid)
-        tile.position.x -= (x - kMeldGap) / 2;
-    return laid;
-}
-
 void addHand(Node* show, const MeldKinds& meldKinds, const HandSlots& tiles)
 {
     auto* band = addPlaced(show, makePlate({1280, 140}, Color4B::BLACK), {.position = {0, -270}});
     band->setOpacity(0);
     band->runAction(FadeTo::create(0.5f, 200));
 
-    const CardImage* images = CardImage::getInstance();
-    for (float delay = 0; const auto& [position, face] : layOutHand(meldKinds, tiles)) {
-        auto* card = face == Tiles::None ? images->createSeatCard(ViewSeat::Own, face)
-                                         : images->createOceanCard(ViewSeat::Own, face);
-        card->setTag(face);
-        addPlaced(show, card,
-                  {.position = position + Vec2(0, kTileStartY), .anchor = {0, 0}, .scale = kTileScale, .name = "tile"});
+    const std::vector<LaidTile> laid = layOutHand(meldKinds, tiles, kMeldGap / kTileScale);
+    const auto places =
+        std::ranges::count_if(laid, [](const LaidTile& tile) { return tile.kind != LaidTile::Kind::Stacked; });
+    const Vec2 start{static_cast<float>(places) * kHandRowPitch * kTileScale / -2, kTileStartY};
+    for (float delay = 0; const LaidTile& tile : laid) {
+        Node* card = addLaidTile(show, tile);
+        card->setPosition(start + tile.position * kTileScale);
+        card->setScale(kTileScale);
         card->runAction(Sequence::create(DelayTime::create(delay), EaseBackOut::create(MoveBy::create(0.3f, 0, 200))));
         delay += 0.025f;
     }
