@@ -1,0 +1,202 @@
+#include "dialogs/DialogMjKeyboard.h"
+#include "dialogs/DialogOptionOffline.h"
+#include "dialogs/DialogOptionOnline.h"
+#include "dialogs/DialogPassword.h"
+#include "foundation/ProfileSqlite.h"
+#include "foundation/SessionSettings.h"
+#include "foundation/core/Function.h"
+#include "platform/engine/ui/Slider.h"
+#include "support/game/Game.h"
+#include "support/table/BareTable.h"
+#include "table/TableValues.h"
+#include "widgets/Buttons.h"
+
+using Key = Journey::Key;
+using testing::ElementsAre;
+
+namespace {
+
+struct AtTable : Game
+{
+    explicit AtTable(uint8_t language = Language::kEnglish) : Game({.language = language})
+    {
+        atlasGameItem.load("game/item");
+        resetTableValues();
+        TableValues::sessionStartTime = Function::nowSeconds() - 3725;
+        TableValues::sessionNetPoints = -12345;
+        SessionSettings::note = "Slow game";
+        SessionSettings::password = "123";
+        SessionSettings::ownIsMaster = SessionSettings::noteAllowed = SessionSettings::passwordAllowed = true;
+        SessionSettings::newPasswordStyle = false;
+    }
+    ~AtTable() { atlasGameItem.clear(); }
+
+    void openOffline() { open(DialogOptionOffline::createDialog(scene())); }
+    void openOnline()
+    {
+        open(DialogOptionOnline::createDialog(scene()))->onResult = [this](auto* dialog, DialogResult result) {
+            if (result == DialogResult::Confirm)
+                confirmed.push_back(dialog->note + "/" + dialog->password);
+        };
+    }
+    void openKeyboard()
+    {
+        open(DialogMjKeyboard::createDialog(scene()))->onResult = [this](auto*, DialogResult, const auto& tiles) {
+            hand = tiles;
+        };
+    }
+    void closeWith(Key key)
+    {
+        press(key);
+        advance(1);
+    }
+    void confirm()
+    {
+        click("ok");
+        advance(1);
+    }
+
+    std::vector<std::string> confirmed;
+    std::array<Tile, kHandSize> hand{};
+};
+
+} // namespace
+
+TEST(OfflineOptions, SpeedAndSwapSwitchOutlastACancelButTheClothDoesNot)
+{
+    AtTable game;
+    game.openOffline();
+    EXPECT_EQ(game.text("option_point"), "-12,345");
+    EXPECT_THAT(game.text("option_time"), testing::StartsWith("1h "));
+    EXPECT_EQ(game.text("speed"), "Normal");
+    const ax::Vec2 ball = game.centerOf(game.find("slider"));
+    game.drag(ball, ball + ax::Vec2(300, 0));
+    EXPECT_EQ(game.text("speed"), "Fastest");
+    game.click("skip");
+    game.click("cloth3");
+    game.closeWith(Key::KEY_ESCAPE);
+    EXPECT_FLOAT_EQ(TableValues::stepTimeFactor, 0.5f);
+    EXPECT_TRUE(TableValues::change3SkipOffer);
+    EXPECT_EQ(TableValues::tableColor, 1);
+
+    TableValues::stepTimeFactor = 1.1f;
+    game.openOffline();
+    EXPECT_EQ(game.find<ax::ui::Slider>("slider")->getPercent(), 40);
+    EXPECT_TRUE(game.find<CCheckBox>("skip")->isChecked());
+}
+
+TEST(OfflineOptions, StoresTheCheckedClothIfThereIsOne)
+{
+    AtTable game;
+    TableValues::tableColor = 200;
+    game.openOffline();
+    game.click("cloth1");
+    game.click("cloth3");
+    game.confirm();
+    EXPECT_EQ(Game::profile().getInt("TableColor"), 3);
+
+    game.openOffline();
+    game.click("cloth3");
+    EXPECT_FALSE(game.find<CCheckBox>("cloth3")->isChecked());
+    game.closeWith(Key::KEY_ENTER);
+    EXPECT_EQ(TableValues::tableColor, 3);
+}
+
+TEST(OnlineOptions, OnlyTheMasterEditsAndOnlyWhatTheServerAllows)
+{
+    AtTable game;
+    const auto typeIntoBothFields = [&] {
+        game.openOnline();
+        for (const char* field : {"note", "password"}) {
+            game.click(field);
+            game.type("7");
+        }
+        game.confirm();
+    };
+    typeIntoBothFields();
+    SessionSettings::noteAllowed = false;
+    typeIntoBothFields();
+    SessionSettings::ownIsMaster = false;
+    typeIntoBothFields();
+    EXPECT_THAT(game.confirmed, ElementsAre("Slow game7/1237", "Slow game/1237", "Slow game/123"));
+}
+
+TEST(OnlineOptions, TakesThePasswordFromTheKeypadAndShowsItMasked)
+{
+    AtTable game;
+    SessionSettings::newPasswordStyle = true;
+    const auto useKeypad = [&](std::string_view key, Key closingKey) {
+        game.click("keypad");
+        game.waitForDialog<DialogPassword>();
+        game.click(key);
+        game.closeWith(closingKey);
+    };
+    game.openOnline();
+    useKeypad("key9", Key::KEY_ESCAPE);
+    EXPECT_EQ(game.text("password"), "***");
+    useKeypad("key4", Key::KEY_ENTER);
+    EXPECT_EQ(game.text("password"), "****");
+    game.confirm();
+
+    game.openOnline();
+    useKeypad("clear", Key::KEY_ENTER);
+    EXPECT_EQ(game.text("password"), localized("opensession_hint_password"));
+    game.confirm();
+    EXPECT_THAT(game.confirmed, ElementsAre("Slow game/1234", "Slow game/"));
+}
+
+TEST(TileKeyboard, TakesNoMoreTilesThanASetHasOrAHandHolds)
+{
+    AtTable game;
+    const auto enter = [&](int tile, int times) {
+        while (times-- > 0)
+            game.click("tile" + std::to_string(tile));
+    };
+    game.openKeyboard();
+    game.click("clear");
+    enter(11, 5);
+    enter(61, 2);
+    enter(53, 2);
+    game.click("clear");
+    game.confirm();
+    EXPECT_EQ(game.hand, (std::array<Tile, kHandSize>{11, 11, 11, 11, 61, 53}));
+
+    game.openKeyboard();
+    for (const int tile : {19, 21, 35, 41, 52})
+        enter(tile, 4);
+    game.screenshot("tile-keyboard");
+    game.confirm();
+    EXPECT_EQ(game.hand.back(), 41);
+
+    game.openKeyboard();
+    enter(11, 1);
+    game.closeWith(Key::KEY_ESCAPE);
+    EXPECT_THAT(game.hand, testing::Each(0));
+}
+
+TEST(TileKeyboard, KeepsTheComputersFromWinningForTodayOnly)
+{
+    AtTable game;
+    TableValues::presetDay = "20200101";
+    game.openKeyboard();
+    EXPECT_FALSE(game.find<CCheckBox>("neverWin")->isChecked());
+    game.click("neverWin");
+    EXPECT_EQ(TableValues::presetDay, Function::formatTime("%Y%m%d"));
+    game.click("neverWin");
+    EXPECT_EQ(TableValues::presetDay, "");
+}
+
+TEST(TableOptions, HaveAllTheirPicturesAndTextsInEveryLanguage)
+{
+    for (const uint8_t language : {Language::kTraditionalChinese, Language::kSimplifiedChinese, Language::kEnglish}) {
+        AtTable game(language);
+        game.openOffline();
+        game.screenshot("options-offline-" + std::to_string(language));
+        game.confirm();
+        SessionSettings::ownIsMaster = SessionSettings::passwordAllowed = false;
+        SessionSettings::newPasswordStyle = true;
+        game.openOnline();
+        game.screenshot("options-online-" + std::to_string(language));
+        EXPECT_THAT(game.takeMisses(), testing::IsEmpty());
+    }
+}
