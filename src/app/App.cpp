@@ -118,6 +118,7 @@ void App::init()
     loadScrambleTables();
     Function::initFromConfiguration({});
     HttpData::init();
+    ax::Image::addDecoder(ax::decodeJpeg2000ToBmp);
 
     ProfileSqlite& profile = *ProfileSqlite::getInstance();
     loadLanguage(profile.getInt("Language", language));
