@@ -1,0 +1,106 @@
+#include "platform/engine/render/TextureCache.h"
+#include "support/journey/Journey.h"
+#include "widgets/pictures/AnimateImageFactory.h"
+#include "widgets/pictures/PictureFiles.h"
+
+#include <gmock/gmock.h>
+
+using ax::asBytes;
+using ax::Color4B;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class AnimateImageTest : public testing::Test
+{
+protected:
+    AnimateImage* load(const std::string& file, int loops = 0)
+    {
+        AnimateImage* image = game.add(createAnimateImage(asBytes(file), loops, 1));
+        reports.clear();
+        image->setLoadedCallback([this](AnimateImage*, bool loaded) { reports.push_back(loaded); });
+        game.awaitUntil([this] { return !reports.empty(); });
+        image->setFrameCallback([this](AnimateImage*, int frame) { shown.push_back(frame); });
+        return image;
+    }
+
+    std::vector<int> framesShownIn(float seconds)
+    {
+        shown.clear();
+        game.advance(seconds);
+        return shown;
+    }
+
+    Color4B color() { return game.pixel({32, 32}); }
+
+    Journey game;
+    std::vector<bool> reports;
+    std::vector<int> shown;
+};
+
+} // namespace
+
+TEST_F(AnimateImageTest, PlaysItsLoopsAtItsSpeedAndRestsOnTheLastFrame)
+{
+    AnimateImage* image = load(animatedFile("gif"), 2);
+    EXPECT_EQ(image->getImageType(), AnimateImage::Type::Gif);
+    EXPECT_EQ(image->getFrameCount(), 3);
+    EXPECT_EQ(image->getContentSize(), ax::Size(64, 64));
+    EXPECT_THAT(framesShownIn(5), ElementsAre(1, 2, 0, 1, 2));
+    EXPECT_EQ(color(), Color4B::BLUE);
+
+    image->play(false, AnimateImage::kEndless, 1);
+    EXPECT_THAT(framesShownIn(1), IsEmpty());
+    EXPECT_EQ(color(), Color4B::RED);
+    image->resume();
+    image->setSpeed(2);
+    EXPECT_EQ(framesShownIn(1.05f).size(), 10u);
+    image->setSpeed(1e9f);
+    EXPECT_EQ(framesShownIn(Journey::kFrame).size(), 3u);
+    image->pause();
+    EXPECT_THAT(framesShownIn(1), IsEmpty());
+    EXPECT_THAT(reports, ElementsAre(true));
+}
+
+TEST_F(AnimateImageTest, AWebPFileChoosesItsOwnLoopCountEvenWithoutDelays)
+{
+    load(outputOf("webpmux -duration 0 input -o out 2>log; cat out", animatedFile("webp")), 1);
+    EXPECT_THAT(framesShownIn(1).size(), testing::AllOf(testing::Gt(10u), testing::Le(180u)));
+}
+
+TEST_F(AnimateImageTest, CompletesWithTheFramesThatAFileReallyHas)
+{
+    const std::string file = animatedFile("png");
+    load(file.substr(0, file.rfind("fdAT")));
+    EXPECT_THAT(framesShownIn(0.7f), ElementsAre(1, 0, 1));
+    EXPECT_THAT(reports, ElementsAre(true));
+
+    load(stillFile("blue"))->play(true, AnimateImage::kEndless, 1);
+    game.advance(1);
+    EXPECT_EQ(color(), Color4B::BLUE);
+    EXPECT_THAT(reports, ElementsAre(true));
+
+    std::string huge = animatedFile("gif");
+    huge.replace(6, 4, "\xFF\xFF\xFF\xFF");
+    load(huge);
+    EXPECT_THAT(reports, ElementsAre(false));
+}
+
+TEST_F(AnimateImageTest, EqualFilesShareTexturesUntilTheLastUserGoes)
+{
+    const std::string file = animatedFile("gif");
+    AnimateImage* first = load(file);
+    AnimateImage* second = load(file);
+    const std::string key = first->getChildren()[0]->getChildren()[0]->getName();
+    const ax::Texture2D* texture = first->getFrameTexture(0);
+    ASSERT_NE(texture, nullptr);
+
+    first->removeFromParent();
+    game.step();
+    EXPECT_EQ(second->getFrameTexture(0), texture);
+    EXPECT_EQ(game.director().getTextureCache()->getTextureForKey(key), texture);
+    second->removeFromParent();
+    game.step();
+    EXPECT_EQ(game.director().getTextureCache()->getTextureForKey(key), nullptr);
+}
