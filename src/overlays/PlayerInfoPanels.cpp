@@ -4,7 +4,6 @@
 #include "overlays/PlayerInfo.h"
 
 #include "app/App.h"
-#include "foundation/Clipping.h"
 #include "foundation/Language.h"
 #include "foundation/core/Text.h"
 #include "overlays/SeatMarks.h"
@@ -73,8 +72,9 @@ void updateColumn(ax::Node* panel, const SEAT& record)
     const auto named = [&](const char* name) { return ofSeat(name, record.seat); };
     const auto at = [&](float x, float y) { return kColumnOrigins[record.seat] + Vec2(x, y); };
 
-    updateNickname(panel, record.nickname,
-                   {.box = {at(133, 48), {140, 30}}, .color = kNicknameColor, .name = named("nickname"), .z = 1});
+    updateNickname(
+        panel, record.nickname,
+        {.box = {at(133, 48), {140, 30}}, .color = kNicknameColor, .latinSize = 23, .name = named("nickname"), .z = 1});
     updateLabel(
         panel, formatThousands(record.points.toInt64()),
         kPointsLabel.filling({at(44, 9), {220, 30}}).with(&LabelSpec::align, Align::Right).named(named("point")));
@@ -171,7 +171,6 @@ ax::Node* makeFrame(const FrameLayout& layout)
 {
     auto* frame = ax::Node::create();
     addSprite(frame, atlasGameItem, "arrow1", {.position = layout.arrow, .z = -1})->setRotation(layout.arrowRotation);
-    addPlaced(frame, createClippingRect(kPictureSize), {.size = kPictureSize, .name = "iconframe"});
     addSprite(frame, atlasMisc, "memberavatar", {.size = {102, 102}, .z = 1});
     addSprite(frame, atlasGameItem, "name", {.position = {0, -64}, .scale = 0.5f, .name = "nameframe", .z = 2});
     return frame;
@@ -201,8 +200,7 @@ void updateFrame(ax::Node* table, const SEAT& record)
         updateMark(table, {.position = layout.position, .name = ofSeat("info2dframe", record.seat), .z = kFrameZ}, 0,
                    [&] { return makeFrame(layout); });
     updateFrameNamePlate(frame->getChildByName("nameframe"), record);
-    updatePicture(frame->getChildByName("iconframe"), {.position = {49, 49}, .size = kPictureSize, .name = "icon"},
-                  record);
+    updatePicture(frame, {.size = kPictureSize, .name = "icon"}, record);
     if (ax::Node* box =
             updateMark(frame, {.position = {79, 29}, .name = "homeframe"}, record.position < kSeatCount, "boxc"))
         updateMark(box, {.position = box->getCenter(), .scale = 0.5f, .name = "home"}, record.position,

@@ -7,6 +7,8 @@
 #include "platform/engine/actions/Actions.h"
 #include "table/TableTerms.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCharacterZ = 2;
@@ -33,15 +35,16 @@ struct Lift
     float opposite;
 };
 
-constexpr Lift kLifts[] = {{1, 80, 80},   {5, 80, 80},  {10, 50, 50}, {12, 30, 60},
-                           {14, 80, 110}, {15, 80, 80}, {16, 80, 80}, {18, 20, 50}};
+constexpr Lift kLifts[] = {{1, 80, 80},  {5, 80, 80},  {10, 50, 65}, {12, 30, 60}, {14, 80, 110},
+                           {15, 80, 80}, {16, 80, 80}, {18, 20, 70}, {20, 60, 85}, {App::kUploadedRoleId, 0, 0}};
+/// The table's far edge is higher than its sides, and would hide the mouth of all the others.
+constexpr Lift kUsualLift{0, 0, 38};
 
 void applyRoleOffset(ax::Node& character, int roleId, uint8_t seat)
 {
-    for (const Lift& lift : kLifts) {
-        if (lift.roleId == roleId)
-            character.moveBy(0, seat == ViewSeat::Top ? lift.opposite : lift.atSide);
-    }
+    const Lift* own = std::ranges::find(kLifts, roleId, &Lift::roleId);
+    const Lift& lift = own != std::end(kLifts) ? *own : kUsualLift;
+    character.moveBy(0, seat == ViewSeat::Top ? lift.opposite : lift.atSide);
 }
 
 void rewindAfterPause(SpineRole* character, const ax::RefPtr<spine::TrackEntry>& idle)

@@ -212,7 +212,7 @@ struct PlayerLayout
 
 constexpr PlayerLayout kWinnerLayout{
     .wind = {11, 244},
-    .nickname = {.box = {33, 177, 261, 42}, .color = kNicknameColor, .size = 38, .outlined = true, .name = "nickname"},
+    .nickname = {.box = {33, 177, 261, 42}, .color = kNicknameColor, .size = 38, .latinSize = 32, .name = "nickname"},
     .picture = {90, 228, 130, 130},
     .readySlot = {.position = {240, 293}, .z = kReadySlotZ},
     .hand = {.position = {310, 172}, .scale = 0.62f, .name = "hand"},
@@ -220,7 +220,7 @@ constexpr PlayerLayout kWinnerLayout{
 
 constexpr PlayerLayout kRowLayout{
     .wind = {54, 6},
-    .nickname = {.box = {215, 2, 200, 42}, .size = 38, .outlined = true, .name = "nickname"},
+    .nickname = {.box = {215, 2, 200, 42}, .size = 38, .latinSize = 32, .name = "nickname"},
     .picture = {140, 6, 70, 70},
     .readySlot = {.position = {220, 41}, .scale = 0.6f, .z = kReadySlotZ},
     .hand = {.position = {420, 3}, .scale = 0.35f, .name = "hand"},

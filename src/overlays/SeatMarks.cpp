@@ -7,6 +7,8 @@
 #include "platform/engine/actions/Actions.h"
 #include "widgets/CScrollText.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr uint8_t kSignalLevels = 3;
@@ -26,6 +28,13 @@ std::optional<int> valueIf(bool present, int value = 0)
 bool isOnlineHuman(const PlayerInfo::SEAT& record)
 {
     return !OnlineState::offlineMode && !isComputer(record.userId);
+}
+
+void setNickname(CScrollText* text, std::string_view nickname, const NicknameSpec& spec)
+{
+    const bool latin = std::ranges::all_of(nickname, [](unsigned char byte) { return byte < 0x80; });
+    text->setFontSize(latin && spec.latinSize > 0 ? spec.latinSize : spec.size);
+    text->setString(nickname);
 }
 
 } // namespace
@@ -70,11 +79,8 @@ CScrollText* addNickname(ax::Node* parent, std::string_view nickname, const Nick
     auto* text = CScrollText::create(spec.box, true);
     text->setAnchorPoint(ax::Vec2::ANCHOR_BOTTOM_LEFT);
     text->setTextColor(spec.color);
-    text->setFontSize(spec.size);
     text->enableBold();
-    if (spec.outlined)
-        text->enableOutline(ax::Color4B::WHITE, 1);
-    text->setString(nickname);
+    setNickname(text, nickname, spec);
     parent->addChild(text, spec.z, spec.name);
     return text;
 }
@@ -85,7 +91,7 @@ CScrollText* updateNickname(ax::Node* parent, std::string_view nickname, const N
     if (!text)
         return addNickname(parent, nickname, spec);
     if (text->getString() != nickname)
-        text->setString(nickname);
+        setNickname(text, nickname, spec);
     return text;
 }
 

@@ -16,7 +16,8 @@ struct NicknameSpec
     ax::Rect box;
     ax::Color4B color = ax::Color4B::WHITE;
     float size = 28;
-    bool outlined = false;
+    /// For a name in Latin letters, which runs longer; 0 for the same size.
+    float latinSize = 0;
     std::string_view name;
     int z = 0;
 };

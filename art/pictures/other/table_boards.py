@@ -17,7 +17,7 @@ def board(height, paint):
 
 
 def players():
-    column = Picture(304, 174, panel(304, 174, darker(JADE, 0.45), 14, corners=False),
+    column = Picture(304, 177, panel(304, 172, darker(JADE, 0.45), 14, corners=False).at(0, 5),
                      portrait_frame(108, 108, 3, 4, WELL).at(18, 22), field(148, 34, WELL, 9).at(134, 95),
                      field(264, 34, WELL, 9).at(18, 131), coin(36, 148, 11))
     return board(196, linear(LACQUER, mix(WOOD, LACQUER, 0.4))).add([column.at(x - 7, -5) for x in COLUMNS])
@@ -32,7 +32,7 @@ def winner():
               for x, y, width, flip in ((700, 44, 110, False), (815, 72, 78, True), (925, 34, 70, False))]]
     return board(height, paint).add(
         clipped(rect(0, 0, WIDTH, 204), glory),
-        rect(298, 150, 974, 54, 10, linear(darker(JADE, 0.35), JADE), stroke=GOLD, stroke_width=2),
+        rect(303, 150, 969, 54, 10, linear(darker(JADE, 0.35), JADE), stroke=GOLD, stroke_width=2),
         rect(84, 10, 142, 142, 8, BLACK, opacity=0.4), portrait_frame(144, 144, 4, 6, WELL).at(83, 5),
         field(273, 50, WELL).at(27, 148), field(966, 158, WELL).at(8, 202), field(294, 158, WELL).at(978, 202),
         rect(990, 308, 270, 1.5, 0, BRONZE), coin(1240, 286, 17))
