@@ -190,7 +190,7 @@ TEST(InfoButton, ShowsTheRoundTheStakesAndTheBonusInTurn)
     table.advance(2);
     EXPECT_EQ(shownText(), "500/50");
     table.advance(3);
-    EXPECT_EQ(shownText(), "Stakes x5:0 left");
+    EXPECT_EQ(shownText(), "Bonus (x5):0 left");
 }
 
 TEST(RewardText, GivesTheLargestUnitAndTheUsesLeft)

@@ -6,7 +6,7 @@ from artkit.lettering import PEARL, SANS, text
 from artkit.ornaments import GOLD_LEAF
 from artkit.palette import (AMBER, BLACK, BRIGHT_JADE, BRONZE, GOLD, INDIGO, IVORY, JADE, LACQUER, PALE_GOLD, VERMILION,
                             WHITE, WOOD, darker, lighter, mix)
-from artkit.panels import plate
+from artkit.panels import panel
 from artkit.svg import Picture, circle, group, line, linear, path, place, polygon, rect, shadow
 
 TAG_WIDTH, TAG_HEIGHT = 46, 48
@@ -62,8 +62,8 @@ def empty_purse():
 
 def frames():
     return {
-        "info": plate(282, 66).add(field(40, 40, darker(VERMILION), 20).at(228, 13)),
-        "arrow": icon_picture(30, "down"),
+        "info": panel(282, 66, LACQUER, 16).add(field(30, 30, darker(VERMILION), 15).at(233, 19)),
+        "arrow": icon_picture(24, "down"),
         "home1": Picture(78, 88, wind_stand(14, 76, 60),
                          wind_block([(5, 14), (57, 33), (57, 80), (5, 61)], (14, -9))),
         "home2": Picture(80, 88, rect(26, 60, 28, 14, 0, LACQUER, stroke=BRONZE), wind_stand(12, 72, 56),
