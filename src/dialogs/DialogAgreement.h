@@ -1,0 +1,44 @@
+#pragma once
+
+#include "dialogs/BaseDialog.h"
+#include "net/CDownload.h"
+
+namespace ax::ui {
+class WebView;
+}
+
+/// The user agreement, the privacy policy and the rules, on the tabs "agreement", "privacy" and "rule". A page comes
+/// from the address that the broadcast gave, through the file cache, or else from the game's own copy.
+class DialogAgreement : public ResultDialog<DialogAgreement>
+{
+public:
+    enum class Mode {
+        /// One button, "ok".
+        ReadOnly,
+        /// "ok" agrees, after a message box has asked once more, and "cancel" disagrees.
+        MustAccept,
+    };
+
+    static DialogAgreement* createDialog(BaseScene* scene, Mode mode);
+
+protected:
+    bool create() override;
+    void onButtonOK() override;
+    void onButtonCancel() override;
+
+private:
+    DialogAgreement(BaseScene* scene, Mode mode);
+
+    void addButtons();
+    void addTab(size_t page);
+    void markTab(size_t page);
+    void pageContent(size_t page);
+    void onDownloadResult(size_t page, const std::string& cacheName, bool success, std::string_view bytes);
+    void askToConfirm();
+
+    Mode mode_;
+    size_t currentPage_ = 0;
+    ax::Node* underline_ = nullptr;
+    ax::ui::WebView* content_ = nullptr;
+    CDownload download_;
+};

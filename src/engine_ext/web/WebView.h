@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/engine/ui/Widget.h"
+
+#include <memory>
+
+namespace ax::ui {
+
+class WebViewImpl;
+
+/// Shows web pages over its content size, at one CSS pixel for each pixel of the window. The browser is a program of
+/// its own, which starts once the widget is on stage; what is asked of it earlier is kept until it is ready. A click
+/// gives the page the keyboard, until a click elsewhere. A callback may remove the widget, and none comes after that.
+class WebView : public Widget
+{
+public:
+    using AddressCallback = std::function<void(WebView*, std::string_view url)>;
+    /// False refuses the address.
+    using AddressCheck = std::function<bool(WebView*, std::string_view url)>;
+    using KeyCallback = std::function<void(WebView*, int keyCode)>;
+    using PageClickCallback = std::function<void(WebView*, int x, int y)>;
+
+    /// Where the missing runtime is described.
+    static constexpr std::string_view kRuntimePage = "https://webkitgtk.org/";
+
+    static WebView* create();
+    ~WebView() override;
+
+    /// Whether pages can be shown on this machine. Without the runtime, a view says what to install.
+    static bool checkWebView2Runtime();
+
+    void loadURL(std::string_view url) { loadURLClearCache(url, false); }
+    void loadURLClearCache(std::string_view url, bool cleanCachedData);
+    /// Also takes a "data:text/html," address. The page has no base address.
+    void loadHTMLString(std::string_view html);
+    /// The address or the HTML text that was last asked for, whether or not there is a browser to show it.
+    const std::string& getRequestedContent() const;
+    /// From such a request until a navigation has finished or failed.
+    bool isLoading() const;
+
+    /// What lies behind the page; white at first.
+    void setBackgroundColor(Color4B color);
+    /// Of that background, from 0 to 1. It reads 0 until the browser is ready.
+    void setOpacityWebView(float opacity);
+    float getOpacityWebView() const;
+    void setBackgroundTransparent() { setOpacityWebView(0); }
+    /// Whether a page's new windows go to the user's browser, as at first, or replace the page.
+    void setOpenLinksExternally(bool externally);
+
+    void setOnShouldStartLoading(AddressCheck check);
+    /// Asked before an address goes to the user's browser.
+    void setOnOpenExternally(AddressCheck check);
+    // A navigation ends with one of these two, or with neither when another has replaced it.
+    void setOnDidFinishLoading(AddressCallback callback);
+    void setOnDidFailLoading(AddressCallback callback);
+    /// Gets the script's code of every key typed into the page, passwords included.
+    void setOnKeyDown(KeyCallback callback);
+    /// In the page's pixels, from its top left.
+    void setOnClick(PageClickCallback callback);
+
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+    void draw(Renderer& renderer, const AffineTransform& transform) override;
+
+protected:
+    void pushDownEvent() override;
+    void moveEvent() override;
+    void releaseUpEvent() override;
+    void cancelUpEvent() override;
+
+private:
+    WebView();
+
+    std::unique_ptr<WebViewImpl> impl_;
+};
+
+} // namespace ax::ui
