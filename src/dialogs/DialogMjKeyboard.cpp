@@ -104,9 +104,9 @@ void DialogMjKeyboard::removeLastTile()
 void DialogMjKeyboard::showTiles()
 {
     strip_->removeAllChildren();
-    Vec2 position{10, 10};
+    Vec2 position{54, 3};
     for (const Tile tile : tiles_) {
-        addPlaced(strip_, createTile(tile), {.position = position, .anchor = Vec2::ANCHOR_BOTTOM_LEFT, .scale = 0.9f});
+        addPlaced(strip_, createTile(tile), {.position = position, .anchor = Vec2::ANCHOR_BOTTOM_LEFT, .scale = 0.72f});
         position.x += kStripPitch;
     }
 }

@@ -22,7 +22,7 @@ constexpr int kNoteFocusOrder = 3;
 constexpr int kPasswordFocusOrder = 4;
 
 constexpr LabelSpec kPasswordText{
-    .size = kFieldFontSize, .fill = kPasswordArea, .align = Align::Left, .wrap = false, .name = "password"};
+    .size = kFieldFontSize, .fill = {151, 174, 638, 40}, .align = Align::Left, .wrap = false, .name = "password"};
 constexpr LabelSpec kMasterHint{.size = 20, .color = Color4B::RED, .anchor = Vec2::ANCHOR_BOTTOM_RIGHT, .z = 1};
 
 std::string passwordHint()

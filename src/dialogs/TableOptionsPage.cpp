@@ -15,22 +15,24 @@ namespace {
 
 constexpr Size kPageSize{842, 510};
 
-constexpr Rect kSummaryArea{31, 288, 780, 144};
+constexpr Rect kSummaryArea{31, 286, 780, 132};
 constexpr Color4B kSummaryGround{164, 198, 228, 255};
 constexpr Color4B kSummaryInk{49, 48, 72, 255};
 constexpr int kSummaryColumns = 4;
 constexpr float kColumnWidth = 190;
-constexpr float kLineHeight = 36;
+constexpr float kLineHeight = 33;
 constexpr float kSummaryMargin = 12;
 constexpr LabelSpec kHeading{
-    .size = 24, .outline = {kSummaryInk, 2}, .italic = true, .align = Align::Left, .wrap = false};
-constexpr LabelSpec kFigure{.size = 30, .color = kSummaryInk, .align = Align::Left, .wrap = false};
+    .size = 22, .outline = {kSummaryInk, 2}, .bold = true, .italic = true, .align = Align::Left, .wrap = false};
+constexpr LabelSpec kFigure{.size = 28, .color = kSummaryInk, .align = Align::Left, .wrap = false};
 
-constexpr LabelSpec kCaption{.size = 36, .outline = {{19, 44, 85, 255}, 2}, .align = Align::Left, .wrap = false};
+constexpr LabelSpec kCaption{
+    .size = 36, .outline = {{19, 44, 85, 255}, 2}, .bold = true, .align = Align::Left, .wrap = false};
 constexpr Size kCaptionSize{102, 44};
 
 /// Cloth 0 changes from table to table.
 constexpr float kClothX[] = {190, 320, 440, 560, 680};
+constexpr Color4B kSampleFrame{226, 176, 74, 255};
 constexpr int kClothCount = std::size(kClothX);
 
 /// The picture is taller than the page, which takes its two ends.
@@ -121,8 +123,8 @@ void addClothSample(CCheckBox* box, int cloth)
                   .wrap = false});
         return;
     }
-    addPlaced(box, App::createSprite("bg", "t" + std::to_string(cloth) + "a"),
-              {.position = beside, .anchor = Vec2::ANCHOR_MIDDLE_LEFT, .size = {72, 72}});
+    Node* frame = addPlate(box, {beside.x, beside.y - 36, 96, 72}, kSampleFrame, 8);
+    addPlaced(frame, App::createSprite("bg", "t" + std::to_string(cloth) + "a"), Placement::filling({5, 5, 86, 62}));
 }
 
 } // namespace

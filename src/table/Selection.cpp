@@ -75,7 +75,8 @@ Node* createGroupView(std::span<const Tile> tiles, Tile highlight)
     Sprite* view = atlasGameItem.createSprite("selection");
     if (tiles.size() != kChowTiles) {
         for (const Vec2 position : kKongPlaces)
-            addPlaced(view, images.createLyingFrontCard(tiles[0]), {.position = position});
+            addPlaced(view, images.createLyingFrontCard(tiles[0]),
+                      {.position = position, .anchor = Vec2::ANCHOR_BOTTOM_LEFT});
         return view;
     }
     Vec2 position{30, 30};
@@ -203,7 +204,7 @@ void Selection::addChoice(Node* bar, CButton* button)
 
 void Selection::createTimer(Node* bar, uint8_t seconds)
 {
-    Node* digits = addCountdownDigits(bar, {.position = {bar->getWidth() - 70, 55}, .name = kTimer},
+    Node* digits = addCountdownDigits(bar, {.position = {bar->getWidth() - 52, 60}, .name = kTimer},
                                       {.seconds = static_cast<uint8_t>(seconds - 1),
                                        .delay = TableValues::stepTimeFactor,
                                        .onWarning = playWarning_,

@@ -187,10 +187,11 @@ TEST(ClaimBar, HasAllItsPicturesAndTextsInEveryLanguage)
         game.offerTiles(false, {11, 25, 41, 53});
         game.screenshot("claim-kongs" + suffix);
         game.offer(8 | 32);
-        game.offerSwap();
-        game.screenshot("swap-gift" + suffix);
+        game.screenshot("claim-self-draw" + suffix);
         game.selection.close();
         game.advance(2);
+        game.offerSwap();
+        game.screenshot("swap-gift" + suffix);
         change3Timer.restart(4000);
         game.offerSwap();
         game.screenshot("swap-offer" + suffix);

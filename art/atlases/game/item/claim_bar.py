@@ -1,7 +1,6 @@
 """The bar on which a tile is claimed. Both Chinese scripts share its buttons."""
 
 from artkit.controls import round_button
-from artkit.ornaments import cloud
 from artkit.palette import AMBER, BLACK, BRIGHT_JADE, GOLD, INDIGO, LACQUER, PLUM, SLATE, VERMILION, WOOD, darker
 from artkit.svg import Picture, linear, rect
 
@@ -25,8 +24,7 @@ def bar(width=900, height=125):
     return Picture(width, height, rect(0, 6, width, height - 12, 0, fading(darker(LACQUER, 0.3), 0.92)),
                    rect(0, 6, width, 30, 0, fading(WOOD, 0.25)),
                    [rect(0, y, width, 3, 0, fading(GOLD, 1)) for y in (4, height - 7)],
-                   rect(0, height - 4, width, 4, 0, fading(BLACK, 0.3)),
-                   cloud(width - 44, height - 22, 56, "none", GOLD, opacity=0.3))
+                   rect(0, height - 4, width, 4, 0, fading(BLACK, 0.3)))
 
 
 def frames():
