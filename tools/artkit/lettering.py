@@ -60,7 +60,8 @@ def caption(width, height, words, fill=GILT, outline=LACQUER):
 
 
 def _context(font):
-    context = cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 1, 1))
+    # Unbounded, because Cairo drops the letters that lie more than ten ems outside its surface.
+    context = cairo.Context(cairo.RecordingSurface(cairo.CONTENT_ALPHA, None))
     options = cairo.FontOptions()
     options.set_hint_style(cairo.HINT_STYLE_NONE)
     options.set_hint_metrics(cairo.HINT_METRICS_OFF)
