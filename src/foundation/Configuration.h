@@ -17,6 +17,8 @@ public:
     static constexpr std::string_view kBlobKey = "BLOB_KEY";
     static constexpr std::string_view kRequestSecret = "REQUEST_SECRET";
     static constexpr std::string_view kSignaturePrefix = "SIGNATURE_PREFIX";
+    /// Shared with the game servers: a format text that takes their challenge.
+    static constexpr std::string_view kHandshakePattern = "HANDSHAKE_PATTERN";
 
     // Outside addresses; where one is empty, no request is made.
     static constexpr std::string_view kIpUrl = "IP_URL";

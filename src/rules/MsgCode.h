@@ -79,6 +79,37 @@ enum class MsgCode : uint32_t {
     Reserved4002 = 4002,
     Level = 4003, ///< GameMsgUserValue
     Chat = 4005,  ///< GameMsgChat
+
+    // Logging in at a game server (LoginMsg.h)
+    LoginPrompt = 1704,     ///< LoginMsgValue: a number for the request to repeat
+    LoginRequest = 1501,    ///< LoginMsgRequest
+    Challenge = 1701,       ///< LoginMsgValue
+    ChallengeAnswer = 1702, ///< LoginMsgAnswer
+    LoginAccepted = 1502,   ///< LoginMsgOk
+    LoginRefused = 1503,    ///< LoginMsgFail
+    LoginRedirect = 1527,   ///< LoginMsgValue: the id of the server to try
+
+    // To the lobby (LobbyMsg.h)
+    EnterLobby = 1504,    ///< only the code
+    CreateSession = 1705, ///< LobbyMsgCreate
+    JoinSession = 1706,   ///< LobbyMsgNumber: the table
+    JoinAny = 1707,       ///< only the code
+    SessionInfo = 2504,   ///< asked with LobbyMsgNumber, answered with LobbySessionInfo
+
+    // From the lobby
+    LobbyInfo = 1751,          ///< LobbyMsgInfo
+    SessionAdded = 1752,       ///< LobbyMsgSessionAdd
+    SessionRemoved = 1753,     ///< LobbyMsgNumber: the table
+    LobbyPlayerAdded = 1754,   ///< LobbyMsgPlayer
+    LobbyPlayerRemoved = 1755, ///< LobbyMsgNumber: the user
+    SeatTaken = 1756,          ///< LobbyMsgSeat
+    SeatFreed = 1757,          ///< LobbyMsgSeat
+    SessionTexts = 1758,       ///< GameMsgTexts
+    SessionChanged = 1759,     ///< LobbyMsgSettings
+    SessionOpened = 1760,      ///< LobbyMsgNumber: the table
+    SessionState = 1762,       ///< LobbyMsgState
+    Seated = 1764,             ///< LobbyMsgSeated
+    SessionRefused = 1765,     ///< LobbyMsgError
 };
 
 /// The answer to an option request.

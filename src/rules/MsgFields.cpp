@@ -15,7 +15,8 @@ const std::string& Reader::nextPiece()
 
 uint64_t Reader::nextNumber()
 {
-    return std::strtoull(nextPiece().c_str(), nullptr, 16);
+    const uint64_t number = std::strtoull(nextPiece().c_str(), nullptr, 16);
+    return width_ == Width::Bits32 ? std::min<uint64_t>(number, UINT32_MAX) : number;
 }
 
 void Writer::beginField()

@@ -28,10 +28,16 @@ struct Unused
 template <size_t Count>
 inline constexpr Unused<Count> unused;
 
+/// How far a number is read before it is cut to the width of its field. What is larger reads as the largest.
+enum class Width { Bits64, Bits32 };
+
 class Reader
 {
 public:
-    explicit Reader(const std::string& text) : pieces_(splitString(text, kFieldSeparator)) {}
+    explicit Reader(const std::string& text, Width width = Width::Bits64)
+        : pieces_(splitString(text, kFieldSeparator)), width_(width)
+    {
+    }
 
     /// False once a field was missing; such a field reads as 0.
     template <class... Fields>
@@ -83,6 +89,7 @@ private:
     }
 
     std::vector<std::string> pieces_;
+    Width width_;
     size_t next_ = 0;
 };
 
@@ -142,9 +149,9 @@ bool replaceIf(Record& record, auto fill)
 
 /// Parses a record that is a plain row of the fields that `fieldsOf` ties together.
 template <class Record>
-bool read(Record& record, const std::string& text, auto fieldsOf)
+bool read(Record& record, const std::string& text, auto fieldsOf, Width width = Width::Bits64)
 {
-    return replaceIf(record, [&](Record& fresh) { return Reader(text).read(fieldsOf(fresh)); });
+    return replaceIf(record, [&](Record& fresh) { return Reader(text, width).read(fieldsOf(fresh)); });
 }
 
 template <class... Fields>
