@@ -148,6 +148,12 @@ void App::cleanup()
         atlas->clear();
 }
 
+bool App::diagnosticsUnlocked()
+{
+    const int needed = textToInt(getConfig(Configuration::kLogoTaps));
+    return needed > 0 && logoTapCount >= needed;
+}
+
 std::string App::getConfig(std::string_view key)
 {
     return Configuration::get(key);

@@ -46,6 +46,11 @@ public:
     /// The splash leads to the offline menu, not to the log-in scene.
     static inline bool startOffline = false;
 
+    /// Taps on the log-in scene's logo.
+    static inline int logoTapCount = 0;
+    /// Whether there have been enough of them to open the customer service's diagnostics.
+    static bool diagnosticsUnlocked();
+
     // The interface language
 
     static constexpr uint8_t kNoLanguage = 255;

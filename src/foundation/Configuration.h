@@ -20,6 +20,11 @@ public:
     /// Shared with the game servers: a format text that takes their challenge.
     static constexpr std::string_view kHandshakePattern = "HANDSHAKE_PATTERN";
 
+    /// Joined to the identity that Facebook's sign-in page reports.
+    static constexpr std::string_view kFacebookAppId = "FACEBOOK_APP_ID";
+    /// The taps on the log-in scene's logo that open the customer service's diagnostics.
+    static constexpr std::string_view kLogoTaps = "LOGO_TAPS";
+
     // Outside addresses; where one is empty, no request is made.
     static constexpr std::string_view kIpUrl = "IP_URL";
     static constexpr std::string_view kCountryUrl = "COUNTRY_URL";

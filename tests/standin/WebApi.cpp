@@ -45,6 +45,11 @@ std::string resultXml(const std::string& children, int code)
     return fmt::format("<result code=\"{}\">{}</result>", code, children);
 }
 
+std::string refusalXml(const std::string& message, int code)
+{
+    return resultXml(xmlElement("msg", message), code);
+}
+
 std::string xmlElement(const std::string& name, const std::string& text)
 {
     return fmt::format("<{0}>{1}</{0}>", name, xmlEscaped(text));
@@ -129,7 +134,7 @@ WebReply WebApi::handle(const std::string& key, const WebRequest& request)
 {
     const std::optional<Fields> fields = verify(request.fields, needsSignature(key));
     if (!fields)
-        return {.body = resultXml(xmlElement("msg", "The request is not genuine."), kRefused)};
+        return {.body = refusalXml("The request is not genuine.", kRefused)};
 
     const std::scoped_lock lock(mutex_);
     const ApiCall call{key, *fields, request.files};

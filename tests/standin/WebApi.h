@@ -22,6 +22,8 @@ struct ApiCall
 
 /// `<result code="100">` around the children.
 std::string resultXml(const std::string& children = {}, int code = 100);
+/// A refusal that gives its reason.
+std::string refusalXml(const std::string& message, int code = 1);
 /// `<name>text</name>`, with the text escaped.
 std::string xmlElement(const std::string& name, const std::string& text);
 std::string xmlEscaped(std::string text);

@@ -1,13 +1,28 @@
-// zelomar-standin [PORT]: the stand-in server as a program. It prints its base address and runs until it is told to
-// stop.
+// zelomar-standin [PORT]: the stand-in server as a program. It prints the settings that lead to it, as KEY=VALUE, and
+// the demo accounts, ends that with an empty line, and runs until it is told to stop.
 
 #include "foundation/Configuration.h"
 #include "foundation/core/NumberText.h"
-#include "standin/Broadcast.h"
-#include "standin/WebApi.h"
+#include "standin/Login.h"
+#include "standin/StandIn.h"
 
 #include <csignal>
 #include <iostream>
+
+namespace {
+
+void introduce(const standin::StandIn& server)
+{
+    using standin::Members;
+    for (const auto& [key, value] : server.settings)
+        std::cout << key << '=' << value << '\n';
+    std::cout << "Demo account: " << Members::kDemoAccount << ", password: " << Members::kDemoPassword << '\n'
+              << "For a second player: " << Members::kSecondAccount << ", with the same password\n"
+              << "Log-in code: " << standin::kDemoLoginCode << '\n'
+              << std::endl;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 try {
@@ -20,9 +35,8 @@ try {
 
     if (!Configuration::load())
         return 1;
-    standin::WebApi api(argc > 1 ? textToInt(argv[1]) : 0);
-    standin::serveBroadcast(api);
-    std::cout << "UB1=" << api.baseUrl() << std::endl;
+    const standin::StandIn server(argc > 1 ? textToInt(argv[1]) : 0);
+    introduce(server);
 
     int received = 0;
     sigwait(&stopSignals, &received);

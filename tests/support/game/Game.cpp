@@ -2,12 +2,14 @@
 
 #include "assets/Sound.h"
 #include "foundation/Configuration.h"
+#include "foundation/MemberState.h"
 #include "foundation/ProfileSqlite.h"
 #include "net/HttpData.h"
 #include "platform/engine/http/HttpClient.h"
 #include "platform/engine/text/Label.h"
 #include "platform/engine/ui/EditBox.h"
-#include "standin/Broadcast.h"
+#include "scenes/LoginReply.h"
+#include "standin/Login.h"
 #include "support/game/SharedState.h"
 
 using namespace ax;
@@ -38,8 +40,7 @@ Game::Game(GameOptions options) : options_(options)
 {
     if (options_.server) {
         Configuration::load();
-        server_ = std::make_unique<standin::WebApi>();
-        standin::serveBroadcast(*server_);
+        standIn_ = std::make_unique<standin::StandIn>();
     }
     start();
 }
@@ -59,8 +60,9 @@ void Game::start()
     App::frameWidth = static_cast<int>(App::designSize.width);
     App::frameHeight = static_cast<int>(App::designSize.height);
     App::init();
-    if (server_) {
-        Configuration::set("UB1", server_->baseUrl());
+    if (standIn_) {
+        for (const auto& [key, value] : standIn_->settings)
+            Configuration::set(key, value);
         HttpData::init();
     }
     enter(BaseScene::create(SceneId::None));
@@ -146,11 +148,18 @@ std::string Game::takeToast()
     return said;
 }
 
-standin::WebApi& Game::server()
+standin::StandIn& Game::standIn()
 {
-    if (!server_)
+    if (!standIn_)
         throw std::logic_error("The game was started without a server");
-    return *server_;
+    return *standIn_;
+}
+
+void Game::logIn(uint32_t memberId)
+{
+    standin::Members& members = standIn().members;
+    readLoginReply(standin::loginReply(members.find(memberId).value(), members.logIn(memberId)));
+    MemberState::loginKind = LoginKind::Account;
 }
 
 void Game::awaitReplies()

@@ -5,7 +5,7 @@
 #include "app/BaseScene.h"
 #include "dialogs/BaseDialog.h"
 #include "foundation/Language.h"
-#include "standin/WebApi.h"
+#include "standin/StandIn.h"
 #include "support/journey/Journey.h"
 #include "support/sound/HeardSounds.h"
 
@@ -16,7 +16,7 @@ class ProfileSqlite;
 struct GameOptions
 {
     uint8_t language = Language::kEnglish;
-    /// Starts a stand-in web server, and makes it the game's one base address.
+    /// Starts the stand-in server with all its services, and points the game at it.
     bool server = false;
     /// Waits for the interface sounds, which are otherwise not loaded and so not heard.
     bool sounds = false;
@@ -93,7 +93,10 @@ public:
 
     // The web
 
-    standin::WebApi& server();
+    standin::StandIn& standIn();
+    standin::WebApi& server() { return standIn().api; }
+    /// Signs a member of the stand-in in, as the log-in scene does, without leaving the present scene.
+    void logIn(uint32_t memberId = standin::Members::kDemoId);
     /// Until every request has been answered and its callback has run.
     void awaitReplies();
 
@@ -107,5 +110,5 @@ private:
     GameOptions options_;
     AppDelegate application_;
     HeardSounds heard_;
-    std::unique_ptr<standin::WebApi> server_;
+    std::unique_ptr<standin::StandIn> standIn_;
 };

@@ -30,7 +30,7 @@ void resetSharedState()
         remember(noticeQueue, toastQueue, serverTimeOffset),
         remember(App::startOffline, App::menuMode, App::cacheMaxAge, App::pollInterval, App::keepAlive,
                  App::keepAliveCount, App::updateUrl, App::marqueeItems, App::sayLines, App::links, App::playlist,
-                 App::roleCount),
+                 App::roleCount, App::logoTapCount),
         remember(RemoteSettings::update, RemoteSettings::featured, RemoteSettings::wallpaperUrl,
                  RemoteSettings::welcomeRoles, RemoteSettings::myIconUrl, RemoteSettings::myIconLink,
                  RemoteSettings::showMore, RemoteSettings::agreementUrl, RemoteSettings::privacyUrl,

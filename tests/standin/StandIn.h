@@ -1,0 +1,26 @@
+#pragma once
+
+#include "standin/Members.h"
+#include "standin/WebApi.h"
+
+namespace standin {
+
+/// The whole stand-in server with all its services, as the program and the journeys run it. The `Configuration` must
+/// be loaded.
+class StandIn
+{
+public:
+    /// The port is the web API's; 0 takes a free one.
+    explicit StandIn(int port = 0);
+    ~StandIn();
+
+    Members members;
+    WebApi api;
+    /// The client's settings that lead to this server, such as "UB1".
+    Fields settings;
+
+private:
+    void setUpServices();
+};
+
+} // namespace standin
