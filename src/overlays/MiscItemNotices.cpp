@@ -5,6 +5,7 @@
 #include "overlays/ShowParts.h"
 #include "platform/engine/actions/Actions.h"
 #include "table/CardImage.h"
+#include "widgets/Avatar.h"
 #include "widgets/CSpriteResize.h"
 #include "widgets/Labels.h"
 #include "widgets/Sprites.h"

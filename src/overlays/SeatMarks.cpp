@@ -5,6 +5,7 @@
 #include "foundation/core/FormatText.h"
 #include "overlays/ShowParts.h"
 #include "platform/engine/actions/Actions.h"
+#include "widgets/Avatar.h"
 #include "widgets/CScrollText.h"
 
 #include <algorithm>
@@ -137,7 +138,7 @@ void updatePicture(ax::Node* parent, const Placement& placement, const PlayerInf
     if (picture && picture->getTag() == record.roleId && picture->getUserValue().asInt() == uploadRoleId)
         return;
     parent->removeChild(picture);
-    addPlayerPicture(parent, record.roleId, uploadRoleId, placement);
+    addAvatar(parent, record.roleId, uploadRoleId, placement);
     picture = parent->getChildByName(placement.name);
     picture->setTag(record.roleId);
     picture->setUserValue(ax::Value(uploadRoleId));

@@ -6,9 +6,8 @@
 #include "foundation/core/Random.h"
 #include "platform/engine/render/ParticleSystemQuad.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "widgets/Avatar.h"
 #include "widgets/CScrollText.h"
-#include "widgets/Sprites.h"
-#include "widgets/pictures/CDownloadSprite.h"
 
 #include <memory>
 #include <utility>
@@ -86,27 +85,8 @@ void addNamePlate(ax::Node* parent, const std::string& nickname, const Placement
     addSprite(parent, atlasGameItem, "name", placement)->addChild(text);
 }
 
-void addUploadedPicture(ax::Node* parent, uint32_t uploadRoleId, const Placement& placement)
-{
-    addPlaced(parent, CDownloadSprite::create(), placement)
-        ->startDownload(App::getPictureUrl(uploadRoleId), true, CDownloadSprite::kHalfHour);
-}
-
-void addRoleIcon(ax::Node* parent, int roleId, const Placement& placement)
-{
-    addSprite(parent, atlasRole, "icon" + std::to_string(App::normalizeRoleId(roleId)), placement);
-}
-
-void addPlayerPicture(ax::Node* parent, int roleId, uint32_t uploadRoleId, const Placement& placement)
-{
-    if (roleId >= App::kUploadedRoleId)
-        addUploadedPicture(parent, uploadRoleId, placement);
-    else
-        addRoleIcon(parent, roleId, placement);
-}
-
 void addPortrait(ax::Node* parent, int roleId, uint32_t uploadRoleId, const Placement& placement)
 {
-    addPlayerPicture(addPlaced(parent, createClippingRect(placement.size), placement), roleId, uploadRoleId,
-                     Placement::filling({{}, placement.size}));
+    addAvatar(addPlaced(parent, createClippingRect(placement.size), placement), roleId, uploadRoleId,
+              Placement::filling({{}, placement.size}));
 }

@@ -42,10 +42,5 @@ std::string readParticles(const std::string& file);
 
 /// A plate with a nickname, which scrolls when it is too wide.
 void addNamePlate(ax::Node* parent, const std::string& nickname, const Placement& placement);
-/// The player's own picture from the web, for a placement with a size.
-void addUploadedPicture(ax::Node* parent, uint32_t uploadRoleId, const Placement& placement);
-void addRoleIcon(ax::Node* parent, int roleId, const Placement& placement);
-/// Whichever of the two the role calls for.
-void addPlayerPicture(ax::Node* parent, int roleId, uint32_t uploadRoleId, const Placement& placement);
-/// The same, cut to the placement's size.
+/// The player's avatar, cut to the placement's size.
 void addPortrait(ax::Node* parent, int roleId, uint32_t uploadRoleId, const Placement& placement);
