@@ -16,6 +16,7 @@
 #include "net/WSNetwork.h"
 #include "platform/desktop/Machine.h"
 #include "platform/engine/base/FileUtils.h"
+#include "platform/engine/scene/AsyncTaskPool.h"
 #include "platform/engine/text/Font.h"
 #include "table/CardImage.h"
 
@@ -143,6 +144,8 @@ void App::cleanup()
     CardImage::destroyInstance();
     Language::release();
     ProfileSqlite::close(nullptr);
+    // A voice that is still being unpacked would put its files back.
+    ax::AsyncTaskPool::getInstance()->stopTasks();
     removeTemporaryFiles();
     for (Texture* atlas : {&atlasMisc, &atlasSelect, &atlasLocale, &atlasRole, &atlasUpload})
         atlas->clear();

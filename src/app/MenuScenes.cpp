@@ -27,3 +27,8 @@ BaseScene* createMenuScene(MenuMode mode)
         return createWallpaperScene(SceneId::Welcome);
     }
 }
+
+BaseScene* createLobbyScene()
+{
+    return createWallpaperScene(SceneId::Lobby);
+}

@@ -93,6 +93,10 @@ public:
     /// `tile` when nothing was exchanged.
     Tile switchCard(uint16_t userId, Tile tile);
 
+    /// Strikes from the open claim prompt what a hand that was changed by `switchCard` can no longer claim, and gives
+    /// what is left of it. Any other prompt comes back as it is.
+    GameMsgClaimOptions reviseClaimPrompt(const GameMsgClaimOptions& sent);
+
     /// Gives a seat to another player in the middle of the game. A computer answers the prompt that it inherits.
     void replacePlayer(uint16_t userId, uint16_t newUserId);
 
@@ -179,6 +183,7 @@ private:
     void resolveClaims();
     bool resolveWins();
     bool computerTakesWin(const ClaimEntry& entry) const;
+    static void describeClaims(const ClaimEntry& entry, GameMsgClaimOptions& message);
     void sendClaimPrompt(const CKivCard& hand, const ClaimEntry& entry);
     void pruneClaim(const CKivCard& hand, ClaimEntry& entry) const;
     CKivCard* handAfterTurn(int steps);

@@ -157,15 +157,55 @@ bool CKivCore::computerTakesWin(const ClaimEntry& entry) const
     return true;
 }
 
-void CKivCore::sendClaimPrompt(const CKivCard& hand, const ClaimEntry& entry)
+void CKivCore::describeClaims(const ClaimEntry& entry, GameMsgClaimOptions& message)
 {
-    GameMsgClaimOptions message{openPrompt(MsgCode::ClaimPrompt, hand.userId),
-                                static_cast<uint8_t>(claimSeconds(hand, kMinClaimSeconds)), entry.kinds};
+    message.kinds = entry.kinds;
+    message.options.clear();
     if (entry.kinds.has(ActionKind::Kong))
         message.options.push_back(makeOption(ActionKind::Kong, entry.kongs.tiles, 1));
     if (entry.kinds.has(ActionKind::Chow))
         message.options.push_back(makeOption(ActionKind::Chow, entry.chows, 3));
+}
+
+void CKivCore::sendClaimPrompt(const CKivCard& hand, const ClaimEntry& entry)
+{
+    GameMsgClaimOptions message{openPrompt(MsgCode::ClaimPrompt, hand.userId),
+                                static_cast<uint8_t>(claimSeconds(hand, kMinClaimSeconds))};
+    describeClaims(entry, message);
     send(message.build(), hand.userId);
+}
+
+GameMsgClaimOptions CKivCore::reviseClaimPrompt(const GameMsgClaimOptions& sent)
+{
+    CKivCard* hand = table_.handOf(sent.header.userId);
+    ClaimEntry* entry = entryOf(sent.header.userId);
+    if (!hand || !entry || !prompt_ || prompt_->serial != sent.header.serial)
+        return sent;
+    const auto holds = [&](ActionKind kind, const ActionTiles& tiles = {}) {
+        return claimHolds(*hand, *entry, kind, tiles);
+    };
+
+    ClaimChoices kongs{.kongType = entry->kongs.kongType};
+    for (Tile tile : entry->kongs.tiles) {
+        if (holds(ActionKind::Kong, {tile}))
+            kongs.tiles.add(tile);
+    }
+    TileRow chows;
+    for (int place = 0; place + 2 < entry->chows.size(); place += 3) {
+        const ActionTiles chow{entry->chows[place], entry->chows[place + 1], entry->chows[place + 2]};
+        if (holds(ActionKind::Chow, chow))
+            std::ranges::for_each(chow, [&](Tile tile) { chows.add(tile); });
+    }
+    entry->offerKongs(kongs);
+    entry->offerChows(chows);
+    for (ActionKind kind : {ActionKind::Pong, ActionKind::WinOnDiscard, ActionKind::SelfDraw}) {
+        if (entry->kinds.has(kind) && !holds(kind))
+            entry->kinds.remove(kind);
+    }
+
+    GameMsgClaimOptions revised = sent;
+    describeClaims(*entry, revised);
+    return revised;
 }
 
 /// Strikes out the chows, the pong and the kongs that the computer player does not want.

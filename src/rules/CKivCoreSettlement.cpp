@@ -11,7 +11,7 @@ constexpr int kRoundCodesPerWind = 10;
 
 bool pays(const CKivCard& hand)
 {
-    return hand.resultRole == ResultRole::PaysSelfDraw || hand.resultRole == ResultRole::Discarder;
+    return isPayer(hand.resultRole);
 }
 
 /// What a dealer pays on top of the winner's tai.

@@ -1,5 +1,6 @@
 #include "rules/GameMsg.h"
 
+#include "foundation/core/NumberText.h"
 #include "rules/MsgFields.h"
 
 namespace {
@@ -31,6 +32,11 @@ constexpr uint8_t kMaxKongChoices = 9;
 constexpr size_t kMinOptionFields = 10;
 
 } // namespace
+
+MsgCode codeOf(std::string_view message)
+{
+    return static_cast<MsgCode>(std::max(textToInt(message, 16), 0));
+}
 
 bool GameMsgHeader::parse(const std::string& text)
 {

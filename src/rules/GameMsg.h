@@ -17,6 +17,9 @@
 using SeatUserIds = std::array<uint16_t, kSeatCount>;
 using SeatBytes = std::array<uint8_t, kSeatCount>;
 
+/// The first field of any message, also of one without a header.
+MsgCode codeOf(std::string_view message);
+
 struct GameMsgHeader
 {
     MsgCode code{};

@@ -8,6 +8,7 @@ namespace {
 constexpr auto kLeaveFields = [](auto& m) { return std::tie(m.code, m.clean); };
 constexpr auto kTextsFields = [](auto& m) { return std::tie(m.code, m.id, m.first, m.second); };
 constexpr auto kAmountFields = [](auto& m) { return std::tie(m.code, m.amount); };
+constexpr auto kNoticeFields = [](auto& m) { return std::tie(m.code, m.type, m.title, m.text); };
 constexpr auto kMasterFields = [](auto& m) { return std::tie(m.header, m.uploadRoleId); };
 constexpr auto kChatFields = [](auto& m) { return std::tie(m.header, m.line); };
 constexpr auto kKickFields = [](auto& m) { return std::tie(m.header, m.flag, m.reason); };
@@ -70,6 +71,20 @@ bool GameMsgAmount::parse(const std::string& text)
 std::string GameMsgAmount::build() const
 {
     return wire::write(kAmountFields(*this));
+}
+
+bool GameMsgNotice::parse(const std::string& message)
+{
+    if (!wire::read(*this, message, kNoticeFields))
+        return false;
+    trimString(title);
+    trimString(text);
+    return true;
+}
+
+std::string GameMsgNotice::build() const
+{
+    return wire::write(kNoticeFields(*this));
 }
 
 bool GameMsgMaster::parse(const std::string& text)

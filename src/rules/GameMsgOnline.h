@@ -39,6 +39,18 @@ struct GameMsgAmount
     std::string build() const;
 };
 
+/// Has no header. Title and text are trimmed when they are read.
+struct GameMsgNotice
+{
+    MsgCode code = MsgCode::ServerNotice;
+    uint8_t type = 0;
+    std::string title;
+    std::string text;
+
+    bool parse(const std::string& message);
+    std::string build() const;
+};
+
 struct GameMsgMaster
 {
     GameMsgHeader header;

@@ -69,6 +69,16 @@ enum class KongType : uint8_t {
 /// A player's part in a settlement.
 enum class ResultRole : uint8_t { Uninvolved = 0, SelfDrawn = 1, WonOnDiscard = 2, PaysSelfDraw = 3, Discarder = 4 };
 
+constexpr bool isWinner(ResultRole role)
+{
+    return role == ResultRole::SelfDrawn || role == ResultRole::WonOnDiscard;
+}
+
+constexpr bool isPayer(ResultRole role)
+{
+    return role == ResultRole::PaysSelfDraw || role == ResultRole::Discarder;
+}
+
 /// Why a hand ended without a winner.
 enum class DrawnHandKind : uint8_t { FourWinds = 1, FourKongs = 2, NineKinds = 4, FourReady = 5, WallExhausted = 6 };
 

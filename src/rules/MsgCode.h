@@ -5,13 +5,17 @@
 /// The first field of every game message. Each line names the record that the message carries, where that is more
 /// than a `GameMsgHeader`. A server may send the reserved codes; they carry nothing that the game reads.
 enum class MsgCode : uint32_t {
-    Leave = 1512, ///< GameMsgLeave
+    SetTableTexts = 1506, ///< GameMsgTexts
+    Leave = 1512,         ///< GameMsgLeave
     TableClosed = 1516,
-    Kick = 2251,      ///< GameMsgKick
-    SeatMarks = 2252, ///< GameMsgUserList
+    AliveCheck = 1703, ///< from the server, and sent back as it is
+    Background = 1708, ///< only a 1 follows the code
+    AliveProbe = 1710, ///< only the code
+    Kick = 2251,       ///< GameMsgKick
+    SeatMarks = 2252,  ///< GameMsgUserList
     Reserved2253 = 2253,
-    ServerNotice = 2501,
-    OwnPoints = 2502, ///< GameMsgAmount
+    ServerNotice = 2501, ///< GameMsgNotice
+    OwnPoints = 2502,    ///< GameMsgAmount
     Reserved2503 = 2503,
 
     Players = 3001, ///< GameMsgPlayers

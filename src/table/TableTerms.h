@@ -19,6 +19,8 @@ inline constexpr uint16_t kNoUser = 0;
 /// Of a player who has no table position yet.
 inline constexpr uint8_t kNoPosition = 255;
 inline constexpr uint8_t kNoDiceValue = 255;
+/// A connection's signal is 0 to 2.
+inline constexpr uint8_t kBestSignal = 2;
 inline constexpr uint8_t kUnknownSignal = 255;
 
 // The view mode travels as a bool, as the profile's "ViewMode" stores it.

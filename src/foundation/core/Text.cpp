@@ -66,6 +66,14 @@ void replaceAll(std::string& text, std::string_view search, std::string_view rep
         text.replace(at, search.size(), replacement);
 }
 
+void trimString(std::string& text)
+{
+    using namespace std::string_view_literals;
+    constexpr std::string_view kBlanks = "\0\1\2\3\t\n\v\f\r "sv;
+    text.erase(0, text.find_first_not_of(kBlanks));
+    text.erase(text.find_last_not_of(kBlanks) + 1);
+}
+
 int compareNoCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())

@@ -19,6 +19,9 @@ std::vector<std::string_view> splitStringView(std::string_view text, std::string
 /// What was put in is not searched again.
 void replaceAll(std::string& text, std::string_view search, std::string_view replacement);
 
+/// Takes white space and the separators of game messages off both ends.
+void trimString(std::string& text);
+
 /// -1, 0 or 1. Shorter texts come first, so the order is not alphabetical.
 int compareNoCase(std::string_view a, std::string_view b);
 /// Alphabetical; a null text comes first.
