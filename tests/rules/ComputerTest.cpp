@@ -1,6 +1,6 @@
 #include "rules/CKivCore.h"
 #include "rules/DiscardSearch.h"
-#include "rules/Hands.h"
+#include "support/rules/Hands.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
 #include "rules/CKivCore.h"
-#include "rules/Hands.h"
+#include "support/rules/Hands.h"
 
 #include <gmock/gmock.h>
 

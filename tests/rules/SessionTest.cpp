@@ -1,6 +1,6 @@
-#include "rules/Hands.h"
 #include "rules/Seating.h"
 #include "rules/TestGame.h"
+#include "support/rules/Hands.h"
 
 #include <gmock/gmock.h>
 

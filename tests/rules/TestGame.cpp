@@ -1,7 +1,7 @@
 #include "rules/TestGame.h"
 
 #include "foundation/core/Random.h"
-#include "rules/Hands.h"
+#include "support/rules/Hands.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
-#include "rules/Hands.h"
 #include "rules/TestGame.h"
+#include "support/rules/Hands.h"
 
 #include <gmock/gmock.h>
 

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/NoticeEntry.h"
 #include "app/RemoteSettings.h"
+#include "app/RewardTimers.h"
 #include "app/ToastEntry.h"
 #include "foundation/MemberState.h"
 #include "foundation/OnlineState.h"
@@ -44,6 +45,9 @@ void resetSharedState()
         remember(OnlineState::offlineMode, OnlineState::serverUserId, OnlineState::currentNetwork,
                  OnlineState::currentServerId, OnlineState::serverName, OnlineState::mustLeaveServer,
                  OnlineState::returnedFromTable, OnlineState::recentlyLeftTables),
+        remember(noAdsTimer, factor5xTimer, change3Timer, TableValues::stepTimeFactor, TableValues::tableColor,
+                 TableValues::tablePaused, TableValues::debugMode, TableValues::debugPresetHand,
+                 TableValues::presetDay),
         remember(SessionSettings::di, SessionSettings::tai, SessionSettings::speed, SessionSettings::rounds,
                  SessionSettings::roundsWaived, SessionSettings::note, SessionSettings::password,
                  SessionSettings::tableNumber, SessionSettings::tableKind, SessionSettings::ownIsMaster,

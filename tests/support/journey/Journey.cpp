@@ -15,17 +15,11 @@ using namespace ax;
 namespace {
 
 constexpr Size kDesignSize{1280, 720};
-constexpr std::chrono::microseconds kFrameTime{16'667};
 constexpr int kColorTolerance = 4;
 
 GLView& view()
 {
     return *Director::getInstance()->getGLView();
-}
-
-int framesIn(float seconds)
-{
-    return static_cast<int>(std::ceil(seconds / Journey::kFrame - 0.001f));
 }
 
 Node* findVisible(Node* node, std::string_view path)
@@ -97,11 +91,21 @@ void Journey::show(Scene* scene)
     director().update(0);
 }
 
+int Journey::framesIn(float seconds) const
+{
+    return static_cast<int>(std::ceil(seconds * frameRate_ - 0.001f));
+}
+
+std::chrono::microseconds Journey::frameTime() const
+{
+    return std::chrono::microseconds(std::lround(1e6 / frameRate_));
+}
+
 void Journey::step(int frames)
 {
     for (int i = 0; i < frames; ++i) {
-        Clock::advance(kFrameTime);
-        director().update(kFrame);
+        Clock::advance(frameTime());
+        director().update(1.f / frameRate_);
     }
 }
 
@@ -116,7 +120,7 @@ bool Journey::stepUntil(const Condition& condition, float seconds, bool inRealTi
         if (frames <= 0)
             return false;
         if (inRealTime)
-            std::this_thread::sleep_for(kFrameTime);
+            std::this_thread::sleep_for(frameTime());
         step();
     }
     return true;

@@ -9,6 +9,7 @@
 #include "support/files/LogCapture.h"
 #include "support/files/TempFolder.h"
 
+#include <chrono>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -43,6 +44,8 @@ public:
 
     // Time. Every frame releases the autoreleased objects, so hold what is not in the scene in a `RefPtr`.
 
+    /// Longer frames take a long game to its end in fewer of them.
+    void setFrameRate(int framesPerSecond) { frameRate_ = framesPerSecond; }
     void step(int frames = 1);
     void advance(float seconds);
     /// Steps until the condition holds, for at most that much game time.
@@ -103,11 +106,14 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& what);
+    int framesIn(float seconds) const;
+    std::chrono::microseconds frameTime() const;
     bool stepUntil(const Condition& condition, float seconds, bool inRealTime);
 
     TempFolder folder_;
     LogCapture log_;
     DesktopRecorder desktop_;
+    int frameRate_ = 60;
 };
 
 /// Whether no channel differs by more than the tolerance: `EXPECT_PRED2(looksLike, game.pixel(p), Color4B::RED)`.

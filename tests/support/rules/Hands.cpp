@@ -1,4 +1,4 @@
-#include "rules/Hands.h"
+#include "support/rules/Hands.h"
 
 #include <cctype>
 #include <stdexcept>

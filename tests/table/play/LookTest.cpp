@@ -1,0 +1,94 @@
+// Takes the pictures by which the table is judged, in screens/table-*.png. Any missing frame or text fails it.
+
+#include "foundation/ProfileSqlite.h"
+#include "support/play/TableDriver.h"
+#include "table/TableValues.h"
+
+using namespace testing;
+
+namespace {
+
+class TableLook : public TestWithParam<uint8_t>
+{
+protected:
+    void shoot(const std::string& name)
+    {
+        game.screenshot("table-" + name + (GetParam() == Language::kEnglish ? "-en" : "-zh"));
+    }
+
+    bool allSeatsHaveMeldsAndFlowers() const
+    {
+        for (uint8_t seat = 0; seat < kSeatCount; ++seat) {
+            if (player.table().seats.getCardViewBySeat(seat)->getMeldEnd() == 1 ||
+                player.tilesIn("flowers" + std::to_string(seat)).empty())
+                return false;
+        }
+        return true;
+    }
+
+    Game game{{.language = GetParam()}};
+    TableDriver player{game};
+};
+
+TEST_P(TableLook, FromTheSeatDrawToALateHand)
+{
+    Game::profile().setInt64("Games_Change3", 3);
+    player.startOffline({.seed = 2, .speed = 1, .swapOffer = true});
+    game.advance(4.8f);
+    shoot("seating");
+    game.waitFor("homewind");
+    game.advance(0.9f);
+    shoot("round");
+    game.waitUntil([&] { return player.tilesIn("hand0").size() >= 12; });
+    shoot("deal");
+    game.waitFor("switchcard");
+    game.advance(1);
+    shoot("swap-offer");
+    game.click("skip");
+    game.click("no");
+
+    player.playUntil([&] { return player.offeredActions().size() > 2; });
+    game.advance(1.5f);
+    shoot("claim");
+
+    game.setFrameRate(20);
+    player.playUntil([&] {
+        return player.table().getPendingAction() == WACTION::Discard && player.tilesIn("ocean").size() > 33 &&
+               allSeatsHaveMeldsAndFlowers();
+    });
+    game.advance(1);
+    shoot("late");
+    game.press(Journey::Key::KEY_MENU);
+    game.advance(1);
+    shoot("menu");
+    game.click("mn_view");
+    game.advance(1.5f);
+    shoot("late-flat");
+}
+
+TEST_P(TableLook, FromTheWinToTheResult)
+{
+    player.startOffline({.seed = 5, .hand = "111m 234m 567m 888m 3456m", .speed = 1});
+    player.playUntil([&] {
+        return Value(player.offeredActions(), Contains(AnyOf(ActionKind::WinOnDiscard, ActionKind::SelfDraw)));
+    });
+    game.advance(1.5f);
+    shoot("win-offer");
+    player.decide();
+    game.waitFor("showwinner");
+    game.advance(1);
+    shoot("win");
+    game.waitFor("winstyle");
+    game.advance(2.5f);
+    shoot("patterns");
+    game.waitUntil([&] { return player.tilesIn("ocean").size() > 20 && player.wallTiles().empty(); });
+    game.advance(0.8f);
+    shoot("reveal");
+    game.waitFor("winner");
+    game.advance(6);
+    shoot("result");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TableLook, Values(Language::kTraditionalChinese, Language::kEnglish));
+
+} // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "standin/SocketServer.h"
+#include "support/play/TableDriver.h"
+
+#include <mutex>
+
+/// An online table whose server is the test: it says what the test scripts and notes what it hears.
+class OnlineTable : public testing::Test
+{
+protected:
+    // By view seat. The player sits south, so the left one is east.
+    static constexpr uint16_t kOwn = 1;
+    static constexpr uint16_t kRight = 2;
+    static constexpr uint16_t kTop = 0xFF02;
+    static constexpr uint16_t kLeft = 4;
+    static constexpr uint32_t kEscapePoints = 500;
+
+    OnlineTable();
+
+    static std::array<TablePlayer, kSeatCount> players();
+    /// A hand under way, with these concealed tiles for the player and the left one as dealer.
+    static GameMsgSeats handUnderWay(std::string_view ownTiles);
+    /// The fields joined as in a message.
+    static std::string fields(std::initializer_list<std::string_view> parts);
+
+    /// Hands the message to the table and waits until it is played out, or waits for the player.
+    void receive(const std::string& message);
+    void receive(const auto& record) { receive(record.build()); }
+    void promptDiscard(uint16_t serial = 7, uint8_t seconds = 10);
+    /// Goes by the socket and the scene's pump.
+    void sendFromServer(const std::string& message);
+
+    /// All that the game has sent since the last call.
+    std::vector<std::string> takeSent();
+    std::string awaitSent(MsgCode code);
+    /// Waits for the table's next plain toast, and for its end.
+    std::string takeNotice();
+    Kivhall& table() { return player.table(); }
+
+private:
+    bool hasHeard(const std::function<bool(const std::string&)>& matches);
+
+    std::mutex mutex_;
+    std::vector<std::string> heard_;
+
+protected:
+    Game game;
+    TableDriver player{game};
+    standin::SocketServer server;
+};

@@ -1,0 +1,195 @@
+// Prompts and their answers, message by message.
+
+#include "foundation/Language.h"
+#include "support/rules/Hands.h"
+#include "table/TableValues.h"
+#include "table/play/OnlineTable.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr std::string_view kHand = "123m 789m 12345p 5556s E";
+
+class TableTurn : public OnlineTable
+{
+protected:
+    void SetUp() override { receive(handUnderWay(kHand)); }
+
+    void draw(std::string_view tile) { receive(GameMsgBytePair{{MsgCode::TileDrawn, 0, kOwn}, tileOf(tile), 1}); }
+    void leftDiscards(std::string_view tile) { receive(GameMsgByte{{MsgCode::HumanDiscard, 0, kLeft}, tileOf(tile)}); }
+    void offer(ActionKind kind, std::vector<GameMsgClaimOptions::Option> options = {})
+    {
+        receive(GameMsgClaimOptions{{MsgCode::ClaimPrompt, 9, kOwn}, 10, {static_cast<uint8_t>(kind)}, options});
+    }
+};
+
+TEST_F(TableTurn, TappingATileTwiceDiscardsItOnce)
+{
+    draw("N");
+    promptDiscard(7);
+    EXPECT_FALSE(game.find("optionextend"));
+    player.pick(25);
+    EXPECT_THAT(takeSent(), ElementsAre(fields({"bc7", "7", "1", "19"})));
+
+    receive(GameMsgByte{{MsgCode::HumanDiscard, 0, kOwn}, 25});
+    table().onPostMessage(TableEvent::TilePut, 21);
+    game.advance(1);
+    EXPECT_THAT(player.tilesIn("ocean"), ElementsAre(25));
+    EXPECT_EQ(player.concealedTiles().size(), 16u);
+    EXPECT_THAT(takeSent(), IsEmpty());
+    EXPECT_EQ(table().getBusy(), 0);
+    EXPECT_TRUE(game.find("optionextend"));
+}
+
+TEST_F(TableTurn, AChowWithTwoChoicesAsksWhichAndThenRefusesItsEnds)
+{
+    leftDiscards("4p");
+    offer(ActionKind::Chow, {{ActionKind::Chow, 2, {22, 23, 24, 23, 24, 25}}});
+    player.choose(ActionKind::Chow);
+    game.advance(1.5f);
+    EXPECT_TRUE(game.find("choice1") && game.find("choice2") && !game.find("choice3"));
+    game.screenshot("table-chow-choices");
+    player.chooseTiles(0);
+    EXPECT_THAT(takeSent(), ElementsAre(fields({"bd3", "9", "1", "0", "1", "16", "17", "18"})));
+
+    receive(GameMsgAction{{MsgCode::ActionDone, 0, kOwn}, kLeft, ActionKind::Chow, {22, 24, 23}});
+    promptDiscard();
+    game.advance(1);
+    EXPECT_THAT(player.tilesIn("ocean"), IsEmpty());
+    EXPECT_EQ(table().seats.getCardBottom().getMeldEnd(), 4);
+    for (const ax::Node* tile : game.find("hand0")->getChildren()) {
+        if (tile->getTag() == 21) {
+            EXPECT_EQ(tile->getColor(), ax::Color3B(127, 127, 127));
+        }
+    }
+    player.pick(24);
+    EXPECT_EQ(game.text("toastcard"),
+              localized("game_noallowcard2", MiscItem::getCardName(24), MiscItem::getCardName(21)));
+    EXPECT_EQ(table().getPendingAction(), WACTION::Discard);
+    game.advance(0.6f);
+    game.screenshot("table-refused-tile");
+}
+
+TEST_F(TableTurn, ClaimsAreAnsweredWithTheTilesThatTheyNeed)
+{
+    offer(ActionKind::Kong, {{ActionKind::Kong, 1, {125}}});
+    player.choose(ActionKind::Kong);
+    // More choices than a message can hold.
+    offer(ActionKind::Kong, {{ActionKind::Kong, 200, {111, 135}}});
+    player.choose(ActionKind::Kong);
+    player.chooseTiles(1);
+    offer(ActionKind::Chow);
+    player.choose(ActionKind::Chow);
+    offer(ActionKind::Pong);
+    game.waitUntil([&] { return table().getBusy() == 0; }, 12);
+
+    EXPECT_THAT(takeSent(), ElementsAre(fields({"bd3", "9", "1", "0", "4", "19", "0", "0"}),
+                                        fields({"bd3", "9", "1", "0", "4", "23", "0", "0"}),
+                                        fields({"bd3", "9", "1", "0", "0", "0", "0", "0"}),
+                                        fields({"bd3", "9", "1", "0", "0", "0", "0", "0"})));
+}
+
+TEST_F(TableTurn, AReadyHandShowsItsWaitsAndThenDiscardsWhatItDraws)
+{
+    receive(handUnderWay("123m 789m 555s EE 23456p"));
+    receive(GameMsgByte{{MsgCode::ReadyOffer, 3, kOwn}, 10});
+    game.advance(1.5f);
+    EXPECT_TRUE(game.find("waitingtiles"));
+    game.screenshot("table-ready-offer");
+    player.choose(ActionKind::Ready);
+    receive(GameMsgAction{{MsgCode::ActionDone, 0, kOwn}, 0, ActionKind::Ready});
+    draw("9s");
+    promptDiscard(4);
+    EXPECT_THAT(takeSent(), ElementsAre(fields({"bcb", "3", "1", "8"}), fields({"bc7", "4", "1", "27"})));
+    EXPECT_FALSE(game.find("showtimer"));
+}
+
+TEST_F(TableTurn, NothingThatShowsNothingHoldsThePump)
+{
+    receive(GameMsgAction{{MsgCode::ActionDone, 0, kOwn}, 0, ActionKind::Ready});
+    const std::string messages[] = {
+        GameMsgBytePair{{MsgCode::TileDrawn, 0, kOwn}, 99, 1}.build(),
+        GameMsgAction{{MsgCode::ActionDone, 0, kLeft}, 0, ActionKind{3}}.build(),
+        GameMsgAction{{MsgCode::ActionDone, 0, 77}, 78, ActionKind::Pong, {11}}.build(),
+        GameMsgByte{{MsgCode::HumanDiscard, 0, 77}, 200}.build(),
+        GameMsgFlowers{{MsgCode::DrawnFlowers, 0, kLeft}}.build(),
+        GameMsgFlowers{{MsgCode::DealtFlowers}}.build(),
+        GameMsgNewHand{{MsgCode::NewHand, 0, kLeft}}.build(),
+        GameMsgHeader{MsgCode::ClaimPrompt, 1, kOwn}.build(),
+        GameMsgHeader{MsgCode{3999}}.build(),
+        "bc6",
+        "",
+    };
+    for (const std::string& message : messages) {
+        receive(message);
+        EXPECT_EQ(table().getBusy(), 0) << PrintToString(message);
+    }
+}
+
+TEST_F(TableTurn, TheThirdTimeOutInARowTurnsAutoPlayOn)
+{
+    const auto letTimeRunOut = [&] {
+        draw("N");
+        promptDiscard(7, 2);
+        game.waitUntil([&] { return table().getBusy() == 0; });
+    };
+    letTimeRunOut();
+    EXPECT_FALSE(game.find("toastmessage"));
+    letTimeRunOut();
+    EXPECT_EQ(takeNotice(), localized("game_idletoauto1"));
+    letTimeRunOut();
+    EXPECT_EQ(takeNotice(), localized("game_idletoauto2"));
+    const std::string discard = fields({"bc7", "7", "1", "2c"});
+    EXPECT_THAT(takeSent(), ElementsAre(discard, discard, discard, fields({"bd6", "0", "1", "1"})));
+
+    game.click("auto");
+    EXPECT_THAT(takeSent(), ElementsAre(fields({"bd6", "0", "1", "0"})));
+    EXPECT_FALSE(game.find("auto"));
+}
+
+TEST_F(TableTurn, AutoPlayAnswersTheOpenPromptOnce)
+{
+    draw("N");
+    promptDiscard(7);
+    game.click("autobutton");
+    table().onPostMessage(TableEvent::CountdownOver, static_cast<int>(WACTION::Discard));
+    game.advance(1);
+    EXPECT_THAT(takeSent(), ElementsAre(fields({"bd6", "0", "1", "1"}), fields({"bda", "7", "1"})));
+    EXPECT_EQ(table().getBusy(), 0);
+
+    game.click("auto");
+    offer(ActionKind::WinOnDiscard);
+    takeSent();
+    game.click("autobutton");
+    game.advance(1);
+    EXPECT_THAT(takeSent(), ElementsAre(_, fields({"bd3", "9", "1", "0", "0", "0", "0", "0"})));
+    EXPECT_EQ(table().getBusy(), 0);
+}
+
+TEST_F(TableTurn, TheDrawsRoundTripSetsTheSignal)
+{
+    for (const auto& [seconds, signal] : {std::pair{2.f, 1}, {2.5f, 0}, {1.3f, 2}}) {
+        receive(GameMsgByte{{MsgCode::DrawPrompt, 5, kOwn}, 5});
+        game.advance(seconds);
+        draw("N");
+        EXPECT_EQ(table().seats.info.getSignal(kOwn), signal) << seconds;
+    }
+    EXPECT_THAT(takeSent(), ElementsAre(fields({"bcd", "5", "1", "2"}), fields({"bcd", "5", "1", "1"}),
+                                        fields({"bcd", "5", "1", "0"})));
+}
+
+TEST_F(TableTurn, KeysThatAnswerADialogDiscardNothing)
+{
+    draw("N");
+    promptDiscard();
+    game.press(Journey::Key::KEY_RIGHT_ARROW);
+    game.press(Journey::Key::KEY_ESCAPE);
+    BaseDialog* question = game.waitForDialog();
+    game.press(Journey::Key::KEY_ESCAPE);
+    game.press(Journey::Key::KEY_UP_ARROW);
+    EXPECT_EQ(game.dialog(), question);
+    EXPECT_THAT(takeSent(), IsEmpty());
+}
+
+} // namespace
