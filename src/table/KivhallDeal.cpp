@@ -57,6 +57,7 @@ void Kivhall::finishSeating()
 void Kivhall::rollDice(const Dice& dice, Step then)
 {
     seats.misc.showDice(dice[0], dice[1], dice[2]);
+    seats.playEffect(SOUNDID::Dice);
     scheduleStep(0.5f, [this, then = std::move(then)] { waitForDice(then); });
 }
 
