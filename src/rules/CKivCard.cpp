@@ -91,6 +91,14 @@ void CKivCard::addFlower(Tile flower)
         *free = flower;
 }
 
+void CKivCard::removeFlower(Tile flower)
+{
+    if (const auto held = std::ranges::find(flowers, flower); held != flowers.end()) {
+        std::shift_left(held, flowers.end(), 1);
+        flowers.back() = Tiles::None;
+    }
+}
+
 int CKivCard::findFlower() const
 {
     for (int slot = 1; slot <= lastIndex; ++slot) {

@@ -65,6 +65,8 @@ public:
     Tile removeCard(int slot);
     Tile getCard(int slot) const;
     void addFlower(Tile flower);
+    /// Gives up a flower that another player robs; the others close up behind it.
+    void removeFlower(Tile flower);
     /// The slot of the first flower among the tiles, or 0.
     int findFlower() const;
     /// The first concealed slot that holds the tile, or 0.

@@ -157,8 +157,11 @@ bool CKivCore::winWithFlowers()
 {
     for (CKivCard& hand : table_.hands) {
         if (const auto found = hand.checkFlowerWin()) {
-            const bool robbed = found->kind == ActionKind::RobbedFlower;
-            return win(found->kind, found->flower, hand, robbed ? table_.handOf(found->fromUser) : nullptr);
+            CKivCard* holder = found->kind == ActionKind::RobbedFlower ? table_.handOf(found->fromUser) : nullptr;
+            // The eighth flower moves to the winner, so that no tile is shown twice.
+            if (holder)
+                holder->removeFlower(found->flower);
+            return win(found->kind, found->flower, hand, holder);
         }
     }
     return false;

@@ -70,11 +70,7 @@ TEST(Session, RunsToItsEndWithoutLosingATileOrAPoint)
             for (const CKivCard& hand : game.core.table().hands)
                 points += hand.points;
             ASSERT_EQ(points, kSeatCount * kStartingPoints);
-            // A robbed flower shows with both players in the result.
-            if (game.prompt.code != MsgCode::Result ||
-                game.last<GameMsgAction>(MsgCode::ActionDone).kind != ActionKind::RobbedFlower) {
-                ASSERT_TRUE(holdsEveryTileOnce(game.core.table()));
-            }
+            ASSERT_TRUE(holdsEveryTileOnce(game.core.table()));
             game.playOn();
         }
         EXPECT_EQ(game.last<GameMsgBytePair>(MsgCode::Round).first, kFirstRoundCode);

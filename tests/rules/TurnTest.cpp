@@ -264,6 +264,9 @@ TEST_F(Turn, FlowerWinsAreAFlatEightTai)
     const auto rows = robbed.last<GameMsgResult>(MsgCode::Result).players;
     EXPECT_EQ(robbed.last<GameMsgAction>(MsgCode::ActionDone).kind, ActionKind::RobbedFlower);
     EXPECT_EQ(std::tie(rows[0].amount, rows[1].userId), std::tuple(500, computerAt(1)));
+    // The eighth flower has moved to the winner.
+    EXPECT_EQ(std::ranges::count(robbed.core.table().hands[3].flowers, 68), 1);
+    EXPECT_EQ(std::ranges::count(robbed.core.table().hands[1].flowers, 68), 0);
 }
 
 TEST_F(Turn, WhenAComputerTakesADiscardWin)

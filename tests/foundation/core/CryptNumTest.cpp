@@ -1,9 +1,14 @@
 #include "foundation/core/CryptNum.h"
 
+#include "foundation/core/Random.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <span>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -77,4 +82,26 @@ TEST(CryptNum, OnlyAFixedPointLeftOperandKeepsAFraction)
     CryptNum assigned;
     assigned = fixed;
     EXPECT_EQ(assigned.toDouble(), 2);
+}
+
+TEST(CryptNum, ThreadsThatStoreAndDrawAtOnceReadBackTheirOwnValues)
+{
+    // The splash loader builds a request while the main thread keeps points: both scramble with fresh draws.
+    cryptFailureCount() = 0;
+    std::vector<std::thread> threads;
+    std::atomic<int> wrong = 0;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([t, &wrong] {
+            for (int64_t i = 0; i < 20'000; ++i) {
+                CryptNum number = i * 7 + t;
+                number += 3;
+                if (number.toInt64() != i * 7 + t + 3 || randomRange(10, 12) < 10)
+                    ++wrong;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(cryptFailureCount().toInt(), 0);
 }
