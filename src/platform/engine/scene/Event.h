@@ -112,12 +112,15 @@ public:
         KEY_RIGHT_ARROW = 27,
         KEY_UP_ARROW = 28,
         KEY_DOWN_ARROW = 29,
+        /// Not the main Enter: the dialogs do not take it for a confirmation.
+        KEY_KP_ENTER = 35,
+        // The keypad's arrows, which its 8, 4, 6 and 2 are while Num Lock is off.
         KEY_KP_UP = 37,
         KEY_KP_LEFT = 39,
         KEY_KP_RIGHT = 41,
         KEY_KP_DOWN = 43,
         KEY_SPACE = 59,
-        // The digits follow one another; those of the numeric keypad have the same codes.
+        // The digits follow one another; those of the numeric keypad have the same codes while Num Lock is on.
         KEY_0 = 76,
         KEY_9 = 85,
         // The letters follow one another from A to Z; those that the game uses have names.

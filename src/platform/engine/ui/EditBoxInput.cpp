@@ -16,6 +16,11 @@ namespace {
 constexpr int kListenerPriority = -100;
 constexpr int64_t kDoubleClickMillis = 400;
 
+constexpr bool isReturnKey(EventKeyboard::KeyCode key)
+{
+    return key == EventKeyboard::KeyCode::KEY_ENTER || key == EventKeyboard::KeyCode::KEY_KP_ENTER;
+}
+
 } // namespace
 
 void EditBox::beginEditing()
@@ -134,9 +139,9 @@ void EditBox::handleText(std::string_view text)
 void EditBox::handleKey(Key key, KeyModifiers modifiers)
 {
     const bool byWord = modifiers.control && !masked_;
-    if (key == Key::KEY_ENTER && isMultiLine())
+    if (isReturnKey(key) && isMultiLine())
         editor_.insert(U"\n");
-    else if (key == Key::KEY_ENTER || key == Key::KEY_ESCAPE || key == Key::KEY_TAB)
+    else if (isReturnKey(key) || key == Key::KEY_ESCAPE || key == Key::KEY_TAB)
         endingKey_ = key;
     else if (key == Key::KEY_BACKSPACE)
         editor_.eraseTo(editor_.placeBefore(byWord));
@@ -157,7 +162,7 @@ void EditBox::handleKeyRelease(Key key)
         return;
     const RefPtr<EditBox> self(this);
     endEditing();
-    if (key == Key::KEY_ENTER && onReturn)
+    if (isReturnKey(key) && onReturn)
         onReturn(this);
 }
 

@@ -63,6 +63,10 @@ public:
     void swapBuffers();
     bool windowShouldClose() const;
 
+    /// The engine's key for a key of the desktop's keyboard (a GLFW key), KEY_NONE for one that the game does not
+    /// know. Num Lock decides whether the keypad gives digits or arrows, as the keys' second labels say.
+    static EventKeyboard::KeyCode toKeyCode(int desktopKey, bool numLock);
+
     // Input as it comes from the desktop, in the window's pixels. Tests call these to play.
 
     void handlePointerMove(Vec2 pixel);

@@ -7,32 +7,41 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include <span>
+
 namespace ax {
 namespace {
 
 using KeyCode = EventKeyboard::KeyCode;
 
 constexpr std::pair<int, KeyCode> kKeys[] = {
-    {GLFW_KEY_ESCAPE, KeyCode::KEY_ESCAPE},    {GLFW_KEY_BACKSPACE, KeyCode::KEY_BACKSPACE},
-    {GLFW_KEY_TAB, KeyCode::KEY_TAB},          {GLFW_KEY_MENU, KeyCode::KEY_MENU},
-    {GLFW_KEY_LEFT_SUPER, KeyCode::KEY_HYPER}, {GLFW_KEY_RIGHT_SUPER, KeyCode::KEY_HYPER},
-    {GLFW_KEY_INSERT, KeyCode::KEY_INSERT},    {GLFW_KEY_HOME, KeyCode::KEY_HOME},
-    {GLFW_KEY_DELETE, KeyCode::KEY_DELETE},    {GLFW_KEY_END, KeyCode::KEY_END},
-    {GLFW_KEY_LEFT, KeyCode::KEY_LEFT_ARROW},  {GLFW_KEY_RIGHT, KeyCode::KEY_RIGHT_ARROW},
-    {GLFW_KEY_UP, KeyCode::KEY_UP_ARROW},      {GLFW_KEY_DOWN, KeyCode::KEY_DOWN_ARROW},
-    {GLFW_KEY_SPACE, KeyCode::KEY_SPACE},      {GLFW_KEY_ENTER, KeyCode::KEY_ENTER},
-    {GLFW_KEY_KP_ENTER, KeyCode::KEY_ENTER},
+    {GLFW_KEY_ESCAPE, KeyCode::KEY_ESCAPE},     {GLFW_KEY_BACKSPACE, KeyCode::KEY_BACKSPACE},
+    {GLFW_KEY_TAB, KeyCode::KEY_TAB},           {GLFW_KEY_MENU, KeyCode::KEY_MENU},
+    {GLFW_KEY_LEFT_SUPER, KeyCode::KEY_HYPER},  {GLFW_KEY_RIGHT_SUPER, KeyCode::KEY_HYPER},
+    {GLFW_KEY_INSERT, KeyCode::KEY_INSERT},     {GLFW_KEY_HOME, KeyCode::KEY_HOME},
+    {GLFW_KEY_DELETE, KeyCode::KEY_DELETE},     {GLFW_KEY_END, KeyCode::KEY_END},
+    {GLFW_KEY_LEFT, KeyCode::KEY_LEFT_ARROW},   {GLFW_KEY_RIGHT, KeyCode::KEY_RIGHT_ARROW},
+    {GLFW_KEY_UP, KeyCode::KEY_UP_ARROW},       {GLFW_KEY_DOWN, KeyCode::KEY_DOWN_ARROW},
+    {GLFW_KEY_SPACE, KeyCode::KEY_SPACE},       {GLFW_KEY_ENTER, KeyCode::KEY_ENTER},
+    {GLFW_KEY_KP_ENTER, KeyCode::KEY_KP_ENTER},
 };
 
-KeyCode toKeyCode(int key)
+/// What the keypad's keys are while Num Lock is off; the others give nothing then.
+constexpr std::pair<int, KeyCode> kKeypadWithoutNumLock[] = {
+    {GLFW_KEY_KP_8, KeyCode::KEY_KP_UP},    {GLFW_KEY_KP_4, KeyCode::KEY_KP_LEFT},
+    {GLFW_KEY_KP_6, KeyCode::KEY_KP_RIGHT}, {GLFW_KEY_KP_2, KeyCode::KEY_KP_DOWN},
+    {GLFW_KEY_KP_7, KeyCode::KEY_HOME},     {GLFW_KEY_KP_1, KeyCode::KEY_END},
+    {GLFW_KEY_KP_0, KeyCode::KEY_INSERT},   {GLFW_KEY_KP_DECIMAL, KeyCode::KEY_DELETE},
+};
+
+constexpr bool isKeypadDigit(int key)
 {
-    if (key >= GLFW_KEY_A && key <= GLFW_KEY_Z)
-        return EventKeyboard::letterKey(key - GLFW_KEY_A);
-    if (key >= GLFW_KEY_0 && key <= GLFW_KEY_9)
-        return EventKeyboard::digitKey(key - GLFW_KEY_0);
-    if (key >= GLFW_KEY_KP_0 && key <= GLFW_KEY_KP_9)
-        return EventKeyboard::digitKey(key - GLFW_KEY_KP_0);
-    for (const auto& [known, code] : kKeys) {
+    return key >= GLFW_KEY_KP_0 && key <= GLFW_KEY_KP_9;
+}
+
+KeyCode lookUp(std::span<const std::pair<int, KeyCode>> table, int key)
+{
+    for (const auto& [known, code] : table) {
         if (known == key)
             return code;
     }
@@ -64,6 +73,19 @@ void dispatch(Event&& event)
 
 } // namespace
 
+KeyCode GLView::toKeyCode(int desktopKey, bool numLock)
+{
+    if (desktopKey >= GLFW_KEY_A && desktopKey <= GLFW_KEY_Z)
+        return EventKeyboard::letterKey(desktopKey - GLFW_KEY_A);
+    if (desktopKey >= GLFW_KEY_0 && desktopKey <= GLFW_KEY_9)
+        return EventKeyboard::digitKey(desktopKey - GLFW_KEY_0);
+    if (numLock && isKeypadDigit(desktopKey))
+        return EventKeyboard::digitKey(desktopKey - GLFW_KEY_KP_0);
+    if (!numLock && (isKeypadDigit(desktopKey) || desktopKey == GLFW_KEY_KP_DECIMAL))
+        return lookUp(kKeypadWithoutNumLock, desktopKey);
+    return lookUp(kKeys, desktopKey);
+}
+
 void GLView::listenToInput()
 {
     // A click may come before any move, when the window opens under the pointer.
@@ -80,8 +102,10 @@ void GLView::listenToInput()
     });
     glfwSetScrollCallback(
         window_, [](GLFWwindow* window, double x, double y) { of(window).handleScroll(Vec2(float(x), float(-y))); });
+    // Without this the key callback never hears whether Num Lock is on.
+    glfwSetInputMode(window_, GLFW_LOCK_KEY_MODS, GLFW_TRUE);
     glfwSetKeyCallback(window_, [](GLFWwindow* window, int key, int, int action, int mods) {
-        of(window).handleKey(toKeyCode(key), toPhase(action),
+        of(window).handleKey(toKeyCode(key, (mods & GLFW_MOD_NUM_LOCK) != 0), toPhase(action),
                              {.shift = (mods & GLFW_MOD_SHIFT) != 0, .control = (mods & GLFW_MOD_CONTROL) != 0});
     });
     glfwSetCharCallback(window_,

@@ -67,6 +67,11 @@ TEST_F(EditBoxTest, TakesAllKeysFromAClickUntilEnter)
     EXPECT_EQ(sceneKeyEvents, 0);
     EXPECT_EQ(returns, 1);
     EXPECT_TRUE(keysReachScene());
+
+    game.click(box);
+    game.press(Key::KEY_KP_ENTER);
+    EXPECT_EQ(returns, 2);
+    EXPECT_FALSE(box->isEditing());
 }
 
 TEST_F(EditBoxTest, GivesTheKeysBackHoweverTheEditingEnds)

@@ -3,6 +3,8 @@
 #include "platform/engine/window/GLView.h"
 #include "support/journey/Journey.h"
 
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
@@ -65,6 +67,47 @@ TEST(WindowTest, DesignIsLetterboxedAndInputLandsInIt)
         game.director().getGLView()->handlePointerMove(topLeftOfDesign + Vec2(10, 10));
         EXPECT_EQ(cursor, Vec2(20, 700));
     }
+}
+
+TEST(WindowTest, KeysGetTheGamesCodesAndNumLockDecidesWhatTheKeypadIs)
+{
+    using enum EventKeyboard::KeyCode;
+    struct Row
+    {
+        int desktopKey;
+        EventKeyboard::KeyCode numLockOn, numLockOff;
+    };
+    const Row rows[] = {
+        {GLFW_KEY_A, KEY_A, KEY_A},
+        {GLFW_KEY_Z, EventKeyboard::letterKey(25), EventKeyboard::letterKey(25)},
+        {GLFW_KEY_0, KEY_0, KEY_0},
+        {GLFW_KEY_9, KEY_9, KEY_9},
+        {GLFW_KEY_ENTER, KEY_ENTER, KEY_ENTER},
+        {GLFW_KEY_KP_ENTER, KEY_KP_ENTER, KEY_KP_ENTER},
+        {GLFW_KEY_ESCAPE, KEY_ESCAPE, KEY_ESCAPE},
+        {GLFW_KEY_DELETE, KEY_DELETE, KEY_DELETE},
+        {GLFW_KEY_SPACE, KEY_SPACE, KEY_SPACE},
+        {GLFW_KEY_UP, KEY_UP_ARROW, KEY_UP_ARROW},
+        {GLFW_KEY_KP_8, EventKeyboard::digitKey(8), KEY_KP_UP},
+        {GLFW_KEY_KP_4, EventKeyboard::digitKey(4), KEY_KP_LEFT},
+        {GLFW_KEY_KP_6, EventKeyboard::digitKey(6), KEY_KP_RIGHT},
+        {GLFW_KEY_KP_2, EventKeyboard::digitKey(2), KEY_KP_DOWN},
+        {GLFW_KEY_KP_0, KEY_0, KEY_INSERT},
+        {GLFW_KEY_KP_9, KEY_9, KEY_NONE},
+        {GLFW_KEY_KP_5, EventKeyboard::digitKey(5), KEY_NONE},
+        {GLFW_KEY_KP_DECIMAL, KEY_NONE, KEY_DELETE},
+        {GLFW_KEY_F1, KEY_NONE, KEY_NONE},
+        {GLFW_KEY_UNKNOWN, KEY_NONE, KEY_NONE},
+    };
+    for (const auto& [desktopKey, numLockOn, numLockOff] : rows) {
+        EXPECT_EQ(GLView::toKeyCode(desktopKey, true), numLockOn) << desktopKey;
+        EXPECT_EQ(GLView::toKeyCode(desktopKey, false), numLockOff) << desktopKey;
+    }
+    // The numbers that the scenes and dialogs are written against.
+    EXPECT_EQ(int(GLView::toKeyCode(GLFW_KEY_KP_ENTER, true)), 35);
+    EXPECT_EQ(int(GLView::toKeyCode(GLFW_KEY_ENTER, true)), 164);
+    EXPECT_THAT((std::array{int(KEY_KP_UP), int(KEY_KP_LEFT), int(KEY_KP_RIGHT), int(KEY_KP_DOWN)}),
+                ElementsAre(37, 39, 41, 43));
 }
 
 TEST(WindowTest, LoopReportsAResizeInOrderAndEndsWithTheExitHook)

@@ -6,7 +6,7 @@
 #include "platform/engine/window/GLView.h"
 #include "support/display/VirtualDisplay.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <chrono>
 #include <thread>
@@ -15,6 +15,7 @@ namespace {
 
 using namespace ax;
 using namespace std::chrono_literals;
+using KeyCode = EventKeyboard::KeyCode;
 
 /// A visible window that fills a screen of its own. A process stays with its first display, so there is one test.
 struct RealWindow : testing::Test
@@ -50,7 +51,7 @@ struct RealWindow : testing::Test
     Rows rows;
 };
 
-TEST_F(RealWindow, TypingFillsAnEditBoxAndATableScrollsByWheelAndDrag)
+TEST_F(RealWindow, TypingFillsAnEditBoxTheKeypadFollowsNumLockAndATableScrolls)
 {
     Scene* scene = director.getRunningScene();
     auto* box = ui::EditBox::create({400, 50});
@@ -67,6 +68,14 @@ TEST_F(RealWindow, TypingFillsAnEditBoxAndATableScrollsByWheelAndDrag)
     ASSERT_TRUE(play({"type", "Pung 123!"}, [&] { return box->getText() == "Pung 123!"; })) << box->getText();
     ASSERT_TRUE(play({"key", "BackSpace", "Home", "Delete", "Return"}, [&] { return !box->isEditing(); }));
     EXPECT_EQ(box->getText(), "ung 123");
+
+    // The keypad's Up and 8 are one key. A fresh display starts with Num Lock off, and xdotool turns it on for the 8.
+    std::vector<KeyCode> pressed;
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyPressed = [&](KeyCode key, EventKeyboard*) { pressed.push_back(key); };
+    director.getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, scene);
+    ASSERT_TRUE(play({"key", "KP_Enter", "KP_Up", "KP_8"}, [&] { return pressed.size() >= 3; }));
+    EXPECT_THAT(pressed, testing::ElementsAre(KeyCode::KEY_KP_ENTER, KeyCode::KEY_KP_UP, EventKeyboard::digitKey(8)));
 
     ASSERT_TRUE(play({"mousemove", "200", "600", "click", "--repeat", "3", "5"}, [&] { return scrolled() == 240; }))
         << scrolled();
