@@ -231,7 +231,9 @@ void TableView::onTouchMoved(Touch* touch, Event* event)
 
 void TableView::onTouchEnded(Touch* touch, Event* event)
 {
-    const bool isTap = !longTouchFired_ && isVisible();
+    if (!isVisible())
+        return;
+    const bool isTap = !longTouchFired_;
     if (isTap)
         reportTouch(ENDED, touch, event);
     cancelLongTouch();

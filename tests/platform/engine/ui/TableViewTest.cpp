@@ -115,6 +115,29 @@ TEST_F(TableViewTest, AReloadUnderTheFingerDropsTheTap)
     EXPECT_EQ(rows.highlighted, 0);
 }
 
+TEST_F(TableViewTest, ATouchLetGoWhileHiddenEndsNothing)
+{
+    std::vector<int> phases;
+    table->touchCallback = [&](TableView*, int phase, Touch*, Event*) { phases.push_back(phase); };
+    game.touchDown(kTopRow);
+    table->setVisible(false);
+    game.touchUp();
+    EXPECT_THAT(phases, ElementsAre(1));
+    EXPECT_THAT(rows.touched, IsEmpty());
+    EXPECT_EQ(rows.highlighted, 1);
+    EXPECT_EQ(table->cellAtIndex(0)->lastTouchLocation, Vec2::ZERO);
+
+    // A flick let go while hidden does not glide on.
+    table->setVisible(true);
+    game.touchDown(kBottomRow);
+    game.moveMouse(kTopRow);
+    table->setVisible(false);
+    game.touchUp();
+    const float letGo = scrolled();
+    game.advance(1);
+    EXPECT_EQ(scrolled(), letGo);
+}
+
 TEST_F(TableViewTest, ReportsScrollsAndTheEndWhereMoreRowsMayBeLoaded)
 {
     std::string log;
