@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+
 using namespace ax;
 
 namespace {
@@ -28,6 +31,20 @@ TEST(RoundedRect, RunsAnticlockwiseFromTheRightEdgeWhicheverCornersAreGiven)
     for (size_t index = 0; index < points.size(); ++index)
         EXPECT_LT(points[index].distance(expected[index]), 0.01) << index;
     EXPECT_EQ(shapes::roundedRect({100, 50}, {0, 0}, 10, 16), points);
+}
+
+TEST(RoundedRect, RoundsTheEndsFullyWhenTheRadiusPassesHalfTheShorterSide)
+{
+    // Corners of radius 50 on a band 50 high would cross and fold the outline over itself.
+    const std::vector<Vec2> points = shapes::roundedRect({0, 0}, {100, 50}, 50, 40);
+    float twiceTheArea = 0;
+    for (size_t index = 0; index < points.size(); ++index) {
+        const Vec2 from = points[index], to = points[(index + 1) % points.size()];
+        twiceTheArea += from.x * to.y - from.y * to.x;
+    }
+    // A square between two half circles of 16 steps each.
+    const float stadium = 50 * 50 + 16 * std::sin(std::numbers::pi_v<float> / 16) * 25 * 25;
+    EXPECT_NEAR(twiceTheArea / 2, stadium, 0.5);
 }
 
 class DrawNodeTest : public testing::Test
@@ -126,7 +143,7 @@ TEST_F(DrawNodeTest, LayersAndShapesGoGreyWithTheirParentAndComeBack)
         EXPECT_PRED2(looksLike, game.pixel(*grey, point), color) << point.x << ", " << point.y;
 
     game.scene()->setGrey(false, true);
-    EXPECT_TRUE(game.capture()->toRgba() == coloured->toRgba());
+    EXPECT_TRUE(game.screenshot("layers-grey-off")->toRgba() == coloured->toRgba());
 }
 
 } // namespace
