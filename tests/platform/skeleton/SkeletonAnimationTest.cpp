@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+
 using ax::Color4B;
 using spine::SkeletonAnimation;
 using spine::TrackEntry;
@@ -87,6 +90,26 @@ TEST_F(SkeletonAnimationTest, DrawsItsSlotsInOrderAndTurnsClockwise)
     EXPECT_PRED2(looksLike, game.pixel({650, 400}), Color4B::BLACK);
     EXPECT_PRED2(looksLike, game.pixel({600, 350}), Color4B::RED);
     EXPECT_PRED2(looksLike, game.pixel({600, 300}), Color4B::BLUE);
+}
+
+TEST_F(SkeletonAnimationTest, SwingsItsArmDownThroughAQuarterTurn)
+{
+    // One picture of the swing: each skeleton a quarter of a second further on than the one on its left.
+    node->removeFromParent();
+    std::vector<ax::Vec2> hands;
+    for (int step = 0; step <= 4; ++step) {
+        const ax::Vec2 shoulder(100 + 250 * step, 450);
+        SkeletonAnimation* swinging = game.add(create(kJson));
+        swinging->setPosition(shoulder);
+        swinging->setAnimation(0, "swing", false);
+        swinging->update(0.25f * step);
+
+        const float turn = std::numbers::pi_v<float> / 8 * step;
+        hands.push_back(shoulder + ax::Vec2(std::cos(turn), -std::sin(turn)) * 100);
+    }
+    const auto picture = game.screenshot("skeleton-swing");
+    for (const ax::Vec2 point : hands)
+        EXPECT_PRED2(looksLike, game.pixel(*picture, point), Color4B::BLUE) << point.x << ", " << point.y;
 }
 
 TEST_F(SkeletonAnimationTest, TakesItsParentsOpacityAndAddsLight)

@@ -155,17 +155,22 @@ TEST_F(RendererTest, ShrunkPicturesKeepThinLinesAndCleanEdges)
 
 TEST_F(RendererTest, GreyAndOwnProgramsChangeASpriteUntilTakenOff)
 {
-    Sprite* sprite = spread(Sprite::createWithTexture(textureOf({"g"})));
+    Sprite* sprite = spread(Sprite::createWithTexture(textureOf({"rg", "bw"})));
     game.scene()->setGrey(true, true);
-    EXPECT_PRED2(looksLike, game.pixel({50, 50}), Color4B(182, 182, 182, 255));
+    const RefPtr<Image> grey = game.screenshot("grey-sprite-on");
+    // Each colour as bright as the eye finds it.
+    const std::pair<Vec2, uint8_t> levels[] = {{{50, 150}, 54}, {{150, 150}, 182}, {{50, 50}, 18}, {{150, 50}, 255}};
+    for (const auto& [point, level] : levels)
+        EXPECT_PRED2(looksLike, game.pixel(*grey, point), Color4B(level, level, level, 255)) << int{level};
     game.scene()->setGrey(false, true);
-    EXPECT_EQ(cells(1, 1), "g");
+    game.screenshot("grey-sprite-off");
+    EXPECT_EQ(cells(2, 2), "rg/bw");
 
     ProgramState* program = ProgramState::create("uniform vec3 u_rgb; void main() { FragColor = vec4(u_rgb, 1); }");
     ASSERT_TRUE(program);
     program->setUniform("u_rgb", {0, 0, 1});
     sprite->setProgramState(program);
-    EXPECT_EQ(cells(1, 1), "b");
+    EXPECT_EQ(cells(2, 2), "bb/bb");
 
     EXPECT_FALSE(ProgramState::create("not a program"));
     EXPECT_FALSE(game.takeWarnings().empty());

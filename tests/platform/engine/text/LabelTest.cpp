@@ -127,17 +127,18 @@ TEST(Label, GreyRecoloursTextOutlineAndShadowUntilItIsTakenOff)
     label->setTextColor(Color4B::RED);
     label->enableOutline(Color4B::GREEN, 8);
     label->enableShadow(Color4B::BLUE, {12, -12});
-    const auto before = game.capture();
+    const auto before = game.screenshot("grey-label-before");
     for (const Color4B color : {Color4B::RED, Color4B::GREEN, Color4B::BLUE})
         EXPECT_GT(countPixels(game, color), 500);
 
     label->setGrey(true, false);
+    game.screenshot("grey-label-on");
     EXPECT_EQ(countPixels(game, Color4B::RED), 0);
     for (const uint8_t level : {170, 88, 44})
         EXPECT_GT(countPixels(game, {level, level, level, 255}), 500) << int{level};
 
     label->setGrey(false, false);
-    EXPECT_TRUE(std::ranges::equal(game.capture()->getData(), before->getData()));
+    EXPECT_TRUE(std::ranges::equal(game.screenshot("grey-label-off")->getData(), before->getData()));
 
     game.scene()->setCascadeColorEnabled(true);
     game.scene()->setColor({128, 255, 255});
