@@ -115,15 +115,22 @@ TEST_F(TableViewTest, AReloadUnderTheFingerDropsTheTap)
     EXPECT_EQ(rows.highlighted, 0);
 }
 
-TEST_F(TableViewTest, ATouchLetGoWhileHiddenEndsNothing)
+TEST_F(TableViewTest, ATapCountsWhereverItEndsButNotWhileHidden)
 {
     std::vector<int> phases;
     table->touchCallback = [&](TableView*, int phase, Touch*, Event*) { phases.push_back(phase); };
+    game.touchDown(kBottomRow);
+    table->setPositionX(700);
+    game.touchUp();
+    table->setPositionX(100);
+    EXPECT_THAT(rows.touched, ElementsAre(3));
+    phases.clear();
+
     game.touchDown(kTopRow);
     table->setVisible(false);
     game.touchUp();
     EXPECT_THAT(phases, ElementsAre(1));
-    EXPECT_THAT(rows.touched, IsEmpty());
+    EXPECT_THAT(rows.touched, ElementsAre(3));
     EXPECT_EQ(rows.highlighted, 1);
     EXPECT_EQ(table->cellAtIndex(0)->lastTouchLocation, Vec2::ZERO);
 
