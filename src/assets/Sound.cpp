@@ -23,8 +23,11 @@ void Sound::init(int role)
     loader_ = std::make_shared<SoundLoader>(set, table_.allNames());
     const auto load = [loader = loader_] { loader->run(); };
     const auto becomeReady = [this, loader = loader_] {
-        // The destructor cancels too, so this object lives as long as its load is not cancelled.
-        if (!loader->isCancelled())
+        // The destructor cancels too, so this object lives as long as its load is not cancelled. A load given up
+        // after it was done has left its clips cached, and only this can take them out again.
+        if (loader->isCancelled())
+            loader->unload();
+        else
             ready_ = true;
     };
     ax::AsyncTaskPool::getInstance()->enqueue(load, becomeReady);

@@ -59,8 +59,6 @@ void SoundLoader::run()
         loadPack();
     else
         loadFolder();
-    if (cancelled_)
-        unload();
 }
 
 std::string SoundLoader::pathOf(const std::string& name) const

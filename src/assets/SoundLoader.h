@@ -14,7 +14,7 @@ public:
 
     /// The work, for a worker thread. What is missing or damaged is passed over in silence.
     void run();
-    /// Safe from any thread; `run` then ends early.
+    /// Safe from any thread; `run` then ends early, and leaves what it preloaded to `unload`.
     void cancel() { cancelled_ = true; }
     bool isCancelled() const { return cancelled_; }
 

@@ -127,6 +127,26 @@ TEST_F(SoundTest, ReleaseStopsWhatPlays)
     EXPECT_THAT(alternativesHeard(SOUNDID::Click), IsEmpty());
 }
 
+TEST_F(SoundTest, ALoadGivenUpBetweenItsWorkAndItsCompletionUncachesItsClips)
+{
+    for (const bool reinit : {false, true}) {
+        sound_.init(Sound::kInterfaceRole);
+        awaitWorker();
+        // Uncaching a clip stops whatever plays it, which is how the cache shows from outside.
+        const int id = ax::AudioEngine::play2d(unpacked("s100/click.mp3"), true);
+        ASSERT_TRUE(ax::AudioEngine::isActive(id));
+
+        if (reinit)
+            sound_.init(2);
+        else
+            sound_.release();
+        runCompletions();
+        EXPECT_FALSE(ax::AudioEngine::isActive(id)) << (reinit ? "re-init" : "release");
+        finishLoading();
+        sound_.release();
+    }
+}
+
 TEST_F(SoundTest, ALoadThatIsGivenUpChangesNothingLater)
 {
     sound_.init(1);
