@@ -2,7 +2,7 @@
 
 usage: filepack.py PACK FILE...
 
-Each entry is named as its file, or as NAME where the argument reads NAME=FILE.
+Each entry is named as its file, or as NAME where the argument reads NAME=FILE. A folder gives every file in it.
 
 A pack is: a label, 0x01, the index's length in hexadecimal, 0x01, the scrambled index, the entries back to back.
 The index lists "name,size" (hexadecimal) separated by 0x01 and ends in a spare byte. An entry is plain or marked.
@@ -43,7 +43,11 @@ def main(target, *arguments):
     entries = {}
     for argument in arguments:
         name, _, file = argument.rpartition("=")
-        entries[name or Path(file).name] = Path(file).read_bytes()
+        if Path(file).is_dir():
+            entries.update((each.name, each.read_bytes()) for each in sorted(Path(file).iterdir()) if each.is_file())
+        else:
+            entries[name or Path(file).name] = Path(file).read_bytes()
+    Path(target).parent.mkdir(parents=True, exist_ok=True)
     Path(target).write_bytes(pack(entries))
 
 
