@@ -7,6 +7,7 @@
 #include "assets/UploadRole.h"
 #include "foundation/Configuration.h"
 #include "foundation/Language.h"
+#include "net/HttpData.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/render/ClippingNode.h"
 #include "platform/engine/render/LayerColor.h"
@@ -174,12 +175,18 @@ TEST_F(GlobalTest, TheUploadedCharacterIsTappedLikewise)
     }
 }
 
-TEST_F(GlobalTest, TheUploadedCharacterWearsItsPictureAsAFace)
+TEST_F(GlobalTest, TheUploadedCharacterWearsThePlayersPictureAsAFace)
 {
-    game.add(UploadRole::create(&atlasUpload, server.serveFile("/face", stillFile("lime"))))->setPosition(200, 50);
-    const Node* picture = game.find("picture");
+    HttpData::init();
+    App::baseUrls = {server.url()};
+    server.serveFile("/api/picture", stillFile("lime"));
+    ASSERT_THAT(App::getPictureUrl(0), testing::StartsWith(server.url("/api/picture?")));
+
+    EXPECT_NE(dynamic_cast<UploadRole*>(Global::createStageRole(addStage(), App::kUploadedRoleId)), nullptr);
+    const Node* picture = game.find("role/picture");
     game.awaitUntil([&] { return picture->getChildrenCount() == 1; });
     EXPECT_EQ(game.pixel(Journey::centerOf(picture)), Color4B::GREEN);
+    EXPECT_EQ(server.requests("/api/picture").size(), 1u);
 }
 
 TEST_F(GlobalTest, AWrappedScrollViewShowsInItsOwnPlaceOnly)
