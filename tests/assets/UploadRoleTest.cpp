@@ -2,6 +2,9 @@
 
 #include "assets/RoleSheet.h"
 #include "assets/Texture.h"
+#include "platform/engine/base/FileUtils.h"
+#include "platform/engine/render/Image.h"
+#include "standin/WebServer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,37 @@
 using ax::Node;
 
 namespace {
+
+/// A player's picture: the icon of a built-in character, cut out of its atlas.
+std::string sampleFace()
+{
+    TextureHandler icons;
+    EXPECT_TRUE(icons.parse(ax::FileUtils::getInstance()->getStringFromFile("role/role.xml")));
+    const ax::Rect frame = icons.frames["icon10"].rect;
+    const auto atlas = ax::makeRef<ax::Image>();
+    EXPECT_TRUE(atlas->initWithImageFile("role/role.png"));
+    const auto [left, top] = std::pair{static_cast<size_t>(frame.origin.x), static_cast<size_t>(frame.origin.y)};
+    const auto [width, height] = std::pair{static_cast<int>(frame.size.width), static_cast<int>(frame.size.height)};
+    std::vector<uint8_t> pixels;
+    for (size_t y = top; y < top + height; ++y) {
+        const auto row = atlas->getData().subspan((y * atlas->getWidth() + left) * 4, width * 4);
+        pixels.insert(pixels.end(), row.begin(), row.end());
+    }
+    const auto face = ax::makeRef<ax::Image>();
+    EXPECT_TRUE(face->initWithRawData(pixels, width, height));
+    return std::string(face->encodePng().text());
+}
+
+/// The pictures in the faces that show.
+void collectShownFaces(Node* node, std::vector<Node*>& faces)
+{
+    if (!node->isVisible())
+        return;
+    if (node->getName() == "picture")
+        faces.push_back(node);
+    for (Node* child : node->getChildren())
+        collectShownFaces(child, faces);
+}
 
 class UploadRoleTest : public testing::Test
 {
@@ -35,16 +69,27 @@ TEST_F(UploadRoleTest, ShowsEveryMoodAndReturnsToIdling)
     EXPECT_EQ(UploadRole::create(nullptr, ""), nullptr);
     role->removeFromParent();
     addFelt(game);
+    standin::WebServer server;
+    const std::string face = server.serveFile("/face.png", sampleFace());
     std::vector<UploadRole*> roles;
     for (const std::string& mood : kMoods) {
         const size_t place = roles.size();
-        roles.push_back(game.add(UploadRole::create(&parts, "")));
+        roles.push_back(game.add(UploadRole::create(&parts, face)));
         roles.back()->setPosition(140 + 250.0f * (place % 5), place < 5 ? 365 : 10);
         roles.back()->setScale(0.66f);
         roles.back()->playAction(mood);
     }
-    game.advance(0.7f);
-    game.screenshot("uploaded-role-moods");
+    std::vector<Node*> faces;
+    game.awaitUntil([&] {
+        faces.clear();
+        collectShownFaces(game.scene(), faces);
+        return std::ranges::all_of(faces, [](const Node* each) { return each->getChildrenCount() == 1; });
+    });
+    game.advance(0.5f);
+    const auto sheet = game.screenshot("uploaded-role-moods");
+    ASSERT_EQ(faces.size(), kMoods.size());
+    for (const Node* each : faces)
+        EXPECT_NE(game.pixel(*sheet, Journey::centerOf(each)), ax::Color4B::BLACK);
     game.advance(2.5f);
     for (UploadRole* each : roles) {
         EXPECT_EQ(each->getChildrenCount(), 1u);
