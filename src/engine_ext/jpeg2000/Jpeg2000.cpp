@@ -74,10 +74,23 @@ Stream openStream(MemorySource& source)
     return stream;
 }
 
-void logLibraryMessage(const char* message, void*)
+/// The library ends its messages in a line break of their own.
+std::string_view lineOf(const char* message)
 {
-    const std::string_view text = message;
-    logWarning("JPEG 2000: {}", text.substr(0, text.find('\n')));
+    std::string_view text = message;
+    while (text.ends_with('\n'))
+        text.remove_suffix(1);
+    return text;
+}
+
+void listenToLibrary(opj_codec_t* codec)
+{
+    opj_set_info_handler(
+        codec, [](const char* message, void*) { logInfo("[INFO] {}", lineOf(message)); }, nullptr);
+    opj_set_warning_handler(
+        codec, [](const char* message, void*) { logWarning("[WARNING] {}", lineOf(message)); }, nullptr);
+    opj_set_error_handler(
+        codec, [](const char* message, void*) { logWarning("[ERROR] {}", lineOf(message)); }, nullptr);
 }
 
 bool fitsInMemory(const opj_image_t& picture)
@@ -87,24 +100,39 @@ bool fitsInMemory(const opj_image_t& picture)
     return isSoundImageSize(width, height) && width * height * picture.numcomps <= kMaxSamples;
 }
 
+Picture failure(std::string_view message)
+{
+    logWarning("ERROR -> {}", message);
+    return {nullptr, opj_image_destroy};
+}
+
 Picture readPicture(std::span<const uint8_t> file, OPJ_CODEC_FORMAT format)
 {
     MemorySource source{file};
     const Stream stream = openStream(source);
+    if (!stream)
+        return failure("failed to create the stream from the buffer");
     const Codec codec(opj_create_decompress(format), opj_destroy_codec);
-    opj_set_warning_handler(codec.get(), logLibraryMessage, nullptr);
-    opj_set_error_handler(codec.get(), logLibraryMessage, nullptr);
+    if (!codec)
+        return failure("opj_decompress: failed to setup the decoder");
+    listenToLibrary(codec.get());
     opj_dparameters_t parameters;
     opj_set_default_decoder_parameters(&parameters);
+    if (!opj_setup_decoder(codec.get(), &parameters))
+        return failure("opj_decompress: failed to setup the decoder");
 
     opj_image_t* image = nullptr;
-    const bool decoded = stream && codec && opj_setup_decoder(codec.get(), &parameters) &&
-                         opj_read_header(stream.get(), codec.get(), &image) && fitsInMemory(*image) &&
-                         opj_set_decode_area(codec.get(), image, 0, 0, 0, 0) &&
-                         opj_decode(codec.get(), stream.get(), image) && opj_end_decompress(codec.get(), stream.get());
+    const bool hasHeader = opj_read_header(stream.get(), codec.get(), &image);
     Picture picture(image, opj_image_destroy);
-    if (!decoded)
-        picture.reset();
+    if (!hasHeader)
+        return failure("opj_decompress: failed to read the header");
+    // Decoding would allocate all the samples that the header claims.
+    if (!fitsInMemory(*picture))
+        return failure("opj_decompress: failed to decode image!");
+    if (!opj_set_decode_area(codec.get(), picture.get(), 0, 0, 0, 0))
+        return failure("opj_decompress: failed to set the decoded area");
+    if (!opj_decode(codec.get(), stream.get(), picture.get()) || !opj_end_decompress(codec.get(), stream.get()))
+        return failure("opj_decompress: failed to decode image!");
     return picture;
 }
 
@@ -160,6 +188,16 @@ uint8_t byteAt(const Component& component, size_t index)
     return static_cast<uint8_t>(std::clamp<int64_t>(value, 0, 255));
 }
 
+/// Red, green and blue, or the first component alone as grey.
+std::vector<const Component*> shownComponents(const Components& components)
+{
+    if (shareFormat(components, 3))
+        return {&components[0], &components[1], &components[2]};
+    if (components.size() >= 2)
+        logWarning("imagetobmp: only first component of {} is used.", components.size());
+    return {&components[0], &components[0], &components[0]};
+}
+
 std::optional<Image::Pixels> toPixels(const Components& components)
 {
     const Component& first = components[0];
@@ -167,12 +205,18 @@ std::optional<Image::Pixels> toPixels(const Components& components)
         logWarning("imagetobmp: Unsupported precision: {}", first.precision);
         return std::nullopt;
     }
-    const bool hasColor = shareFormat(components, 3);
+    const std::vector<const Component*> channels = shownComponents(components);
+    const size_t distinct = channels[0] == channels[1] ? 1 : 3;
+    for (size_t channel = 0; channel < distinct; ++channel) {
+        if (channels[channel]->precision > 8)
+            logInfo("BMP CONVERSION: Truncating component {} from {} bits to 8 bits", channel,
+                    channels[channel]->precision);
+    }
     Image::Pixels pixels{static_cast<int>(first.width), static_cast<int>(first.height),
                          std::vector<uint8_t>(4 * first.samples.size(), 255)};
     for (size_t index = 0; index < first.samples.size(); ++index) {
         for (size_t channel = 0; channel < 3; ++channel)
-            pixels.rgba[4 * index + channel] = byteAt(components[hasColor ? channel : 0], index);
+            pixels.rgba[4 * index + channel] = byteAt(*channels[channel], index);
     }
     return pixels;
 }

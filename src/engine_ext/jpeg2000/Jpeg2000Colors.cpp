@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <source_location>
 
 namespace ax::jpeg2000 {
 namespace {
@@ -19,9 +20,17 @@ using Rgb = std::array<double, 3>;
 using Profile = std::unique_ptr<void, decltype(&cmsCloseProfile)>;
 using Transform = std::unique_ptr<void, decltype(&cmsDeleteTransform)>;
 
-void refuse(std::string_view colorSpace)
+/// "file:line:", where the message comes from.
+std::string placeOf(std::source_location place = std::source_location::current())
 {
-    logWarning("JPEG 2000: cannot convert this picture from {}", colorSpace);
+    return fmt::format("{}:{}:", place.file_name(), place.line());
+}
+
+bool haveSameSize(const Components& components, size_t count)
+{
+    return components.size() >= count && std::all_of(components.begin(), components.begin() + count, [&](auto& each) {
+               return each.width == components[0].width && each.height == components[0].height;
+           });
 }
 
 /// Replaces the first `count` components by red, green and blue on the grid of the first. Those are cut to whole
@@ -64,8 +73,10 @@ void applyProfile(Components& components, const Profile& profile, cmsUInt32Numbe
     const size_t inputs = T_CHANNELS(inputFormat);
     const Transform transform = transformToSrgb(profile, inputFormat, kBits == 8 ? TYPE_RGB_8 : TYPE_RGB_16,
                                                 cmsGetHeaderRenderingIntent(profile.get()));
-    if (!transform || !shareGrid(components, inputs))
-        return refuse("its ICC profile");
+    if (!transform)
+        return;
+    if (!haveSameSize(components, inputs))
+        return logWarning("[ERROR] Image components should have the same width and height");
 
     replaceByRgb(components, inputs, kBits, [&](size_t index) {
         Sample input[3]{};
@@ -107,7 +118,7 @@ void convertSycc(Components& components, bool oddLeft, bool oddTop)
     if (components.size() < 3)
         return;
     if (!hasUsualChroma(components))
-        return refuse("sYCC");
+        return logWarning("{}color_sycc_to_rgb\n\tCAN NOT CONVERT", placeOf());
 
     const Component& luma = components[0];
     const auto chromaAt = [&](const Component& chroma, size_t index) {
@@ -128,7 +139,7 @@ void convertSycc(Components& components, bool oddLeft, bool oddTop)
 void convertEsycc(Components& components)
 {
     if (!shareGrid(components, 3))
-        return refuse("e-sYCC");
+        return logWarning("{}color_esycc_to_rgb\n\tCAN NOT CONVERT", placeOf());
     const auto chromaAt = [&](const Component& chroma, size_t index) {
         return static_cast<double>(chroma.samples[index] - (chroma.isSigned ? 0 : components[0].half()));
     };
@@ -144,7 +155,7 @@ void convertEsycc(Components& components)
 void convertCmyk(Components& components)
 {
     if (!shareGrid(components, 4))
-        return refuse("CMYK");
+        return logWarning("{}color_cmyk_to_rgb\n\tCAN NOT CONVERT", placeOf());
     replaceByRgb(components, 4, 8, [&](size_t index) {
         const auto unprinted = [&](size_t ink) { return 1 - fractionAt(components[ink], index); };
         const double light = 255 * unprinted(3);
@@ -166,7 +177,7 @@ void applyIccProfile(Components& components, std::span<const uint8_t> bytes)
         applyProfile<uint16_t>(components, profile, TYPE_RGB_16);
     else if (space == cmsSigGrayData)
         applyProfile<uint8_t>(components, profile, TYPE_GRAY_8);
-    else if (space == cmsSigYCbCrData)
+    else if (space == cmsSigYCbCrData && components.size() >= 3)
         applyProfile<uint16_t>(components, profile, TYPE_YCbCr_16);
 }
 
@@ -174,8 +185,14 @@ void convertLab(Components& components, LabSpecification specification)
 {
     const Profile lab(cmsCreateLab4Profile(nullptr), cmsCloseProfile);
     const Transform transform = transformToSrgb(lab, TYPE_Lab_DBL, TYPE_RGB_16, INTENT_PERCEPTUAL);
-    if (!transform || components.size() != 3 || !shareGrid(components, 3) || specification.colorSpace != kLabColorSpace)
-        return refuse("L*a*b*");
+    if (components.size() != 3)
+        return logWarning("{}\n\tnumcomps {} not handled. Quitting.", placeOf(), components.size());
+    if (!haveSameSize(components, 3))
+        return logWarning("{}\n\tcomponents are not all of the same dimension. Quitting.", placeOf());
+    if (specification.colorSpace != kLabColorSpace)
+        return logWarning("{}\n\tenumCS {} not handled. Ignoring.", placeOf(), specification.colorSpace);
+    if (!transform)
+        return;
 
     if (specification.defaultMark == kDefaultLabMark) {
         specification.axes[0] = {100, 0};

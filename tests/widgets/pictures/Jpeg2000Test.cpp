@@ -137,3 +137,35 @@ TEST(Jpeg2000, CutOffHugeAndShallowFilesAreRefused)
     EXPECT_FALSE(decodeJpeg2000ToBmp(asBytes(huge)));
     EXPECT_FALSE(decodeJpeg2000ToBmp(asBytes(compress("1,4,u", {{16, "\x05"}}))));
 }
+
+TEST(Jpeg2000, SaysWhatItCannotConvertOrCutsShort)
+{
+    using enum LogLevel;
+    using testing::HasSubstr;
+    const std::string cutShort = photo("j2k").substr(0, 20);
+    const std::tuple<const char*, std::string, LogLevel, testing::Matcher<const std::string&>> cases[] = {
+        {"cut short", cutShort, Warning, HasSubstr("ERROR -> opj_decompress: failed to read the header")},
+        {"cut short", cutShort, Warning, testing::StartsWith("[ERROR] ")},
+        {"4-bit", compress("1,4,u", {{16, "\x05"}}), Warning, HasSubstr("imagetobmp: Unsupported precision: 4")},
+        {"grey and alpha", compress("2,8,u", {{16, "\x50"}, {16, "\x10"}}), Warning,
+         HasSubstr("imagetobmp: only first component of 2 is used.")},
+        {"16-bit grey", compress("1,16,u", {{16, "\x40\xC0"}}), Info,
+         HasSubstr("BMP CONVERSION: Truncating component 0 from 16 bits to 8 bits")},
+        {"12-bit RGB", compress("3,12,u", {{16, "\x0F\xFF"}, {16, "\x08\x01"}, {16, "\x01\x01"}}), Info,
+         HasSubstr("BMP CONVERSION: Truncating component 2 from 12 bits to 8 bits")},
+        {"odd sYCC", compress("3,8,u@1x1:2x2:1x1", {{16, "\x64"}, {4, "\x4E"}, {16, "\xB2"}}), Warning,
+         testing::ContainsRegex("Jpeg2000Colors.cpp:[0-9]+:color_sycc_to_rgb\n\tCAN NOT CONVERT$")},
+        {"odd e-sYCC",
+         withColorBox(compress("3,8,u@1x1:1x1:2x2", {{16, "\x64"}, {16, "\x4E"}, {4, "\xB2"}}, "jp2"), enumerated(24)),
+         Warning, HasSubstr("color_esycc_to_rgb\n\tCAN NOT CONVERT")},
+        {"three inks", planesOf("\x10\x20\x30", enumerated(12)), Warning,
+         HasSubstr("color_cmyk_to_rgb\n\tCAN NOT CONVERT")},
+        {"four-component L*a*b*", planesOf("\x80\x80\x60\x10", enumerated(14)), Warning,
+         HasSubstr(":\n\tnumcomps 4 not handled. Quitting.")},
+    };
+    for (const auto& [what, file, level, expected] : cases) {
+        LogCapture log;
+        decodeJpeg2000ToBmp(asBytes(file));
+        EXPECT_THAT(log.take(level), testing::Contains(expected)) << what;
+    }
+}
