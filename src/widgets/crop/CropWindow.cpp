@@ -130,7 +130,8 @@ void CropWindow::dragCorner(Edge x, Edge y, Vec2 point, float ratio)
     CropWindow trial = *this;
     trial.edges_[x] = point.x;
     trial.edges_[y] = point.y;
-    const bool tooWide = trial.extentAt(x) > trial.extentAt(y) * ratio;
+    // A finger beyond the opposite edge turns the trial window over, and with it the comparison.
+    const bool tooWide = trial.extentAt(x) / trial.extentAt(y) > ratio;
     const Edge primary = tooWide ? x : y;
     const Edge secondary = tooWide ? y : x;
 

@@ -46,6 +46,7 @@ TEST(CropWindow, DragsKeepTheBoundsTheMinimumAndTheRatio)
         {kSmall, TopRight, {700, 420}, 1, {400, 200, 300, 300}},
         {kSmall, TopRight, {610, 450}, 1, {400, 200, 250, 250}},
         {kSmall, TopRight, {1200, 420}, 1, {400, 200, 450, 450}},
+        {kSmall, TopRight, {700, 150}, 1, {400, 200, 100, 100}},
         {kSmall, BottomLeft, {590, 390}, 2, {400, 300, 200, 100}},
         {kSmall, Top, {0, 500}, 1, {350, 200, 300, 300}},
         {{600, 0, 650, 650}, Left, {0, 300}, 1, {6, 0, 644, 644}},
