@@ -195,9 +195,13 @@ void AnimateImage::addFrame(size_t index, Texture2D* texture)
         frames_[index].sprite = sprite;
         sprite->setAnchorPoint(Vec2::ZERO);
         sprite->setContentSize(getContentSize());
+        // A decoder that has fallen behind the clock shows its newest frame alone, without the background.
+        const bool isBehind = !animating_ && isDecodingBehindPlayback();
+        if (isBehind)
+            hideEverything();
         sprite->setVisible(false);
         holder_->addChild(sprite, static_cast<int>(index), frameKey(index));
-        if (!animating_ && (index == 0 || isDecodingBehindPlayback()))
+        if (!animating_ && (index == 0 || isBehind))
             showFrame(index);
         reportFrame(index);
     }
@@ -210,6 +214,12 @@ bool AnimateImage::isDecodingBehindPlayback() const
     for (size_t index = 0; index < frames_.size() && frames_[index].loaded; ++index)
         seconds += frames_[index].delay;
     return seconds * 1000 < static_cast<float>(Clock::monotonicMillis() - firstFrameMillis_);
+}
+
+void AnimateImage::hideEverything() const
+{
+    for (Node* child : holder_->getChildren())
+        child->setVisible(false);
 }
 
 void AnimateImage::finishWhenComplete()

@@ -81,6 +81,8 @@ private:
     void requestTexture(const ax::Image& pixels, float delay);
     void addFrame(size_t index, ax::Texture2D* texture);
     bool isDecodingBehindPlayback() const;
+    /// The frames that have come, and the background.
+    void hideEverything() const;
     void finishWhenComplete();
 
     void rewind();

@@ -1,9 +1,12 @@
+#include "platform/engine/base/Clock.h"
 #include "platform/engine/render/TextureCache.h"
 #include "support/journey/Journey.h"
 #include "widgets/pictures/AnimateImageFactory.h"
 #include "widgets/pictures/PictureFiles.h"
 
 #include <gmock/gmock.h>
+
+#include <climits>
 
 using ax::asBytes;
 using ax::Color4B;
@@ -103,4 +106,29 @@ TEST_F(AnimateImageTest, EqualFilesShareTexturesUntilTheLastUserGoes)
     second->removeFromParent();
     game.step();
     EXPECT_EQ(game.director().getTextureCache()->getTextureForKey(key), nullptr);
+}
+
+TEST_F(AnimateImageTest, ADecoderBehindTheClockShowsOneFrameAloneWithoutTheBackground)
+{
+    // Only the first frame is left in the cache, so that the others arrive in later frames of the game.
+    const std::string file = animatedFile("webp");
+    const ax::Node* earlier = load(file)->getChildren()[0];
+    for (const ax::Node* frame : earlier->getChildren()) {
+        if (frame->getLocalZOrder() > 0)
+            game.director().getTextureCache()->removeTextureForKey(frame->getName());
+    }
+    const ax::Node* holder = game.add(createAnimateImage(asBytes(file), 0, 1))->getChildren()[0];
+    const auto layer = [holder](int z) {
+        const auto found = std::ranges::find(holder->getChildren(), z, &ax::Node::getLocalZOrder);
+        return found != holder->getChildren().end() ? *found : nullptr;
+    };
+    game.awaitUntil([&] { return layer(0); });
+    ASSERT_NE(layer(INT_MIN), nullptr);
+    EXPECT_TRUE(layer(INT_MIN)->isVisible());
+    ASSERT_EQ(layer(1), nullptr);
+
+    ax::Clock::advance(std::chrono::seconds(10));
+    game.awaitUntil([&] { return layer(1); });
+    EXPECT_FALSE(layer(INT_MIN)->isVisible());
+    EXPECT_EQ(std::ranges::count_if(holder->getChildren(), [](const ax::Node* each) { return each->isVisible(); }), 1);
 }
