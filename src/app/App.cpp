@@ -119,7 +119,6 @@ void App::init()
     loadScrambleTables();
     Function::initFromConfiguration({});
     HttpData::init();
-    ax::Image::addDecoder(ax::decodeJpeg2000ToBmp);
 
     ProfileSqlite& profile = *ProfileSqlite::getInstance();
     loadLanguage(profile.getInt("Language", language));
