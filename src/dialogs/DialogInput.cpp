@@ -40,6 +40,7 @@ bool DialogInput::create()
                                .fontSize = 36,
                                .align = ax::TextHAlignment::CENTER,
                                .text = initialText_,
+                               .placeholderSize = 40,
                                .name = "input",
                                .focusOrder = 3});
     if (!title_.empty())
