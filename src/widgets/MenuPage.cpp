@@ -159,6 +159,9 @@ void MenuPage::onKeyPressed(ax::EventKeyboard::KeyCode key)
         focusOn(focus_ ? *focus_ + 1 : 0);
     else if (navigationStep(key) < 0)
         focusOn(focus_.value_or(0) + buttons_.size() - 1);
+    else if (focus_)
+        // The pointer was put where its button was, which may have been on the way in.
+        focusOn(*focus_);
 }
 
 void MenuPage::focusOn(size_t index)

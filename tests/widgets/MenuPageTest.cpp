@@ -73,6 +73,20 @@ TEST_F(MenuPageTest, WorksByArrowsAndEnter)
     EXPECT_TRUE(reports.empty());
 }
 
+TEST_F(MenuPageTest, AnyOtherKeyPutsThePointerBackOnItsButton)
+{
+    MenuPage* page = game.add(MenuPage::create());
+    page->addItem(1, "One", atlasSelect, kItems[0].second);
+    page->showMenu();
+    game.press(KeyCode::KEY_LEFT_ARROW);
+    game.advance(0.4f);
+    const ax::Node* pointer = game.find("pointer");
+    const ax::Vec2 item = game.find("item1")->getPosition();
+    EXPECT_GT(pointer->getPosition().distance(item), 100);
+    game.press(KeyCode::KEY_TAB);
+    EXPECT_EQ(pointer->getPosition(), item);
+}
+
 TEST_F(MenuPageTest, ADoubleClickReportsOnce)
 {
     open(10);
