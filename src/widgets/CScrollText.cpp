@@ -9,6 +9,7 @@ constexpr float kFontShare = 0.67f;
 /// Letters such as g and y reach this share of the height below the box.
 constexpr float kDescenderShare = 0.2f;
 constexpr float kRestSeconds = 1;
+constexpr float kFadeInSeconds = 0.2f;
 
 float shareOfRoomOnLeft(ax::TextHAlignment alignment)
 {
@@ -107,6 +108,7 @@ void CScrollText::scroll(float distance)
             return ax::EaseQuadraticActionIn::create(plain);
         return plain;
     };
+    label_->runAction(ax::FadeIn::create(kFadeInSeconds));
     label_->runAction(ax::RepeatForever::create(ax::Sequence::create(
         move(-distance), ax::DelayTime::create(kRestSeconds), move(distance), ax::DelayTime::create(kRestSeconds))));
 }
