@@ -80,10 +80,10 @@ std::string getComputerName()
     return kernelNames().nodename;
 }
 
-std::string getMachineIdentifier()
+std::string getMachineIdentifier(std::string_view root)
 {
-    const std::string identifier = firstLine("/etc/machine-id");
-    return identifier.empty() ? firstLine("/var/lib/dbus/machine-id") : identifier;
+    const std::string identifier = firstLine(fmt::format("{}etc/machine-id", root));
+    return identifier.empty() ? firstLine(fmt::format("{}var/lib/dbus/machine-id", root)) : identifier;
 }
 
 std::string getWindowsVersionText()

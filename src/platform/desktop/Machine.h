@@ -9,8 +9,8 @@
 std::string createUuidText();
 
 std::string getComputerName();
-/// The same on every start; empty when the system has none.
-std::string getMachineIdentifier();
+/// The same on every start: systemd's, else D-Bus's copy; empty when the system has none.
+std::string getMachineIdentifier(std::string_view root = "/");
 
 /// The operating system as the web server lists it, such as "Debian GNU/Linux [12] 6.1.0-18-amd64 x64".
 std::string getWindowsVersionText();

@@ -63,6 +63,8 @@ SystemLanguage getSystemLanguage()
         return SystemLanguage::Other;
     if (mentions("zh_hant") || mentions("_tw"))
         return SystemLanguage::TraditionalChinese;
+    // A locale here names its country, not the script. Singapore writes the simplified characters, as the systems
+    // that group locales by script say of it.
     if (mentions("zh_hans") || mentions("_cn") || mentions("zh_sg"))
         return SystemLanguage::SimplifiedChinese;
     return mentions("zh_") ? SystemLanguage::TraditionalChinese : SystemLanguage::Other;

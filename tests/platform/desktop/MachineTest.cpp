@@ -9,8 +9,20 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fstream>
 
 using testing::MatchesRegex;
+
+namespace {
+
+std::string firstLine(const std::string& path)
+{
+    std::string line;
+    std::getline(std::ifstream(path), line);
+    return line;
+}
+
+} // namespace
 
 TEST(Machine, DescribesItselfInTheFormsThatTheServerTakes)
 {
@@ -19,6 +31,23 @@ TEST(Machine, DescribesItselfInTheFormsThatTheServerTakes)
     EXPECT_THAT(getOsVersionNumber(), MatchesRegex("[1-9][0-9]*(\\.[0-9]+){3}"));
     EXPECT_THAT(getFileVersionText(), MatchesRegex("[0-9]+(\\.[0-9]+){3}"));
     EXPECT_THAT(getWindowsVersionText(), MatchesRegex("[^\"]+ \\[[^\"]*\\] .+ x64"));
+}
+
+TEST(Machine, NamesItselfAndItsBuild)
+{
+    EXPECT_EQ(getComputerName(), firstLine("/proc/sys/kernel/hostname"));
+    EXPECT_EQ(getVersionResourceString("ProductVersion"), getFileVersionText());
+    EXPECT_EQ(getVersionResourceString("FileVersion"), getFileVersionText());
+    EXPECT_EQ(getVersionResourceString("CompanyName"), "");
+
+    const TempFolder root;
+    EXPECT_EQ(getMachineIdentifier(root.path()), "");
+    root.write("var/lib/dbus/machine-id", "0123456789abcdef0123456789abcdef\n");
+    EXPECT_EQ(getMachineIdentifier(root.path()), "0123456789abcdef0123456789abcdef");
+    root.write("etc/machine-id", "\n");
+    EXPECT_EQ(getMachineIdentifier(root.path()), "0123456789abcdef0123456789abcdef") << "an empty file is not an id";
+    root.write("etc/machine-id", "fedcba9876543210fedcba9876543210\n");
+    EXPECT_EQ(getMachineIdentifier(root.path()), "fedcba9876543210fedcba9876543210");
 }
 
 TEST(Machine, ReadsItsOwnBatteryAndNotTheMouses)
