@@ -144,6 +144,8 @@ public:
     static void playMusic(bool play);
     /// Stops the music and, when told to, plays that of the menus.
     static void playSelect(bool play);
+    /// The audio engine's id of the music that is playing; `ax::AudioEngine::INVALID_AUDIO_ID` for none.
+    static int playingMusic();
     static void pauseMusic();
     static void resumeMusic();
     static void playSound(SOUNDID sound, bool loop = false);

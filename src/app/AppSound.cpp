@@ -64,6 +64,11 @@ void App::playSelect(bool play)
         playTrack(kMenuMusic, playSelect);
 }
 
+int App::playingMusic()
+{
+    return musicId;
+}
+
 void App::pauseMusic()
 {
     AudioEngine::pauseAll();

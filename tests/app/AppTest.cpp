@@ -1,6 +1,7 @@
 #include "foundation/Configuration.h"
 #include "foundation/MemberState.h"
 #include "foundation/ProfileSqlite.h"
+#include "platform/engine/audio/AudioEngine.h"
 #include "platform/engine/base/FileUtils.h"
 #include "support/game/Game.h"
 #include "support/sound/Mp3.h"
@@ -69,9 +70,10 @@ TEST(App, NamesTheAddressOfAnUploadedPicture)
 TEST(App, PlaysThePlaylistInTurnForAsLongAsMusicIsOn)
 {
     Game game;
-    App::playMusic(true);
     App::playSelect(true);
+    App::playMusic(true);
     EXPECT_THAT(game.takeSounds(), ElementsAre("select"));
+    EXPECT_TRUE(ax::AudioEngine::isActive(App::playingMusic())) << "an empty playlist stops nothing";
 
     const std::string tone = mp3Tone(440, 0.05f);
     App::playlist = {game.folder().write("a.mp3", tone), game.folder().write("b.mp3", tone)};
