@@ -13,6 +13,8 @@
 #include "platform/engine/window/Application.h"
 #include "platform/engine/window/GLView.h"
 
+#include <algorithm>
+
 namespace ax {
 namespace {
 
@@ -165,6 +167,29 @@ RefPtr<Image> Director::captureScreen()
     return renderer_ ? renderer_->readPixels() : nullptr;
 }
 
+int Director::addWindowSizeListener(WindowSizeListener listener)
+{
+    windowSizeListeners_.emplace_back(++lastWindowSizeListener_, std::move(listener));
+    return lastWindowSizeListener_;
+}
+
+void Director::removeWindowSizeListener(int id)
+{
+    std::erase_if(windowSizeListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Director::reportWindowSize(const Size& frameSize)
+{
+    const auto isListening = [this](int id) {
+        return std::ranges::any_of(windowSizeListeners_, [id](const auto& entry) { return entry.first == id; });
+    };
+    const auto listeners = windowSizeListeners_;
+    for (const auto& [id, listener] : listeners) {
+        if (isListening(id))
+            listener(frameSize);
+    }
+}
+
 void Director::shutDown()
 {
     // A scene that is fading in gets its whole life cycle while the game's services still stand.
@@ -175,7 +200,7 @@ void Director::shutDown()
     setNotificationNode(nullptr);
     leaveRunningScene();
     nextScene_.reset();
-    onWindowSizeChanged = nullptr;
+    windowSizeListeners_.clear();
     AsyncTaskPool::getInstance()->stopTasks();
     network::HttpClient::getInstance()->shutdown();
     scheduler_->removeAllPendingFunctions();

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace ax {
 
@@ -69,8 +71,14 @@ public:
     /// Leaves the scene, stops the tasks and closes the window; the director is then as new.
     void shutDown();
 
-    /// Called with the new frame size after each change.
-    std::function<void(float width, float height)> onWindowSizeChanged;
+    /// Called with the window's new frame size after each change, in the order of adding. All of them go with
+    /// `shutDown`.
+    using WindowSizeListener = std::function<void(const Size& frameSize)>;
+    /// Gives the number by which `removeWindowSizeListener` knows it.
+    int addWindowSizeListener(WindowSizeListener listener);
+    void removeWindowSizeListener(int id);
+    /// The window calls it; a listener may add or remove listeners meanwhile.
+    void reportWindowSize(const Size& frameSize);
 
 private:
     Director();
@@ -89,6 +97,8 @@ private:
     RefPtr<Scene> runningScene_;
     RefPtr<Scene> nextScene_;
     RefPtr<Node> notificationNode_;
+    std::vector<std::pair<int, WindowSizeListener>> windowSizeListeners_;
+    int lastWindowSizeListener_ = 0;
     bool ending_ = false;
 };
 

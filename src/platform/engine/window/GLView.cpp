@@ -254,8 +254,7 @@ void GLView::handleResize(Size size)
     windowRect_.size = size;
     tellApplication(&Application::applicationWindowChanged, windowRect_);
     announce(EVENT_WINDOW_RESIZED);
-    if (const auto hook = Director::getInstance()->onWindowSizeChanged)
-        hook(size.width, size.height);
+    Director::getInstance()->reportWindowSize(size);
     float extent[] = {size.width, size.height};
     announce(EVENT_WINDOW_RESIZED, extent);
 }

@@ -122,7 +122,7 @@ TEST(WindowTest, LoopReportsAResizeInOrderAndEndsWithTheExitHook)
     application.launched = [&](Scene& scene) {
         director.getEventDispatcher()->addEventListenerWithFixedPriority(
             EventListenerCustom::create(GLView::EVENT_WINDOW_RESIZED, noteEvent), 1);
-        director.onWindowSizeChanged = [&](float, float) { application.heard.push_back("director"); };
+        director.addWindowSizeListener([&](const Size&) { application.heard.push_back("director"); });
         scene.scheduleOnce(
             [&](float) {
                 application.heard.clear();
@@ -135,6 +135,25 @@ TEST(WindowTest, LoopReportsAResizeInOrderAndEndsWithTheExitHook)
     EXPECT_EQ(application.run(), 0);
     EXPECT_THAT(application.heard, ElementsAre("hook 400", "event", "director", "event 400 x 300", "exit"));
     EXPECT_FALSE(director.getGLView());
+}
+
+TEST(WindowTest, EveryListenerHearsOfANewSizeUntilItIsRemoved)
+{
+    Director& director = *Director::getInstance();
+    std::vector<std::string> heard;
+    int once = 0;
+    once = director.addWindowSizeListener([&](const Size& size) {
+        heard.push_back(fmt::format("once {}", size.width));
+        director.removeWindowSizeListener(once);
+    });
+    director.addWindowSizeListener([&](const Size& size) { heard.push_back(fmt::format("always {}", size.width)); });
+    director.removeWindowSizeListener(director.addWindowSizeListener([&](const Size&) { heard.push_back("gone"); }));
+
+    director.reportWindowSize({400, 300});
+    director.reportWindowSize({500, 300});
+    director.shutDown();
+    director.reportWindowSize({600, 300});
+    EXPECT_THAT(heard, ElementsAre("once 400", "always 400", "always 500"));
 }
 
 TEST(WindowTest, LoopRunsNoFasterThanItsInterval)
