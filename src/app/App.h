@@ -42,7 +42,18 @@ public:
     static std::string makeDeviceId(std::string_view source);
     static void updateWindowTitle();
 
+    // How the design lies in the window. The whole design is always shown, at its own proportions.
+
     static constexpr ax::Size designSize{1280, 720};
+    /// The window fills the screen; read from the window's settings at start-up.
+    static inline bool fullScreen = false;
+    /// The content would be stretched towards the window's proportions. Never switched on.
+    static inline bool extendedScreen = false;
+    /// The scale of the design when the extended screen is on; otherwise 1.
+    static inline float fitScale = 1;
+    static inline float contentScale = 1;
+    /// Where the visible design begins.
+    static inline ax::Vec2 visibleOrigin;
     /// The splash leads to the offline menu, not to the log-in scene.
     static inline bool startOffline = false;
 

@@ -60,13 +60,24 @@ GLView* openWindow()
         messageBox(loadResourceString(kMinimumResolutionString), kProductName);
         return nullptr;
     }
-    GLView* view = createView(stored.value_or(WindowSettings{}));
+    const WindowSettings settings = stored.value_or(WindowSettings{});
+    App::fullScreen = settings.fullScreen;
+    GLView* view = createView(settings);
     if (!view) {
         // In case the settings are to blame, the next start does without them.
         WindowSettings::remove();
         messageBox(loadResourceString(kGraphicsDriverString), "Error launch application");
     }
     return view;
+}
+
+/// After every change of the window's size: the whole design stays in view, between bars where the proportions differ.
+void fitDesignToWindow(const Size&)
+{
+    App::extendedScreen = false;
+    App::fitScale = 1;
+    if (GLView* view = Director::getInstance()->getGLView())
+        view->setDesignResolutionSize(App::designSize.width, App::designSize.height);
 }
 
 } // namespace
@@ -86,8 +97,12 @@ bool AppDelegate::applicationDidFinishLaunching()
     GLView* view = openWindow();
     if (!view)
         return false;
-    view->setDesignResolutionSize(App::designSize.width, App::designSize.height);
-    Director::getInstance()->setGLView(view);
+    Director& director = *Director::getInstance();
+    director.setGLView(view);
+    director.addWindowSizeListener(fitDesignToWindow);
+    fitDesignToWindow(App::designSize);
+    App::visibleOrigin = director.getVisibleOrigin();
+    App::contentScale = 1;
     App::frameWidth = static_cast<int>(view->getFrameSize().width);
     App::frameHeight = static_cast<int>(view->getFrameSize().height);
 

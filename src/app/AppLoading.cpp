@@ -9,7 +9,7 @@ using namespace ax;
 namespace {
 
 constexpr int kLoadingTag = 20001;
-constexpr Vec2 kLoadingPosition{640, 130};
+constexpr float kLoadingY = 130;
 constexpr float kFadeInSeconds = 1.f;
 constexpr float kFadeOutSeconds = 0.5f;
 
@@ -24,7 +24,8 @@ void App::showSceneLoading()
         return;
     loading->setName("sceneLoading");
     loading->setTag(kLoadingTag);
-    loading->setPosition(kLoadingPosition);
+    loading->setPosition(App::designSize.width / 2 + App::visibleOrigin.x, kLoadingY + App::visibleOrigin.y);
+    loading->setScale(App::contentScale);
     loading->setOpacity(0);
     loading->setAnimation(0, "Loading", true);
     loading->runAction(FadeIn::create(kFadeInSeconds));

@@ -28,7 +28,7 @@ constexpr LabelSpec kTitle{
 Enlarge* Enlarge::create(ax::Node* scene, ax::Node* extendedRoot)
 {
     return addPlaced(scene, ax::autoreleased(new Enlarge(extendedRoot)),
-                     {.position = App::designSize.toVec2() / 2,
+                     {.position = App::designSize.toVec2() / 2 * App::fitScale,
                       .size = kPanelSize,
                       .scale = 1.5f,
                       .z = std::numeric_limits<int>::max()});
@@ -52,8 +52,8 @@ void Enlarge::zoom()
     if (!root_)
         return;
     const float share = static_cast<float>(slider_->getPercent()) / static_cast<float>(slider_->getMaxPercent());
-    root_->setScale(std::lerp(1.f, static_cast<float>(App::frameWidth) / App::designSize.width, share),
-                    std::lerp(1.f, static_cast<float>(App::frameHeight) / App::designSize.height, share));
+    root_->setScale(std::lerp(App::fitScale, static_cast<float>(App::frameWidth) / App::designSize.width, share),
+                    std::lerp(App::fitScale, static_cast<float>(App::frameHeight) / App::designSize.height, share));
 }
 
 void Enlarge::close()

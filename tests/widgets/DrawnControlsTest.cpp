@@ -104,6 +104,11 @@ TEST_F(DrawnControlsTest, TheZoomPanelStretchesTheRootAndStoresItsSetting)
     Enlarge::create(game.scene(), root);
     game.screenshot("zoom-panel");
     const ax::Vec2 middle = game.centerOf(game.find("slider"));
+    App::fitScale = 0.8f;
+    game.drag(middle, middle - ax::Vec2(400, 0));
+    EXPECT_EQ(root->getScaleX(), 0.8f) << "none of the stretch leaves the fit";
+    EXPECT_EQ(root->getScaleY(), 0.8f);
+    App::fitScale = 1;
     game.drag(middle, middle + ax::Vec2(400, 0));
     EXPECT_FLOAT_EQ(root->getScaleX(), 1.5f);
     EXPECT_NEAR(root->getScaleY(), 1.6667f, 0.001f);
