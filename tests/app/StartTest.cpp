@@ -7,9 +7,12 @@
 #include "assets/Texture.h"
 #include "foundation/core/CryptTimer.h"
 #include "foundation/core/Function.h"
+#include "platform/engine/base/FileUtils.h"
 #include "platform/engine/render/Sprite.h"
 #include "support/game/Game.h"
 #include "widgets/CMarquee.h"
+
+#include <filesystem>
 
 using namespace testing;
 using standin::resultXml;
@@ -96,6 +99,30 @@ TEST(Splash, LastsThreeSecondsAndLeadsToTheLoginOrTheOfflineMenu)
         EXPECT_TRUE(game.director().isSwitchingScenes());
         EXPECT_EQ(BaseScene::currentSceneId, offline ? SceneId::SelectSingle : SceneId::Welcome);
     }
+}
+
+TEST(Splash, StartsWithEmptyTextsWhenThereAreNoLanguageFiles)
+{
+    auto& files = *ax::FileUtils::getInstance();
+    const std::filesystem::path shipped = files.getDefaultResourceRootPath();
+    const TempFolder resources;
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+        if (entry.path().filename() != "language")
+            std::filesystem::create_symlink(entry.path(), resources.path(entry.path().filename().string()));
+    }
+    files.setDefaultResourceRootPath(resources.path());
+
+    {
+        Game game({.language = Language::kSimplifiedChinese});
+        EXPECT_EQ(localized("app_name"), "");
+        EXPECT_EQ(App::language, Language::kEnglish);
+        runSplash(game);
+        game.advance(3.1f);
+        EXPECT_TRUE(game.director().isSwitchingScenes());
+        EXPECT_EQ(BaseScene::currentSceneId, SceneId::Welcome);
+        EXPECT_THAT(game.takeMisses(), Contains(HasSubstr("app_name")));
+    }
+    files.setDefaultResourceRootPath(shipped.string());
 }
 
 TEST(Splash, WaitsForTheBroadcastAndLeavesItsNoticesToTheNextScene)
