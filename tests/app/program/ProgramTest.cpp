@@ -9,9 +9,47 @@
 
 #include <gmock/gmock.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+
 namespace {
 
 constexpr char kSettingsFile[] = "zelomar-mahjong/ZelKiv.conf";
+
+/// A loopback port that every web request of the programs started meanwhile is sent to, as to a proxy.
+class ProxyTrap
+{
+public:
+    ProxyTrap() : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        if (bind(socket_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(socket_, 8) != 0 ||
+            getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("No loopback port for the proxy");
+        const std::string proxy = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+        for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"})
+            variables_.emplace_back(std::make_unique<ScopedEnvironment>(name, proxy));
+        variables_.emplace_back(std::make_unique<ScopedEnvironment>("no_proxy", ""));
+        variables_.emplace_back(std::make_unique<ScopedEnvironment>("NO_PROXY", ""));
+    }
+    ~ProxyTrap() { close(socket_); }
+
+    bool wasCalled() const
+    {
+        const int connection = accept(socket_, nullptr, nullptr);
+        if (connection >= 0)
+            close(connection);
+        return connection >= 0;
+    }
+
+private:
+    int socket_;
+    std::vector<std::unique_ptr<ScopedEnvironment>> variables_;
+};
 
 class Program : public testing::Test
 {
@@ -44,14 +82,21 @@ private:
 
 } // namespace
 
-TEST_F(Program, AFirstStartShowsTheSplashAndThenAnotherScene)
+TEST_F(Program, AFirstStartShowsTheSplashAndThenAnotherSceneWithoutGoingOnline)
 {
     const VirtualDisplay display(1920, 1200);
+    const ProxyTrap proxy;
     RunningProgram program;
     EXPECT_EQ(program.windowSize(), ax::Size(1280, 720));
+    int sockets = 0;
     program.awaitPicture();
     const uint32_t splashCorner = program.samplePixels().front();
-    awaitCondition([&] { return program.samplePixels().front() != splashCorner; });
+    awaitCondition([&] {
+        sockets += program.internetSockets();
+        return program.samplePixels().front() != splashCorner;
+    });
+    EXPECT_EQ(sockets, 0);
+    EXPECT_FALSE(proxy.wasCalled());
 
     program.closeWindow();
     EXPECT_EQ(program.awaitExit(), 0);
@@ -74,6 +119,12 @@ TEST_F(Program, ASecondCopyOnlySaysSoUnlessItIsAllowed)
 
     RunningProgram second;
     EXPECT_EQ(dismissBox(second, "^Zelomar Mahjong$"), 0);
+    // Without a display the box's text is told on the terminal.
+    const auto told = runProgram({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "sh", "-c", "exec \"$0\" 2>&1",
+                                  companionProgram("zelomar")});
+    EXPECT_THAT(told, testing::Optional(testing::HasSubstr(
+                          "Zelomar Mahjong: The game is currently running. If you want to restart the game, please "
+                          "confirm that the previously game has been completely closed")));
     RunningProgram third({"/multiapp"});
     EXPECT_EQ(third.windowSize(), ax::Size(1280, 720));
     EXPECT_FALSE(first.exitStatus());

@@ -9,6 +9,10 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -142,6 +146,33 @@ std::vector<uint32_t> RunningProgram::samplePixels()
         }
     }
     return pixels;
+}
+
+int RunningProgram::internetSockets() const
+{
+    const std::filesystem::path process = "/proc/" + std::to_string(process_);
+    std::set<std::string> sockets;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(process / "fd", error)) {
+        // Such as "socket:[12345]".
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (target.starts_with("socket:["))
+            sockets.insert(target.substr(8, target.size() - 9));
+    }
+    int count = 0;
+    for (const char* table : {"tcp", "tcp6", "udp", "udp6"}) {
+        std::ifstream lines(process / "net" / table);
+        std::string line;
+        std::getline(lines, line);
+        while (std::getline(lines, line)) {
+            std::istringstream fields(line);
+            std::string inode;
+            for (int column = 0; column < 10; ++column)
+                fields >> inode;
+            count += static_cast<int>(sockets.contains(inode));
+        }
+    }
+    return count;
 }
 
 void RunningProgram::awaitPicture()

@@ -33,6 +33,9 @@ public:
     /// Waits until the window shows more than black.
     void awaitPicture();
 
+    /// Its TCP and UDP sockets that are open now, listening or connected.
+    int internetSockets() const;
+
     /// Nothing while it runs; -1 when a signal has ended it.
     std::optional<int> exitStatus();
     int awaitExit();
