@@ -120,15 +120,25 @@ TEST(App, AddsTheLinkButtonOfThePresentSceneOnly)
     Game game({.server = true});
     const ax::Data logo = App::getFileData("other", "logo.png");
     const std::string picture = game.server().server().serveFile("/logo.png", std::string(logo.text()));
-    for (const uint8_t scene : {0, 4})
-        App::links.push_back({scene, {}, picture, "https://example.org/", "Offer", {300, 200}, {220, 92}});
+    const auto link = [&](uint8_t scene, uint8_t kind, const std::string& url) {
+        App::links.push_back({scene, static_cast<LinkEntry::Kind>(kind), picture, url, "Offer", {300, 200}, {220, 92}});
+    };
+    link(0, 0, "https://example.org/none");
+    link(4, 0, "https://example.org/plain");
+    link(4, 0, "https://example.org/second");
+    // The browser takes any kind that is neither a message box nor the featured page.
+    link(8, 9, "https://example.org/unknown");
 
     App::createLinkButton(game.enter(BaseScene::create(SceneId::Lobby)));
     EXPECT_FALSE(game.find("link"));
 
-    App::createLinkButton(game.enter(BaseScene::create(SceneId::SelectConnect)));
-    game.awaitUntil([&] { return !game.server().server().requests("/logo.png").empty(); });
+    for (const SceneId scene : {SceneId::SelectConnect, SceneId::SelectSingle}) {
+        App::createLinkButton(game.enter(BaseScene::create(scene)));
+        game.awaitUntil([&] { return !game.server().server().requests("/logo.png").empty(); });
+        game.click({400, 240});
+    }
+    EXPECT_THAT(game.desktop().openedUrls, ElementsAre("https://example.org/plain", "https://example.org/unknown"));
     App::links.clear();
     game.click({400, 240});
-    EXPECT_THAT(game.desktop().openedUrls, ElementsAre("https://example.org/"));
+    EXPECT_THAT(game.desktop().openedUrls, SizeIs(3)) << "a button shown keeps its own copy of the link";
 }
