@@ -3,12 +3,16 @@
 #include "app/App.h"
 #include "app/SceneSplash.h"
 #include "app/WindowSettings.h"
+#include "foundation/Configuration.h"
 #include "foundation/core/Function.h"
+#include "foundation/core/Scrambler.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/SystemLanguage.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/window/GLView.h"
+
+#include <fmt/core.h>
 
 #include <climits>
 
@@ -66,7 +70,10 @@ GLView* openWindow()
     if (!view) {
         // In case the settings are to blame, the next start does without them.
         WindowSettings::remove();
-        messageBox(loadResourceString(kGraphicsDriverString), "Error launch application");
+        // The settings are otherwise read once there is a window.
+        loadScrambleTables();
+        Configuration::load();
+        messageBox(AppDelegate::noWindowMessage(), "Error launch application");
     }
     return view;
 }
@@ -85,6 +92,13 @@ void fitDesignToWindow(const Size&)
 AppDelegate::~AppDelegate()
 {
     Function::releaseIPRequests();
+}
+
+std::string AppDelegate::noWindowMessage()
+{
+    const std::string address = Configuration::get(Configuration::kOpenGl33BuildUrl);
+    const std::string reason = loadResourceString(kGraphicsDriverString);
+    return address.empty() ? reason : fmt::format("{}\n{}\n{}", reason, loadResourceString(kOtherBuildString), address);
 }
 
 void AppDelegate::initGLContextAttrs()

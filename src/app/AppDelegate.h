@@ -2,6 +2,8 @@
 
 #include "platform/engine/window/Application.h"
 
+#include <string>
+
 /// The application object: it opens the window, starts the services and the splash, and passes what happens to the
 /// window on to the running scene.
 class AppDelegate : public ax::Application
@@ -18,4 +20,8 @@ public:
     /// Stores the window's size half a second after the last change.
     void applicationWindowChanged(const ax::Rect& windowRect) override;
     void applicationWillExit() override;
+
+    /// Why there is no window, with the address of a build for older graphics when the settings have one. They must
+    /// have been read.
+    static std::string noWindowMessage();
 };

@@ -31,6 +31,8 @@ public:
     static constexpr std::string_view kReportUrl = "REPORT_URL";
     static constexpr std::string_view kUpdateUrl = "UPDATE_URL";
     static constexpr std::string_view kStickerUrl = "STICKER_URL";
+    /// Offered when there can be no window for want of OpenGL ES 3.0.
+    static constexpr std::string_view kOpenGl33BuildUrl = "OPENGL33_BUILD_URL";
 
     /// Replaces all settings; false, leaving none, when the document is missing or malformed.
     static bool load();

@@ -5,8 +5,10 @@
 #include "app/Switches.h"
 #include "app/WindowSettings.h"
 #include "assets/Texture.h"
+#include "foundation/Configuration.h"
 #include "foundation/core/CryptTimer.h"
 #include "foundation/core/Function.h"
+#include "platform/desktop/SystemLanguage.h"
 #include "platform/engine/base/FileUtils.h"
 #include "platform/engine/render/Sprite.h"
 #include "support/game/Game.h"
@@ -67,6 +69,15 @@ TEST(WindowSettings, GiveAWideWindowOfAtLeastTheMinimum)
         EXPECT_EQ(WindowSettings::parse(text).size, size) << text;
     EXPECT_TRUE(WindowSettings::parse("fullscreen=1").fullScreen);
     EXPECT_FALSE(WindowSettings::parse("FullScreen=2").fullScreen);
+}
+
+TEST(WindowSettings, WithoutAWindowThePlayerIsToldWhereAnotherBuildIs)
+{
+    Game game;
+    EXPECT_EQ(AppDelegate::noWindowMessage(), ax::loadResourceString(ax::kGraphicsDriverString));
+    Configuration::set(Configuration::kOpenGl33BuildUrl, "https://example.org/opengl33");
+    EXPECT_THAT(AppDelegate::noWindowMessage(),
+                EndsWith("\nOr download the special build for OpenGL 3.3:\nhttps://example.org/opengl33"));
 }
 
 TEST(WindowSettings, AreStoredHalfASecondAfterTheLastChange)

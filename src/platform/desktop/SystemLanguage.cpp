@@ -28,6 +28,9 @@ constexpr TableEntry kStringTable[] = {
       "您的显卡不支持 OpenGL ES 3.0，或驱动程序未正确安装。\n请更新显卡驱动程序后重试。",
       "Your display adapter does not support OpenGL ES 3.0, or its driver is not installed correctly.\n"
       "Please update the graphics driver and try again."}},
+    {ax::kOtherBuildString,
+     {"或下載支援 OpenGL 3.3 的特別版：", "或下载支持 OpenGL 3.3 的特别版：",
+      "Or download the special build for OpenGL 3.3:"}},
 };
 
 std::string_view environment(const char* name)

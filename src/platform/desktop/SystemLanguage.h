@@ -15,6 +15,8 @@ enum ResourceString {
     kAlreadyRunningString = 203,
     kMinimumResolutionString = 206,
     kGraphicsDriverString = 207,
+    /// Comes before the address of a build for older graphics.
+    kOtherBuildString = 208,
 };
 
 /// In the system's language; empty for an unknown id.

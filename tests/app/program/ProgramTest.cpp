@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -71,6 +72,14 @@ protected:
         return program.awaitExit();
     }
 
+    /// What the program tells on the terminal when it has no display to show boxes on, and how it ends.
+    static std::string runWithoutDisplay()
+    {
+        return runProgram({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "sh", "-c",
+                           "\"$0\" 2>&1; echo \"ended with $?\"", companionProgram("zelomar")})
+            .value_or("");
+    }
+
     TempFolder home;
 
 private:
@@ -119,12 +128,11 @@ TEST_F(Program, ASecondCopyOnlySaysSoUnlessItIsAllowed)
 
     RunningProgram second;
     EXPECT_EQ(dismissBox(second, "^Zelomar Mahjong$"), 0);
-    // Without a display the box's text is told on the terminal.
-    const auto told = runProgram({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "sh", "-c", "exec \"$0\" 2>&1",
-                                  companionProgram("zelomar")});
-    EXPECT_THAT(told, testing::Optional(testing::HasSubstr(
-                          "Zelomar Mahjong: The game is currently running. If you want to restart the game, please "
-                          "confirm that the previously game has been completely closed")));
+    EXPECT_THAT(runWithoutDisplay(),
+                testing::AllOf(testing::HasSubstr("Zelomar Mahjong: The game is currently running. If you want to "
+                                                  "restart the game, please confirm that the previously game has been "
+                                                  "completely closed"),
+                               testing::EndsWith("ended with 0\n")));
     RunningProgram third({"/multiapp"});
     EXPECT_EQ(third.windowSize(), ax::Size(1280, 720));
     EXPECT_FALSE(first.exitStatus());
@@ -140,6 +148,16 @@ TEST_F(Program, TheWindowOpensAtTheStoredSizeAndStoresANewOne)
     program.awaitPicture();
     program.resizeWindow(1600, 900);
     awaitCondition([this] { return settings() == "Width=1600\nHeight=900\nFullScreen=0"; });
+}
+
+TEST_F(Program, WithoutAWindowItSaysWhyAndForgetsTheStoredSize)
+{
+    home.write(kSettingsFile, "Width=1000");
+    EXPECT_THAT(runWithoutDisplay(),
+                testing::AllOf(testing::HasSubstr("Error launch application: Your display adapter does not support "
+                                                  "OpenGL ES 3.0, or its driver is not installed correctly."),
+                               testing::EndsWith("ended with 1\n")));
+    EXPECT_FALSE(std::filesystem::exists(home.path(kSettingsFile)));
 }
 
 TEST_F(Program, ItRefusesAScreenThatIsTooSmallForAStoredWindow)
