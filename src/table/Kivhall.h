@@ -160,6 +160,7 @@ private:
     Hold playSeatMarks(const GameMsgUserList& message);
     Hold playMaster(const GameMsgMaster& message);
     Hold playPlayerLeft(const GameMsgUserJoin& message);
+    void announceLeaver(const std::string& nickname, int roleId, int uploadRoleId);
     Hold playPlayerJoined(const GameMsgUserRejoin& message);
     Hold playLevel(const GameMsgUserValue& message);
 

@@ -187,13 +187,19 @@ Kivhall::Hold Kivhall::playPlayerLeft(const GameMsgUserJoin& message)
         const int roleId = seats.info.getRoleId(leaver);
         const int uploadRoleId = seats.info.getUploadRoleId(leaver);
         seats.replaceUser(leaver, message.computerId, static_cast<int>(kStandInMark | leaver), 0);
-        seats.playEffect(SOUNDID::PlayerLeft);
-        seats.misc.showToastPlayer(localized("game_userexit", nickname), roleId, uploadRoleId);
-        seats.info.refresh();
-        seats.loadVoices();
+        if (!nickname.empty())
+            announceLeaver(nickname, roleId, uploadRoleId);
     }
     SessionSettings::ownIsMaster = std::ranges::count_if(seats.getOthers(ownUserId()), isComputer) >= kSeatCount - 1;
     return Hold::Released;
+}
+
+void Kivhall::announceLeaver(const std::string& nickname, int roleId, int uploadRoleId)
+{
+    seats.playEffect(SOUNDID::PlayerLeft);
+    seats.misc.showToastPlayer(localized("game_userexit", nickname), roleId, uploadRoleId);
+    seats.info.refresh();
+    seats.loadVoices();
 }
 
 Kivhall::Hold Kivhall::playPlayerJoined(const GameMsgUserRejoin& message)

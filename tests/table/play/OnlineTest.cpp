@@ -101,6 +101,26 @@ TEST_F(TableOnline, PlayersComeAndGo)
     EXPECT_EQ(SessionSettings::note, "晚安");
 }
 
+TEST_F(TableOnline, OnlyAPlayerWithANicknameIsSeenLeaving)
+{
+    receive(handUnderWay(kHand));
+    // A seat that is taken before its name has come.
+    PlayerInfo& info = table().seats.info;
+    info.clearSeats();
+    info.setPlayer(kRight, 102, ViewSeat::Right);
+    info.setPlayer(kLeft, 104, ViewSeat::Left);
+    info.setNameAndPoints(kLeft, "Lee", 4000);
+
+    const std::tuple<uint16_t, uint16_t, uint8_t> leavers[] = {{kRight, 0xFF01, ViewSeat::Right},
+                                                               {kLeft, 0xFF03, ViewSeat::Left}};
+    for (const auto& [leaver, computer, seat] : leavers) {
+        receive(GameMsgUserJoin{{MsgCode::PlayerLeft, 0, leaver}, computer});
+        EXPECT_EQ(info.getUserIdBySeat(seat), computer);
+        EXPECT_EQ(game.find("toastplayer") ? game.text("toastplayer") : "",
+                  leaver == kLeft ? "Lee has left the table." : "");
+    }
+}
+
 TEST_F(TableOnline, TheExitMessageNamesWhatLeavingCosts)
 {
     const auto expectExit = [&](const GameMsgSeats& state, const std::string& text, bool free = false) {
