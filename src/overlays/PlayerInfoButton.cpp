@@ -36,9 +36,10 @@ std::string tableText()
     return localized("game_table", OnlineState::serverName, SessionSettings::tableNumber);
 }
 
+/// The whole name of a wind, where the seat marks make do with a letter.
 std::string windText(int position)
 {
-    return localized(formatText("game_home%d", position));
+    return localized(formatText("game_wind%d", position));
 }
 
 ax::FiniteTimeAction* changeText(ax::Node* from, ax::Node* to)

@@ -184,7 +184,7 @@ TEST(InfoButton, ShowsTheRoundTheStakesAndTheBonusInTurn)
     EXPECT_EQ(table.info.getHomeWindCode(), 23);
 
     table.advance(5.5f);
-    EXPECT_EQ(shownText(), localized("game_homewind", "S", "W"));
+    EXPECT_EQ(shownText(), "South round, West deals");
     SessionSettings::di = 500;
     table.info.updateStakeText();
     table.advance(2);
