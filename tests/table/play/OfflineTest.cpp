@@ -74,16 +74,29 @@ TEST_F(TableOffline, SwitchingTheViewShowsTheSameGameAndHoldsForTheNextTable)
         return layers;
     };
     const auto before = everything();
-    EXPECT_TRUE(game.find("role2") && !game.find("info2dframe2"));
+    // The seats at which characters, name tags and flat frames are shown.
+    const auto marks = [&] {
+        std::vector<std::vector<int>> seats(3);
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            for (size_t mark = 0; mark < seats.size(); ++mark) {
+                if (game.find(std::array{"role", "infonametag", "info2dframe"}[mark] + std::to_string(seat)))
+                    seats[mark].push_back(seat);
+            }
+        }
+        return seats;
+    };
+    using Seats = std::vector<int>;
+    EXPECT_THAT(marks(), ElementsAre(Seats{1, 2, 3}, Seats{1, 2, 3}, IsEmpty()));
 
     player.pressMenu("mn_view");
     EXPECT_EQ(everything(), before);
-    EXPECT_TRUE(!game.find("role2") && !game.find("infonametag2") && game.find("info2dframe2"));
+    EXPECT_THAT(marks(), ElementsAre(IsEmpty(), IsEmpty(), Seats{0, 1, 2, 3}));
     player.decide();
 
     player.startOffline();
     player.waitForDecision();
-    EXPECT_TRUE(!game.find("role2") && game.find("info2dframe0") && game.find("flatwall"));
+    EXPECT_THAT(marks(), ElementsAre(IsEmpty(), IsEmpty(), Seats{0, 1, 2, 3}));
+    EXPECT_TRUE(game.find("flatwall"));
 }
 
 TEST_F(TableOffline, FinishingTheSwapDuringAnExchangeReleasesThePumpOnce)
@@ -97,8 +110,14 @@ TEST_F(TableOffline, FinishingTheSwapDuringAnExchangeReleasesThePumpOnce)
     game.screenshot("table-swap");
     game.click("finish");
     for (int frame = 0; frame < 300; ++frame) {
+        const bool swapping = game.find("switch");
         game.step();
         ASSERT_THAT(table().getBusy(), AnyOf(0, 1));
+        if (swapping && !game.find("switch")) {
+            EXPECT_EQ(table().getPendingAction(), WACTION::None);
+            EXPECT_FALSE(table().seats.getCardBottom().isPlayable());
+            EXPECT_TRUE(game.find("optionextend"));
+        }
     }
     EXPECT_FALSE(game.find("switch"));
 

@@ -58,15 +58,26 @@ TEST_F(TableTurn, AChowWithTwoChoicesAsksWhichAndThenRefusesItsEnds)
     game.advance(1);
     EXPECT_THAT(player.tilesIn("ocean"), IsEmpty());
     EXPECT_EQ(table().seats.getCardBottom().getMeldEnd(), 4);
-    for (const ax::Node* tile : game.find("hand0")->getChildren()) {
-        if (tile->getTag() == 21) {
-            EXPECT_EQ(tile->getColor(), ax::Color3B(127, 127, 127));
+    // The meld shows a 24 too; the concealed tiles are the rightmost.
+    const auto colorOf = [&](Tile tile) {
+        ax::Color3B color = ax::Color3B::BLACK;
+        float right = 0;
+        for (const ax::Node* sprite : game.find("hand0")->getChildren()) {
+            if (sprite->getTag() == tile && sprite->getX() >= right)
+                std::tie(color, right) = std::pair(sprite->getColor(), sprite->getX());
         }
+        return color;
+    };
+    EXPECT_EQ(colorOf(25), ax::Color3B::WHITE);
+    for (const Tile refused : {21, 24}) {
+        EXPECT_EQ(colorOf(refused), ax::Color3B(127, 127, 127)) << refused;
+        player.pick(refused);
+        EXPECT_THAT(takeSent(), IsEmpty()) << refused;
+        EXPECT_EQ(table().getPendingAction(), WACTION::Discard);
     }
-    player.pick(24);
+    // Shown once for both touches.
     EXPECT_EQ(game.text("toastcard"),
               localized("game_noallowcard2", MiscItem::getCardName(24), MiscItem::getCardName(21)));
-    EXPECT_EQ(table().getPendingAction(), WACTION::Discard);
     game.advance(0.6f);
     game.screenshot("table-refused-tile");
 }
