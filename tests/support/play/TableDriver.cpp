@@ -260,3 +260,15 @@ std::vector<const ax::Node*> TableDriver::wallTiles() const
     }
     return tiles;
 }
+
+bool TableDriver::isLateHand() const
+{
+    if (table().getPendingAction() != WACTION::Discard || tilesIn("ocean").size() <= 33)
+        return false;
+    for (uint8_t seat = 0; seat < kSeatCount; ++seat) {
+        if (table().seats.getCardViewBySeat(seat)->getMeldEnd() == 1 ||
+            tilesIn("flowers" + std::to_string(seat)).empty())
+            return false;
+    }
+    return true;
+}

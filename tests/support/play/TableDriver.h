@@ -73,6 +73,8 @@ public:
     std::vector<ActionKind> offeredActions() const;
     /// The wall's visible tiles in the present view.
     std::vector<const ax::Node*> wallTiles() const;
+    /// The player's discard late in a hand: more than 33 tiles discarded, and melds and flowers at every seat.
+    bool isLateHand() const;
 
 private:
     void waitUntil(const Journey::Condition& condition);

@@ -16,16 +16,6 @@ protected:
         game.screenshot("table-" + name + (GetParam() == Language::kEnglish ? "-en" : "-zh"));
     }
 
-    bool allSeatsHaveMeldsAndFlowers() const
-    {
-        for (uint8_t seat = 0; seat < kSeatCount; ++seat) {
-            if (player.table().seats.getCardViewBySeat(seat)->getMeldEnd() == 1 ||
-                player.tilesIn("flowers" + std::to_string(seat)).empty())
-                return false;
-        }
-        return true;
-    }
-
     Game game{{.language = GetParam()}};
     TableDriver player{game};
 };
@@ -52,10 +42,7 @@ TEST_P(TableLook, FromTheSeatDrawToALateHand)
     shoot("claim");
 
     game.setFrameRate(20);
-    player.playUntil([&] {
-        return player.table().getPendingAction() == WACTION::Discard && player.tilesIn("ocean").size() > 33 &&
-               allSeatsHaveMeldsAndFlowers();
-    });
+    player.playUntil([&] { return player.isLateHand(); });
     game.advance(1);
     shoot("late");
     game.press(Journey::Key::KEY_MENU);
