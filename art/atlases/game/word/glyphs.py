@@ -19,4 +19,4 @@ def frames():
         pictures[f"word{index}0"] = sign_picture(190, 180, chinese)
         pictures[f"word{index}1"] = sign_picture(164, 78, english)
     return {**pictures, "wordw": sign_picture(160, 150, "風", fill=PEARL), "wordr0": sign_picture(160, 150, "局", fill=PEARL),
-            "wordr1": sign_picture(136, 56, "round,", fill=PEARL)}
+            "wordr1": sign_picture(140, 84, "round,\ndealer", fill=PEARL)}
