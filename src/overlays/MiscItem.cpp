@@ -55,9 +55,10 @@ struct ReadyTagPath
     Vec2 rest;
 };
 
+// The right seat's tag rests clear of the discard clock at (988, 420), which would cover half of it.
 constexpr ReadyTagPath kReadyTagPaths[kSeatCount] = {
     {{640, 0}, {640, 250}, {900, 190}},
-    {{1280, 400}, {1000, 400}, {1050, 420}},
+    {{1280, 400}, {1000, 400}, {1085, 420}},
     {{640, 720}, {640, 480}, {630, 450}},
     {{0, 400}, {280, 400}, {230, 420}},
 };

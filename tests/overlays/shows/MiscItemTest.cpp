@@ -60,7 +60,7 @@ TEST_F(MiscItemTest, AReadyTagRestsAtItsSeatUntilItIsSwitchedOff)
     misc.showListen(ViewSeat::None, true);
     table.advance(30);
     ASSERT_EQ(table.node()->getChildrenCount(), 1u);
-    EXPECT_LT(table.find("listentag1")->getPosition().distance({1050, 420}), 11);
+    EXPECT_LT(table.find("listentag1")->getPosition().distance({1085, 420}), 11);
     EXPECT_TRUE(misc.isListening(ViewSeat::Right));
     EXPECT_FALSE(misc.isListening(ViewSeat::None));
 
