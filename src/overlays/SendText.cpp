@@ -24,7 +24,7 @@ constexpr ButtonSpec kTalkButton{.atlas = &atlasGameItem,
                                  .size = {60, 60},
                                  .name = "talk",
                                  .focusOrder = -1,
-                                 .z = TableZ::Chat};
+                                 .z = TableZ::TalkButton};
 constexpr Placement kPanel{
     .position = {100, 150}, .anchor = Vec2::ANCHOR_BOTTOM_LEFT, .name = "chat", .z = TableZ::Chat};
 constexpr ButtonSpec kSendButton{.atlas = &atlasLocale, .frames = "btnsend2", .position = {361, 374}, .name = "send"};

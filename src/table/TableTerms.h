@@ -47,6 +47,8 @@ inline constexpr int Marks = 253;
 inline constexpr int Countdowns = 254;
 inline constexpr int ActionWords = 254;
 inline constexpr int SpeechBubbles = 255;
+/// Below the toasts and the result panel, which pass over its corner.
+inline constexpr int TalkButton = 256;
 /// Also the swap offer.
 inline constexpr int ClaimBar = 300;
 inline constexpr int BigWords = 300;
