@@ -15,6 +15,11 @@ if(ZELOMAR_SANITIZERS)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${ZELOMAR_SANITIZERS})
 endif()
+if(ZELOMAR_SANITIZERS MATCHES "thread")
+    # ThreadSanitizer cannot follow a lone fence, and GCC refuses one. Asio puts fences around handlers that its
+    # queues already hand over under a mutex, which the sanitizer does follow.
+    add_compile_definitions(BOOST_ASIO_DISABLE_FENCED_BLOCK)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -59,6 +59,7 @@ protected:
             const std::scoped_lock lock(mutex);
             return heard.size() >= count;
         });
+        const std::scoped_lock lock(mutex);
         return heard;
     }
 
