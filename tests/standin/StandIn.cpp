@@ -5,7 +5,7 @@
 
 namespace standin {
 
-StandIn::StandIn(int port) : api(port), settings{{"UB1", api.baseUrl()}}
+StandIn::StandIn(int port, int gamePort) : api(port), game({}, gamePort), settings{{"UB1", api.baseUrl()}}
 {
     setUpServices();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standin/Members.h"
+#include "standin/SocketServer.h"
 #include "standin/WebApi.h"
 
 namespace standin {
@@ -10,12 +11,14 @@ namespace standin {
 class StandIn
 {
 public:
-    /// The port is the web API's; 0 takes a free one.
-    explicit StandIn(int port = 0);
+    /// The ports are the web API's and the game server's; 0 takes a free one.
+    explicit StandIn(int port = 0, int gamePort = 0);
     ~StandIn();
 
     Members members;
     WebApi api;
+    /// The game server's WebSocket, which the server list names.
+    SocketServer game;
     /// The client's settings that lead to this server, such as "UB1".
     Fields settings;
 

@@ -1,5 +1,6 @@
-// zelomar-standin [PORT]: the stand-in server as a program. It prints the settings that lead to it, as KEY=VALUE, and
-// the demo accounts, ends that with an empty line, and runs until it is told to stop.
+// zelomar-standin [PORT [GAME_PORT]]: the stand-in server as a program, with its web API and its game server. It
+// prints the settings that lead to it, as KEY=VALUE, the game server's address and the demo accounts, ends that with an
+// empty line, and runs until it is told to stop.
 
 #include "foundation/Configuration.h"
 #include "foundation/core/NumberText.h"
@@ -16,6 +17,7 @@ void introduce(const standin::StandIn& server)
     using standin::Members;
     for (const auto& [key, value] : server.settings)
         std::cout << key << '=' << value << '\n';
+    std::cout << "Game server: " << server.game.url() << '\n';
     std::cout << "Demo account: " << Members::kDemoAccount << ", password: " << Members::kDemoPassword << '\n'
               << "For a second player: " << Members::kSecondAccount << ", with the same password\n"
               << "Log-in code: " << standin::kDemoLoginCode << '\n'
@@ -35,7 +37,8 @@ try {
 
     if (!Configuration::load())
         return 1;
-    const standin::StandIn server(argc > 1 ? textToInt(argv[1]) : 0);
+    const auto port = [&](int index) { return argc > index ? textToInt(argv[index]) : 0; };
+    const standin::StandIn server(port(1), port(2));
     introduce(server);
 
     int received = 0;
