@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <thread>
 
 namespace asio = boost::asio;
@@ -78,11 +79,7 @@ public:
         writeNext();
     }
 
-    void close()
-    {
-        closeWanted_ = true;
-        writeNext();
-    }
+    void close() { refuse(websocket::close_code::normal); }
 
     void drop()
     {
@@ -91,6 +88,13 @@ public:
     }
 
 private:
+    void refuse(websocket::close_code code)
+    {
+        if (!closeCode_)
+            closeCode_ = code;
+        writeNext();
+    }
+
     void readNext()
     {
         stream_.async_read(incoming_, [this, self = shared_from_this()](Error error, size_t) {
@@ -100,7 +104,11 @@ private:
                 notify(server_.handlers.onClose, client_, int{why.code}, std::string(why.reason.c_str()));
                 return;
             }
-            notify(server_.handlers.onText, client_, beast::buffers_to_string(incoming_.data()));
+            // The game speaks in text frames only; anything else is a fault of the client.
+            if (stream_.got_text())
+                notify(server_.handlers.onText, client_, beast::buffers_to_string(incoming_.data()));
+            else
+                refuse(websocket::close_code::unknown_data);
             incoming_.clear();
             readNext();
         });
@@ -108,11 +116,11 @@ private:
 
     void writeNext()
     {
-        if (writing_ || (outgoing_.empty() && !closeWanted_))
+        if (writing_ || (outgoing_.empty() && !closeCode_))
             return;
         writing_ = true;
         if (outgoing_.empty()) {
-            stream_.async_close(websocket::close_code::normal, [self = shared_from_this()](Error) { self->drop(); });
+            stream_.async_close(*closeCode_, [self = shared_from_this()](Error) { self->drop(); });
             return;
         }
         stream_.async_write(asio::buffer(outgoing_.front()), [this, self = shared_from_this()](Error error, size_t) {
@@ -130,7 +138,7 @@ private:
     beast::flat_buffer incoming_;
     std::deque<std::string> outgoing_;
     bool writing_ = false;
-    bool closeWanted_ = false;
+    std::optional<websocket::close_code> closeCode_;
 };
 
 void SocketServer::State::acceptNext()

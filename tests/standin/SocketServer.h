@@ -18,6 +18,7 @@ public:
     struct Handlers
     {
         std::function<void(Client)> onOpen;
+        /// A binary message goes nowhere: the server closes the connection with code 1003.
         std::function<void(Client, const std::string&)> onText;
         std::function<void(Client)> onPing;
         /// With the client's close code and reason; code 0 when the connection just broke.
