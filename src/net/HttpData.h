@@ -98,9 +98,10 @@ public:
     static int transferRecord(int act, int userId, const std::string& code, const ax::Data& record, Callback callback);
     static int getRewardRemain(int type, const std::string& data, Callback callback);
 
-private:
-    /// With the call's own fields in plain text.
+    /// Any call, with its own fields in plain text. A field named like a common one keeps the common value.
     static int call(API api, const Form& fields, Callback callback, const Http::Files& files = {});
+
+private:
     static void addCommonFields(Form& form);
     /// The first value of a name stays.
     static void addField(Form& form, const std::string& name, std::string_view value);

@@ -1,5 +1,6 @@
 #include "net/NetTest.h"
 
+#include "foundation/Language.h"
 #include "foundation/MemberState.h"
 #include "foundation/ProfileSqlite.h"
 #include "foundation/core/Digest.h"
@@ -116,6 +117,17 @@ TEST_F(HttpDataTest, CommonFieldsTravelEncipheredInFormsAndQueries)
     page.startDownload(api.server().url("/arena?") + H::getQueryString(), false, 10);
     loop.finishRequests();
     EXPECT_THAT(api.verify(api.server().requests("/arena").at(0).fields).value(), IsSupersetOf(expected));
+}
+
+TEST_F(HttpDataTest, ACallsOwnFieldsCannotReplaceCommonOnes)
+{
+    MemberState::loginKey = "ticket";
+    H::call(H::API::News, {{"l", "9"}, {"lkey", "forged"}, {"type", "2"}}, {});
+    loop.finishRequests();
+    const standin::ApiCall call = api.calls().at(0);
+    EXPECT_EQ(call.text("l"), std::to_string(Language::languageIndex));
+    EXPECT_EQ(call.text("lkey"), "ticket");
+    EXPECT_EQ(call.text("type"), "2");
 }
 
 TEST_F(HttpDataTest, WrongSecretsAreRefused)

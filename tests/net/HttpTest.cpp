@@ -45,6 +45,18 @@ TEST_F(HttpTest, BodiesAreDecipheredWhereTheyCanBe)
     }
 }
 
+TEST_F(HttpTest, ACallbackMaySendTheNextRequest)
+{
+    HttpData::getNews([this](bool success, std::string_view body) {
+        keepReply()(success, body);
+        HttpData::getPoint(keepReply());
+    });
+    loop.runUntil([&] { return replies.size() == 2; });
+    const auto calls = api.calls();
+    ASSERT_EQ(calls.size(), 2U);
+    EXPECT_EQ(calls[0].key + " " + calls[1].key, "U14 U30");
+}
+
 TEST_F(HttpTest, WithoutAnAddressTheFailureStillComesOnTheMainThread)
 {
     Configuration::set("UB1", "");

@@ -97,15 +97,16 @@ TEST_F(WSNetworkTest, BadFramesAreReportedAndTheRestArrivesInOrder)
 {
     WSNetwork* network = open();
     const std::string fragmented(5000, 'x');
-    for (const std::string& frame : {scrambled("????MWgood"), scrambled("0000XXtagless"), scrambled("0000M"),
-                                     std::string("not Base64!"), wrapFrame(fragmented)})
+    for (const std::string& frame : {scrambled("????MWgood"), scrambled("0000MW"), scrambled("0000XXtagless"),
+                                     scrambled("0000M"), std::string("not Base64!"), wrapFrame(fragmented)})
         server.send(1, frame);
     server.close(1);
     waitFor(STATUS::CLOSED);
 
     EXPECT_THAT(statuses, ElementsAre(STATUS::OPEN, STATUS::TAG_MISMATCH, STATUS::TAG_MISMATCH, STATUS::DECODE_FAILED,
                                       STATUS::CLOSED));
-    for (const std::string& expected : {std::string("good"), fragmented, std::string("--"), std::string()})
+    for (const std::string& expected :
+         {std::string("good"), std::string(), fragmented, std::string("--"), std::string()})
         EXPECT_EQ(network->popMessage(), expected);
 }
 
@@ -142,6 +143,45 @@ TEST_F(WSNetworkTest, AnAttemptKeepsItsInstanceUntilItIsCancelled)
 
     network->close();
     EXPECT_EQ(open(), network);
+    EXPECT_THAT(statuses, ElementsAre(STATUS::OPEN));
+}
+
+TEST_F(WSNetworkTest, ConnectingWithoutACallbackKeepsTheOneItHolds)
+{
+    WSNetwork* network = WSNetwork::acquire();
+    network->setStatusCallback([this](WSNetwork*, STATUS status) { statuses.push_back(status); });
+    network->connect(server.url(), {});
+    waitFor(STATUS::OPEN);
+    network->close();
+    waitFor(STATUS::CLOSED);
+
+    // The end of the connection has cleared it.
+    network->connect(server.url(), {});
+    loop.runUntil([&] { return network->isOpen(); });
+    network->send("second");
+    EXPECT_THAT(waitToHear(2), ElementsAre("1000 Normal closure", testing::_));
+    loop.step();
+    EXPECT_THAT(statuses, ElementsAre(STATUS::OPEN, STATUS::CLOSED));
+}
+
+TEST_F(WSNetworkTest, ACallbackMayClearItselfWhileItRuns)
+{
+    WSNetwork* network = WSNetwork::acquire();
+    // Too big for the function's own buffer, so that a callback called after its release reads freed memory.
+    const std::string name(100, 'n');
+    std::string heardBy;
+    network->connect(server.url(), [&, name](WSNetwork* self, STATUS status) {
+        self->setStatusCallback({});
+        heardBy = name;
+        statuses.push_back(status);
+    });
+    waitFor(STATUS::OPEN);
+    EXPECT_EQ(heardBy, name);
+
+    network->close();
+    EXPECT_EQ(waitToHear(1).back(), "1000 Normal closure");
+    loop.runUntil([&] { return WSNetwork::acquire() == network; });
+    loop.step();
     EXPECT_THAT(statuses, ElementsAre(STATUS::OPEN));
 }
 
