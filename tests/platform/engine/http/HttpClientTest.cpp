@@ -115,4 +115,30 @@ TEST(WebSocket, KeepsPingingWhileOpen)
     MainLoop().runUntil([&] { return pings >= 3; });
 }
 
+// Its owner learns of the end in `onClose`, and until then may still take the connection for open.
+TEST(WebSocket, RefusesToSendOnceItHasEnded)
+{
+    standin::SocketServer server({.onOpen = [&](int client) { server.drop(client); }});
+    std::atomic<WebSocket*> self = nullptr;
+    // The connection may open before the socket is made.
+    const auto sendOn = [&](const char* text) {
+        while (!self)
+            std::this_thread::yield();
+        return self.load()->send(text);
+    };
+    std::atomic<int> sentWhileOpen = -1;
+    std::atomic<int> sentAtTheEnd = -1;
+    const auto socket = std::make_unique<WebSocket>(server.url(), 5s,
+                                                    WebSocket::Handlers{
+                                                        .onOpen = [&] { sentWhileOpen = sendOn("open"); },
+                                                        .onMessage = [](std::string) {},
+                                                        .onClose = [&] { sentAtTheEnd = sendOn("closed"); },
+                                                        .onError = [] { FAIL(); },
+                                                    });
+    self = socket.get();
+    MainLoop().runUntil([&] { return sentAtTheEnd >= 0; });
+    EXPECT_EQ(sentWhileOpen, 1);
+    EXPECT_EQ(sentAtTheEnd, 0);
+}
+
 } // namespace
