@@ -11,6 +11,7 @@ class WebViewImpl;
 /// Shows web pages over its content size, at one CSS pixel for each pixel of the window. The browser is a program of
 /// its own, which starts once the widget is on stage; what is asked of it earlier is kept until it is ready. A click
 /// gives the page the keyboard, until a click elsewhere. A callback may remove the widget, and none comes after that.
+/// Children of the widget are drawn over the page.
 class WebView : public Widget
 {
 public:
@@ -28,6 +29,8 @@ public:
 
     /// Whether pages can be shown on this machine. Without the runtime, a view says what to install.
     static bool checkWebView2Runtime();
+    /// The browser program's process while one runs, else 0.
+    int getBrowserProcessId() const;
 
     void loadURL(std::string_view url) { loadURLClearCache(url, false); }
     void loadURLClearCache(std::string_view url, bool cleanCachedData);
@@ -60,6 +63,7 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    void setVisible(bool visible) override;
     void update(float dt) override;
     void draw(Renderer& renderer, const AffineTransform& transform) override;
 
@@ -72,7 +76,13 @@ protected:
 private:
     WebView();
 
+    void listenToWheel();
+    void takeKeyboard();
+    void releaseKeyboard();
+
     std::unique_ptr<WebViewImpl> impl_;
+    EventListener* keyListener_ = nullptr;
+    EventListener* outsideListener_ = nullptr;
 };
 
 } // namespace ax::ui

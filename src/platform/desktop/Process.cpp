@@ -17,7 +17,8 @@ constinit std::mutex launchedMutex;
 /// Those not yet seen to have ended.
 constinit std::vector<pid_t> launched;
 
-std::optional<pid_t> spawn(const CommandLine& command, int output, short flags)
+/// The program reads from the input, or from nothing when it is -1, and writes to the output.
+std::optional<pid_t> spawn(const CommandLine& command, int input, int output, short flags)
 {
     std::vector<char*> arguments;
     for (const std::string& word : command)
@@ -27,7 +28,10 @@ std::optional<pid_t> spawn(const CommandLine& command, int output, short flags)
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_adddup2(&files, output, STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (input < 0)
+        posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    else
+        posix_spawn_file_actions_adddup2(&files, input, STDIN_FILENO);
     posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
 
     // Signals that the game ignores would stay ignored in the program.
@@ -78,7 +82,7 @@ std::optional<std::string> runProgram(const CommandLine& command)
         return std::nullopt;
     const auto [readEnd, writeEnd] = pipeEnds;
 
-    const auto process = spawn(command, writeEnd, 0);
+    const auto process = spawn(command, -1, writeEnd, 0);
     close(writeEnd);
     std::string output = readToEnd(readEnd);
     close(readEnd);
@@ -91,8 +95,21 @@ bool launchProgram(const CommandLine& command)
 {
     const std::scoped_lock lock(launchedMutex);
     std::erase_if(launched, [](pid_t earlier) { return waitpid(earlier, nullptr, WNOHANG) != 0; });
-    const auto process = spawn(command, STDERR_FILENO, POSIX_SPAWN_SETSID);
+    const auto process = spawn(command, -1, STDERR_FILENO, POSIX_SPAWN_SETSID);
     if (process)
         launched.push_back(*process);
     return process.has_value();
+}
+
+std::optional<int> startConnected(const CommandLine& command, int socket)
+{
+    return spawn(command, socket, socket, 0);
+}
+
+void stopProgram(int process)
+{
+    if (process <= 0)
+        return;
+    kill(process, SIGTERM);
+    TEMP_FAILURE_RETRY(waitpid(process, nullptr, 0));
 }

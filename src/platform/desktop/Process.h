@@ -17,3 +17,8 @@ std::optional<std::string> runProgram(const CommandLine& command);
 
 /// Does not wait, and lets the program outlive the game. False when it did not start.
 bool launchProgram(const CommandLine& command);
+
+/// Does not wait. The program reads from the socket and writes to it. Its process id, or nothing when it did not start.
+std::optional<int> startConnected(const CommandLine& command, int socket);
+/// Ends a program that `startConnected` started, and waits until it has.
+void stopProgram(int process);

@@ -31,6 +31,11 @@ constexpr TableEntry kStringTable[] = {
     {ax::kOtherBuildString,
      {"或下載支援 OpenGL 3.3 的特別版：", "或下载支持 OpenGL 3.3 的特别版：",
       "Or download the special build for OpenGL 3.3:"}},
+    {ax::kWebRuntimeString,
+     {"此畫面需要安裝 WebKitGTK 才能顯示內容。\n請安裝套件 libwebkit2gtk-4.1-0 後再開啟。",
+      "此画面需要安装 WebKitGTK 才能显示内容。\n请安装软件包 libwebkit2gtk-4.1-0 后再打开。",
+      "This screen needs WebKitGTK to show its content.\nPlease install the package libwebkit2gtk-4.1-0 and open it "
+      "again."}},
 };
 
 std::string_view environment(const char* name)

@@ -17,6 +17,7 @@ enum ResourceString {
     kGraphicsDriverString = 207,
     /// Comes before the address of a build for older graphics.
     kOtherBuildString = 208,
+    kWebRuntimeString = 209,
 };
 
 /// In the system's language; empty for an unknown id.
