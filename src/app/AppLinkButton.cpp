@@ -2,6 +2,7 @@
 
 #include "app/BaseScene.h"
 #include "platform/engine/window/Application.h"
+#include "scenes/KOL.h"
 #include "widgets/Buttons.h"
 #include "widgets/pictures/CDownloadSprite.h"
 
@@ -11,9 +12,12 @@ namespace {
 
 constexpr int kLinkButtonZ = 88888;
 
-void follow(const LinkEntry& link)
+void follow(BaseScene* scene, const LinkEntry& link)
 {
-    ax::Application::openURL(link.linkUrl);
+    if (link.kind == LinkEntry::Kind::FeaturedPage)
+        KOL::showPage(scene, link.linkUrl, link.text);
+    else
+        ax::Application::openURL(link.linkUrl);
 }
 
 } // namespace
@@ -28,6 +32,6 @@ void App::createLinkButton(BaseScene* scene)
     picture->setContentSize(link->size);
     const ButtonSpec spec{
         .position = link->position, .size = link->size, .name = "link", .z = kLinkButtonZ, .feedback = false};
-    scene->addChild(setUpButton(CButton::create(picture), spec, [entry = *link] { follow(entry); }));
+    scene->addChild(setUpButton(CButton::create(picture), spec, [scene, entry = *link] { follow(scene, entry); }));
     picture->startDownload(link->pictureUrl, true, CDownloadSprite::kOneDay);
 }

@@ -3,6 +3,7 @@
 #include "dialogs/DialogMessage.h"
 #include "foundation/Language.h"
 #include "platform/engine/window/Application.h"
+#include "scenes/KOL.h"
 #include "widgets/Toast.h"
 
 #include <climits>
@@ -25,6 +26,12 @@ bool setContent(DialogMessage& dialog, const NoticeEntry& notice)
     switch (notice.type) {
     case NoticeType::Text:
         dialog.setText(notice.text);
+        return true;
+    case NoticeType::Html:
+        dialog.setHtml(notice.text);
+        return true;
+    case NoticeType::WebPage:
+        dialog.setUrl(notice.text);
         return true;
     case NoticeType::BrowserLink:
         dialog.setText(localized("txt_openbrowser") + "\n" + notice.text);
@@ -80,6 +87,11 @@ bool BaseScene::queueNotice()
 
 bool BaseScene::openNotice(const NoticeEntry& notice)
 {
+    if (notice.type == NoticeType::FeaturedPage) {
+        // The page covers the scene; what waits comes after it.
+        KOL::showPage(this, notice.text, notice.title, [this] { releaseQueues(); });
+        return true;
+    }
     const bool asks = notice.type == NoticeType::BrowserLink;
     DialogMessage* dialog = DialogMessage::createDialog(this, DialogMessage::kOk | (asks ? DialogMessage::kCancel : 0));
     if (!setContent(*dialog, notice))

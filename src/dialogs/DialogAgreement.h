@@ -3,6 +3,11 @@
 #include "dialogs/BaseDialog.h"
 #include "net/CDownload.h"
 
+#include <array>
+
+namespace ax {
+class Label;
+}
 namespace ax::ui {
 class WebView;
 }
@@ -39,6 +44,7 @@ private:
     Mode mode_;
     size_t currentPage_ = 0;
     ax::Node* underline_ = nullptr;
+    std::array<ax::Label*, 3> tabLabels_{};
     ax::ui::WebView* content_ = nullptr;
     CDownload download_;
 };

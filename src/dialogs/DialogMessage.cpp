@@ -1,9 +1,11 @@
 #include "dialogs/DialogMessage.h"
 
 #include "app/App.h"
+#include "engine_ext/web/WebView.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/render/ProgressTimer.h"
 #include "widgets/Buttons.h"
+#include "widgets/WebPages.h"
 #include "widgets/pictures/CDownloadSprite.h"
 
 namespace {
@@ -15,12 +17,6 @@ constexpr float kConfirmX = 571;
 constexpr float kCancelX = 274;
 constexpr int kPictureMaxAge = 24 * 60 * 60;
 
-constexpr LabelSpec kTitle{.size = 42,
-                           .outline = kBlackOutline,
-                           .position = {421, 536},
-                           .anchor = ax::Vec2::ANCHOR_MIDDLE_BOTTOM,
-                           .box = {760, 68},
-                           .name = "title"};
 constexpr LabelSpec kText{.size = 40, .color = ax::Color4B::BLACK, .fill = kMessageArea, .name = "text"};
 
 constexpr uint8_t kConfirming = DialogMessage::kOk | DialogMessage::kAgree;
@@ -112,6 +108,30 @@ void DialogMessage::setImage(const std::string& url)
     CDownloadSprite* picture = addPlaced(this, CDownloadSprite::create(), Placement::filling(kMessageArea));
     picture->setName("picture");
     picture->startDownload(url, true, kPictureMaxAge);
+}
+
+void DialogMessage::setHtml(const std::string& html)
+{
+    addPage()->loadHTMLString(html);
+}
+
+void DialogMessage::setUrl(const std::string& url)
+{
+    addPage()->loadURL(url);
+}
+
+ax::ui::WebView* DialogMessage::addPage()
+{
+    if (!page_)
+        page_ = addWebPage(this, kMessageArea, "page");
+    return page_;
+}
+
+void DialogMessage::hide(ax::ActionInterval* action)
+{
+    if (page_ && isShown())
+        page_->setVisible(false);
+    ResultDialog::hide(action);
 }
 
 void DialogMessage::setButtonDelay(uint8_t button, int seconds)

@@ -206,14 +206,21 @@ void WebView::takeKeyboard()
     // Every key goes to the page, so that none also reaches a dialog behind it.
     auto* keys = EventListenerKeyboard::create();
     keys->onKeyPressed = keys->onKeyRepeated = [this](EventKeyboard::KeyCode key, EventKeyboard* event) {
+        // A page that went out of sight with what holds it gives the keys back.
+        if (!isVisible(true))
+            return releaseKeyboard();
         event->stopPropagation();
         impl_->sendKey(key, true, event->getModifiers());
     };
     keys->onKeyReleased = [this](EventKeyboard::KeyCode key, EventKeyboard* event) {
+        if (!isVisible(true))
+            return releaseKeyboard();
         event->stopPropagation();
         impl_->sendKey(key, false, event->getModifiers());
     };
     keys->onText = [this](EventText* event) {
+        if (!isVisible(true))
+            return releaseKeyboard();
         event->stopPropagation();
         impl_->sendText(event->getText());
     };

@@ -1,0 +1,230 @@
+#include "dialogs/DialogAgreement.h"
+
+#include "app/App.h"
+#include "app/RemoteSettings.h"
+#include "dialogs/DialogMessage.h"
+#include "engine_ext/web/WebView.h"
+#include "foundation/FilePack.h"
+#include "foundation/Language.h"
+#include "foundation/core/Digest.h"
+#include "foundation/core/Function.h"
+#include "platform/engine/actions/Actions.h"
+#include "platform/engine/base/FileUtils.h"
+#include "platform/engine/render/DrawNode.h"
+#include "widgets/Buttons.h"
+#include "widgets/WebPages.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+namespace {
+
+struct TermsPage
+{
+    std::string_view tab;
+    std::string_view label;
+    std::string_view logo;
+    float logoScale;
+    const std::string* address;
+    /// The game's own copy, after the language's file name: "en_us_rule".
+    std::string_view stem;
+    float x;
+};
+
+const std::array<TermsPage, 3> kPages{{
+    {"agreement", "agreement_user", "logo_agreement", 0.33f, &RemoteSettings::agreementUrl, "agreement", 160},
+    {"privacy", "agreement_privacy", "logo_privacy", 0.35f, &RemoteSettings::privacyUrl, "privacy", 431},
+    {"rule", "agreement_rule", "logo_rule", 0.33f, &RemoteSettings::ruleUrl, "rule", 690},
+}};
+
+constexpr float kTabY = 505;
+constexpr ax::Size kTabSize{240, 60};
+constexpr ax::Vec2 kLogoPlace{25, 30};
+constexpr int kFirstTabFocus = 3;
+constexpr ax::Color4B kCurrentTab{205, 11, 59, 255};
+constexpr ax::Color4B kOtherTab{44, 106, 205, 255};
+constexpr float kUnderlineWidth = 180;
+constexpr float kUnderlineSlideSeconds = 0.5f;
+constexpr ax::Rect kContentArea{30, 104, 781, 368};
+constexpr float kButtonY = 62;
+constexpr int kDownloadSeconds = 10;
+/// A page once downloaded stays as it was.
+constexpr int kNeverExpires = -1;
+
+constexpr LabelSpec kTabLabel{.size = 30,
+                              .color = kOtherTab,
+                              .position = {60, 10},
+                              .anchor = ax::Vec2::ANCHOR_BOTTOM_LEFT,
+                              .box = {180, 40},
+                              .align = Align::Left,
+                              .name = "title"};
+
+std::string languageStem()
+{
+    switch (Language::languageIndex) {
+    case Language::kSimplifiedChinese:
+        return "zh_hans";
+    case Language::kEnglish:
+        return "en_us";
+    default:
+        return "zh_hant";
+    }
+}
+
+std::string withLanguage(const std::string& address)
+{
+    const char separator = address.find('?') == std::string::npos ? '?' : '&';
+    return fmt::format("{}{}l={}", address, separator, Language::languageIndex);
+}
+
+std::string localCopy(const TermsPage& page)
+{
+    const std::string stem = languageStem() + "_" + std::string(page.stem);
+    FilePack pack;
+    const ax::Data bytes = pack.open("language")
+                               ? pack.getFileData(stem)
+                               : ax::FileUtils::getInstance()->getDataFromFile("language/" + stem + ".html");
+    return std::string(bytes.text());
+}
+
+} // namespace
+
+DialogAgreement* DialogAgreement::createDialog(BaseScene* scene, Mode mode)
+{
+    return ax::autoreleased(new DialogAgreement(scene, mode));
+}
+
+DialogAgreement::DialogAgreement(BaseScene* scene, Mode mode) : ResultDialog(scene), mode_(mode)
+{
+    setName("terms");
+}
+
+bool DialogAgreement::create()
+{
+    setBackground("dialog1.png");
+    addLabel(this, localized("app_name"), DialogMessage::kTitle);
+    addButtons();
+    for (size_t page = 0; page < kPages.size(); ++page)
+        addTab(page);
+    auto* line = ax::DrawNode::create();
+    line->drawLine({0, 0}, {kUnderlineWidth, 0}, ax::Color4B::BLACK, 2);
+    line->setName("line");
+    addChild(underline_ = line);
+    content_ = addWebPage(this, kContentArea, "content");
+    markTab(0);
+    if (Node* first = getChildByName(kPages[0].tab))
+        underline_->setPosition(first->getBoundingBox().getMinX() + 30, first->getBoundingBox().getMinY() - 2);
+    pageContent(0);
+    App::playSound(SOUNDID::DialogOpen);
+    return true;
+}
+
+void DialogAgreement::addButtons()
+{
+    if (mode_ == Mode::ReadOnly) {
+        ButtonSpec ok = okButtonAt({getWidth() / 2, kButtonY});
+        ok.tag = DialogMessage::kOk;
+        addButton(this, ok, [this] { onButtonOK(); });
+        return;
+    }
+    ButtonSpec agree = okButtonAt({571, kButtonY});
+    agree.frames = "btnagree";
+    agree.tag = DialogMessage::kAgree;
+    addButton(this, agree, [this] { onButtonOK(); });
+    ButtonSpec disagree = cancelButtonAt({274, kButtonY});
+    disagree.frames = "btndisagree";
+    disagree.tag = DialogMessage::kDisagree;
+    addButton(this, disagree, [this] { onButtonCancel(); });
+}
+
+void DialogAgreement::addTab(size_t page)
+{
+    const TermsPage& terms = kPages[page];
+    auto* face = ax::Node::create();
+    face->setContentSize(kTabSize);
+    addSprite(face, atlasMisc, terms.logo, {.position = kLogoPlace, .scale = terms.logoScale});
+    tabLabels_[page] = addLabel(face, localized(terms.label), kTabLabel);
+    const ButtonSpec spec{
+        .position = {terms.x, kTabY}, .name = terms.tab, .focusOrder = kFirstTabFocus + static_cast<int>(page)};
+    addChild(setUpButton(CButton::create(face), spec, [this, page] {
+        currentPage_ = page;
+        pageContent(page);
+    }));
+}
+
+void DialogAgreement::markTab(size_t page)
+{
+    for (size_t each = 0; each < kPages.size(); ++each) {
+        Node* tab = getChildByName(kPages[each].tab);
+        if (!tab)
+            continue;
+        tabLabels_[each]->setTextColor(each == page ? kCurrentTab : kOtherTab);
+        if (each == page && underline_) {
+            const ax::Rect box = tab->getBoundingBox();
+            underline_->stopAllActions();
+            underline_->runAction(ax::EaseBackInOut::create(
+                ax::MoveTo::create(kUnderlineSlideSeconds, {box.getMinX() + 30, box.getMinY() - 2})));
+        }
+    }
+}
+
+void DialogAgreement::pageContent(size_t page)
+{
+    markTab(page);
+    currentPage_ = page;
+    const std::string& address = *kPages[page].address;
+    if (address.empty())
+        return content_->loadHTMLString(localCopy(kPages[page]));
+
+    const std::string full = withLanguage(address);
+    const std::string cacheName = md5Hex(full);
+    if (const ax::Data cached = Function::getCacheFile(cacheName, kNeverExpires); !cached.empty())
+        return content_->loadHTMLString(std::string(cached.text()));
+    // One download at a time: a tab chosen meanwhile is loaded when it has ended.
+    if (download_.isDownloading())
+        return;
+    download_.onResult = [this, page, cacheName](CDownload*, bool success, std::string_view bytes) {
+        onDownloadResult(page, cacheName, success, bytes);
+    };
+    download_.startDownload(full, false, kDownloadSeconds);
+}
+
+void DialogAgreement::onDownloadResult(size_t page, const std::string& cacheName, bool success, std::string_view bytes)
+{
+    const bool usable = success && !bytes.empty();
+    if (usable)
+        Function::putCacheFile(cacheName, bytes);
+    if (page != currentPage_)
+        return pageContent(currentPage_);
+    content_->loadHTMLString(usable ? std::string(bytes) : localCopy(kPages[page]));
+}
+
+void DialogAgreement::onButtonOK()
+{
+    acknowledgeInput();
+    content_->setVisible(false);
+    if (mode_ == Mode::ReadOnly)
+        return finish(DialogResult::Confirm);
+    askToConfirm();
+}
+
+void DialogAgreement::askToConfirm()
+{
+    auto* box = DialogMessage::createDialog(getScene(), DialogMessage::kOk | DialogMessage::kCancel,
+                                            localized("app_name"), localized("txt_agreement"));
+    box->onResult = [self = ax::RefPtr<DialogAgreement>(this)](DialogMessage*, DialogResult result) {
+        if (result == DialogResult::Confirm)
+            self->finish(DialogResult::Confirm);
+        else
+            self->content_->setVisible(true);
+    };
+    box->show();
+}
+
+void DialogAgreement::onButtonCancel()
+{
+    acknowledgeInput();
+    content_->setVisible(false);
+    finish(DialogResult::Cancel);
+}

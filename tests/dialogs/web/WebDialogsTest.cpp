@@ -1,0 +1,285 @@
+#include "app/LinkEntry.h"
+#include "app/NoticeEntry.h"
+#include "app/RemoteSettings.h"
+#include "app/SceneId.h"
+#include "dialogs/DialogAgreement.h"
+#include "dialogs/DialogEdgeInstall.h"
+#include "dialogs/DialogMessage.h"
+#include "engine_ext/web/WebView.h"
+#include "foundation/core/Digest.h"
+#include "foundation/core/Function.h"
+#include "platform/desktop/BrowserProcess.h"
+#include "platform/engine/base/FileUtils.h"
+#include "platform/engine/scene/EventDispatcher.h"
+#include "platform/engine/text/Label.h"
+#include "scenes/KOL.h"
+#include "standin/WebServer.h"
+#include "support/game/Game.h"
+#include "widgets/CButton.h"
+
+namespace {
+
+using enum DialogResult;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr float kPageSeconds = 30;
+
+standin::WebReply html(std::string body, std::chrono::milliseconds delay = {})
+{
+    return {.body = std::move(body), .contentType = "text/html; charset=utf-8", .delay = delay};
+}
+
+std::string cached(const std::string& address)
+{
+    return std::string(Function::getCacheFile(md5Hex(address), -1).text());
+}
+
+std::string shipped(const std::string& stem)
+{
+    return std::string(ax::FileUtils::getInstance()->getDataFromFile("language/" + stem + ".html").text());
+}
+
+struct WebDialogsTest : testing::Test
+{
+    ~WebDialogsTest() override
+    {
+        RemoteSettings::agreementUrl.clear();
+        RemoteSettings::privacyUrl.clear();
+        RemoteSettings::ruleUrl.clear();
+        RemoteSettings::featured = {};
+        BrowserProcess::setProgram({});
+    }
+
+    template <class Dialog>
+    Dialog* show(Dialog* dialog)
+    {
+        dialog->onResult = [this](Dialog*, DialogResult result, auto...) { reports.push_back(result); };
+        return game.open(dialog);
+    }
+
+    ax::ui::WebView* page(std::string_view name) { return game.find<ax::ui::WebView>(name); }
+
+    /// Until the page has loaded what it was given, and a little more for its picture to arrive.
+    void awaitPage(ax::ui::WebView* view)
+    {
+        game.awaitUntil([&] { return !view->isLoading(); }, kPageSeconds);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        game.awaitUntil([&] { return std::chrono::steady_clock::now() >= until; });
+    }
+
+    Game game;
+    standin::WebServer server;
+    std::vector<DialogResult> reports;
+};
+
+TEST_F(WebDialogsTest, TermsTabsShowAndCacheEachPageUnderItsOwnNameAndAgreeingAsksOnce)
+{
+    server.serve("/agreement", html("<p>agreement</p>", std::chrono::milliseconds(1500)));
+    server.serve("/privacy", html("<p>privacy</p>"));
+    RemoteSettings::agreementUrl = server.url("/agreement");
+    RemoteSettings::privacyUrl = server.url("/privacy?v=3");
+    // Not served: the server answers 404.
+    RemoteSettings::ruleUrl = server.url("/rule");
+    auto* dialog = show(DialogAgreement::createDialog(game.scene(), DialogAgreement::Mode::MustAccept));
+    ax::ui::WebView* content = page("content");
+
+    // The privacy tab is chosen while the agreement is still on its way.
+    game.click("privacy");
+    game.awaitUntil([&] { return !server.requests("/privacy").empty(); }, kPageSeconds);
+    EXPECT_EQ(content->getRequestedContent(), "<p>privacy</p>");
+    EXPECT_EQ(cached(server.url("/agreement?l=2")), "<p>agreement</p>");
+    EXPECT_EQ(cached(server.url("/privacy?v=3&l=2")), "<p>privacy</p>");
+
+    game.click("agreement");
+    EXPECT_EQ(content->getRequestedContent(), "<p>agreement</p>");
+    std::vector<ax::Color4B> colours;
+    for (const char* tab : {"agreement", "privacy", "rule"})
+        colours.push_back(game.find<ax::Label>(std::string(tab) + "/title")->getTextColor());
+    EXPECT_THAT(colours, ElementsAre(ax::Color4B{205, 11, 59, 255}, ax::Color4B{44, 106, 205, 255},
+                                     ax::Color4B{44, 106, 205, 255}));
+    EXPECT_EQ(server.requests("/agreement").size(), 1u);
+
+    game.click("rule");
+    game.awaitUntil([&] { return content->getRequestedContent() == shipped("en_us_rule"); }, kPageSeconds);
+    EXPECT_TRUE(cached(server.url("/rule?l=2")).empty());
+
+    game.click("ok");
+    EXPECT_FALSE(content->isVisible());
+    game.waitForDialog<DialogMessage>();
+    game.click("cancel");
+    game.waitUntilGone("messageBox");
+    EXPECT_EQ(game.dialog(), dialog);
+    EXPECT_TRUE(content->isVisible());
+    EXPECT_THAT(reports, IsEmpty());
+
+    game.click("ok");
+    game.waitForDialog<DialogMessage>();
+    game.click("ok");
+    game.waitUntilNoDialog();
+    EXPECT_THAT(reports, ElementsAre(Confirm));
+}
+
+TEST_F(WebDialogsTest, TheTermsPageIsDrawnInsideItsDialogAndEscapeDeclines)
+{
+    auto* dialog = show(DialogAgreement::createDialog(game.scene(), DialogAgreement::Mode::ReadOnly));
+    ax::ui::WebView* content = page("content");
+    EXPECT_EQ(content->getRequestedContent(), shipped("en_us_agreement"));
+    awaitPage(content);
+    game.screenshot("terms-page");
+    // The page's own paper, not the dialog's, lies under the middle of the view.
+    EXPECT_PRED2(looksLike, game.pixel(Journey::centerOf(content)), (ax::Color4B{251, 247, 236, 255}));
+    EXPECT_EQ(game.dialog(), dialog);
+    game.press(KeyCode::KEY_ESCAPE);
+    game.waitUntilNoDialog();
+    EXPECT_THAT(reports, ElementsAre(Cancel));
+
+    App::loadLanguage(Language::kTraditionalChinese);
+    App::loadLocaleAtlas();
+    show(DialogAgreement::createDialog(game.scene(), DialogAgreement::Mode::ReadOnly));
+    game.click("rule");
+    content = page("content");
+    EXPECT_EQ(content->getRequestedContent(), shipped("zh_hant_rule"));
+    awaitPage(content);
+    game.screenshot("rules-page");
+}
+
+TEST_F(WebDialogsTest, ThePromptConfirmsOnlyOnceThePackageIsThere)
+{
+    BrowserProcess::setProgram("/nonexistent/zelomar-web");
+    show(DialogEdgeInstall::createDialog(game.scene()));
+    game.screenshot("web-package-prompt");
+    EXPECT_THAT(game.text("text"), HasSubstr("libwebkit2gtk-4.1-0"));
+    game.click("ok");
+    game.click("link");
+    EXPECT_THAT(game.desktop().openedUrls, ElementsAre(std::string(ax::ui::WebView::kRuntimePage)));
+    EXPECT_NE(game.dialog<DialogEdgeInstall>(), nullptr);
+    EXPECT_THAT(reports, IsEmpty());
+
+    BrowserProcess::setProgram({});
+    game.press(KeyCode::KEY_ENTER);
+    game.waitUntilNoDialog();
+    EXPECT_THAT(reports, ElementsAre(Confirm));
+
+    show(DialogEdgeInstall::createDialog(game.scene()));
+    game.press(KeyCode::KEY_ESCAPE);
+    game.waitUntilNoDialog();
+    EXPECT_THAT(reports, ElementsAre(Confirm, Cancel));
+}
+
+TEST_F(WebDialogsTest, AMessagePageLeavesTheGamesOwnLinksToTheGameAndGoesFirstWhenItCloses)
+{
+    auto* box = show(DialogMessage::createDialog(game.scene(), DialogMessage::kOk));
+    box->setTitle("News");
+    box->setHtml(R"(<body style="margin:0"><a href="url:https://example.test/news"
+                   style="display:block;height:400px">read</a></body>)");
+    ax::ui::WebView* view = page("page");
+    awaitPage(view);
+    game.click(Journey::centerOf(view));
+    game.awaitUntil([&] { return !game.desktop().openedUrls.empty(); }, kPageSeconds);
+    EXPECT_THAT(game.desktop().openedUrls, ElementsAre("https://example.test/news"));
+    EXPECT_THAT(view->getRequestedContent(), HasSubstr("read"));
+
+    game.click("ok");
+    EXPECT_FALSE(view->isVisible());
+    game.waitUntilNoDialog();
+}
+
+TEST_F(WebDialogsTest, NoticesShowPagesAndAFeaturedPageHoldsTheQueueUntilItCloses)
+{
+    server.serve("/notice", html("<p>notice</p>"));
+    game.scene()->showNotice(NoticeType::Html, "One", "<p>one</p>");
+    game.scene()->showNotice(NoticeType::WebPage, "Two", server.url("/notice"));
+    game.scene()->showNotice(NoticeType::FeaturedPage, "Three", server.url("/notice"));
+    game.scene()->showNotice(NoticeType::Text, "Four", "four");
+
+    const auto awaitNotice = [&](std::string_view title) {
+        game.waitUntil([&] { return game.dialog<DialogMessage>() && game.text("title") == title; });
+        game.advance(0.35f);
+    };
+    awaitNotice("One");
+    EXPECT_EQ(page("page")->getRequestedContent(), "<p>one</p>");
+    game.click("ok");
+    awaitNotice("Two");
+    EXPECT_EQ(page("page")->getRequestedContent(), server.url("/notice"));
+    game.click("ok");
+
+    game.waitFor("KOL");
+    EXPECT_EQ(page("webview")->getRequestedContent(), server.url("/notice"));
+    game.advance(2);
+    EXPECT_EQ(game.dialog(), nullptr);
+    EXPECT_FALSE(KOL::closeByKey(game.scene()));
+    game.waitUntilGone("KOL");
+    awaitNotice("Four");
+    EXPECT_EQ(game.text("text"), "four");
+}
+
+TEST_F(WebDialogsTest, TheFeaturedPageCountsItsDelayDownBeforeEscapeClosesIt)
+{
+    server.serve("/featured", html("<body style='background:#0F5A45'></body>"));
+    RemoteSettings::featured = {.closeDelay = 5, .contentUrl = server.url("/featured"), .text = "Player of the week"};
+    KOL::shownOnce = false;
+    int closed = 0;
+    auto* escape = ax::EventListenerKeyboard::create();
+    escape->onKeyPressed = [&](KeyCode key, ax::Event*) {
+        if (key == KeyCode::KEY_ESCAPE)
+            KOL::closeByKey(game.scene());
+    };
+    game.director().getEventDispatcher()->addEventListenerWithFixedPriority(escape, 1);
+
+    KOL::showKOL(game.scene(), [&] { ++closed; });
+    KOL::showKOL(game.scene(), [&] { closed += 100; });
+    std::vector<std::string> counted{game.text("KOL/countdown")};
+    for (int second = 1; second < 5; ++second) {
+        game.advance(1);
+        if (second == 2)
+            game.screenshot("featured-page-countdown");
+        counted.push_back(game.text("KOL/countdown"));
+        game.press(KeyCode::KEY_ESCAPE);
+    }
+    EXPECT_THAT(counted, ElementsAre("5s", "4s", "3s", "2s", "1s"));
+    awaitPage(page("webview"));
+    game.screenshot("featured-page");
+    game.advance(1.1f);
+    EXPECT_EQ(game.find("KOL/countdown"), nullptr);
+    EXPECT_EQ(closed, 0);
+
+    game.press(KeyCode::KEY_ESCAPE);
+    game.waitUntilGone("KOL");
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(KOL::closeByKey(game.scene()));
+
+    // Only the first showing of a run holds the player.
+    KOL::showKOL(game.scene(), [&] { ++closed; });
+    EXPECT_TRUE(game.find<CButton>("KOL/Close")->isEnabled());
+    game.press(KeyCode::KEY_ESCAPE);
+    game.waitUntilGone("KOL");
+    EXPECT_EQ(closed, 2);
+}
+
+TEST_F(WebDialogsTest, ALinkButtonOfTheFeaturedKindOpensItsPageOverTheScene)
+{
+    const ax::Data logo = App::getFileData("other", "logo.png");
+    const std::string picture = server.serveFile("/logo.png", std::string(logo.text()));
+    App::links.push_back({static_cast<uint8_t>(SceneId::SelectConnect),
+                          LinkEntry::Kind::FeaturedPage,
+                          picture,
+                          server.url("/event"),
+                          "Spring event",
+                          {300, 200},
+                          {220, 92}});
+    App::createLinkButton(game.enter(BaseScene::create(SceneId::SelectConnect)));
+    App::links.clear();
+    game.awaitUntil([&] { return !server.requests("/logo.png").empty(); });
+    game.click({400, 240});
+    game.waitFor("KOL");
+    EXPECT_EQ(page("webview")->getRequestedContent(), server.url("/event"));
+    EXPECT_EQ(game.text("KOL/caption"), "Spring event");
+    EXPECT_THAT(game.desktop().openedUrls, IsEmpty());
+    // Its back button has no name, and it closes the panel at once.
+    EXPECT_FALSE(KOL::closeByKey(game.scene()));
+    game.waitUntilGone("KOL");
+}
+
+} // namespace
