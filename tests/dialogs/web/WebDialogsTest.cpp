@@ -6,6 +6,7 @@
 #include "dialogs/DialogEdgeInstall.h"
 #include "dialogs/DialogMessage.h"
 #include "engine_ext/web/WebView.h"
+#include "foundation/Configuration.h"
 #include "foundation/core/Digest.h"
 #include "foundation/core/Function.h"
 #include "platform/desktop/BrowserProcess.h"
@@ -256,6 +257,33 @@ TEST_F(WebDialogsTest, TheFeaturedPageCountsItsDelayDownBeforeEscapeClosesIt)
     game.press(KeyCode::KEY_ESCAPE);
     game.waitUntilGone("KOL");
     EXPECT_EQ(closed, 2);
+}
+
+TEST_F(WebDialogsTest, TheFeaturedPageReportsWhereItGoesOnceItsFirstPageHasLoaded)
+{
+    Configuration::set(Configuration::kReportUrl, server.url("/report"));
+    server.serve("/report", standin::WebReply{.body = "ok"});
+    server.serve("/featured", html(R"(<body style="margin:0"><a href="/next" style="display:block;height:200px">next</a>
+                                      <a href="https://example.test/shop" target="_blank">shop</a></body>)"));
+    server.serve("/next", html("<p>next</p>"));
+    RemoteSettings::featured = {.contentUrl = server.url("/featured"), .text = "Featured"};
+    KOL::showKOL(game.scene());
+    ax::ui::WebView* view = page("webview");
+    awaitPage(view);
+    const ax::Rect area = view->getBoundingBox();
+    const ax::Vec2 inFrame = view->getParent()->convertToWorldSpace(area.origin);
+    game.click(inFrame + ax::Vec2(40, area.size.height - 20));
+    game.awaitUntil([&] { return !server.requests("/next").empty(); }, kPageSeconds);
+    game.awaitUntil([&] { return server.requests("/report").size() == 1; }, kPageSeconds);
+    EXPECT_EQ(server.requests("/report").front().fields.at("url"), server.url("/next"));
+
+    game.awaitUntil([&] { return !view->isLoading(); }, kPageSeconds);
+    view->loadURL(server.url("/featured"));
+    awaitPage(view);
+    game.click(inFrame + ax::Vec2(20, area.size.height - 210));
+    game.awaitUntil([&] { return server.requests("/report").size() == 3; }, kPageSeconds);
+    EXPECT_EQ(server.requests("/report").back().fields.at("url"), "https://example.test/shop");
+    EXPECT_THAT(game.desktop().openedUrls, ElementsAre("https://example.test/shop"));
 }
 
 TEST_F(WebDialogsTest, ALinkButtonOfTheFeaturedKindOpensItsPageOverTheScene)
