@@ -10,6 +10,8 @@
 #include "widgets/Buttons.h"
 #include "widgets/CBlockNode.h"
 
+#include <fmt/format.h>
+
 #include <climits>
 
 namespace {
@@ -23,6 +25,15 @@ constexpr ax::Size kFrameSize{1086, 690};
 constexpr ax::Vec2 kBackPlace{-70, 630};
 constexpr ax::Rect kPageArea{23, 88, 1038, 580};
 constexpr float kFadeSeconds = 0.2f;
+
+constexpr int kHostFrames = 6;
+constexpr float kHostX = 100;
+constexpr float kHostDelay = 0.2f;
+constexpr float kHostFrameSeconds = 0.15f;
+constexpr float kHostPause = 1;
+// Above the fan, clear of the head.
+constexpr ax::Vec2 kHeartPlace{184, 168};
+constexpr float kHeartFadeSeconds = 0.6f;
 
 constexpr LabelSpec kCaption{.size = 40, .color = ax::Color4B::BLACK, .fill = {74, 15, 938, 59}, .name = "caption"};
 constexpr LabelSpec kCountdown{.size = 30, .anchor = ax::Vec2::ANCHOR_MIDDLE_TOP, .name = "countdown"};
@@ -61,6 +72,44 @@ private:
     bool closing_ = false;
 };
 
+/// The host at the lower left, from an atlas that comes with the panel's pictures; without it there is none.
+const Texture* hostAtlas()
+{
+    static Texture atlas;
+    static bool loaded = false;
+    if (!loaded) {
+        const ax::Data description = App::getFileData("other", "kolanim.xml");
+        const ax::Data image = App::getFileData("other", "kolanim.png");
+        loaded = !description.empty() && !image.empty() && atlas.loadFromData(description, image, "kolanim");
+    }
+    return loaded ? &atlas : nullptr;
+}
+
+void addHost(ax::Node* panel)
+{
+    const Texture* atlas = hostAtlas();
+    if (!atlas)
+        return;
+    ax::Vector<ax::SpriteFrame*> wave;
+    for (int frame = 1; frame <= kHostFrames; ++frame)
+        wave.push_back(atlas->createSprite(fmt::format("ADatc{}", frame))->getSpriteFrame());
+    ax::Sprite* host = atlas->createSprite("ADatc1");
+    const float width = ax::Director::getInstance()->getVisibleSize().width;
+    place(*host,
+          {.position = {(width - 1280) * 0.5f + kHostX, 0}, .anchor = ax::Vec2::ANCHOR_MIDDLE_BOTTOM, .name = "host"});
+    panel->addChild(host);
+    host->runAction(ax::Sequence::create(
+        ax::DelayTime::create(kHostDelay), ax::Animate::create(std::move(wave), kHostFrameSeconds),
+        ax::DelayTime::create(kHostPause), [host] {
+            ax::Sprite* heart = addSprite(host, atlasMisc, "ADatc0",
+                                          {.position = kHeartPlace, .anchor = ax::Vec2::ANCHOR_MIDDLE_BOTTOM});
+            heart->setOpacity(0);
+            heart->runAction(ax::FadeIn::create(kHeartFadeSeconds));
+            heart->runAction(ax::RepeatForever::create(ax::Sequence::create(
+                ax::RotateBy::create(1, 10), ax::RotateBy::create(2, -20), ax::RotateBy::create(1, 10))));
+        }));
+}
+
 struct PanelParts
 {
     KolPanel* panel;
@@ -94,6 +143,7 @@ PanelParts buildPanel(ax::Node* scene, const std::string& caption, KOL::ClosedCa
     page->setName("webview");
     page->setBackgroundColor(ax::Color4B::WHITE);
     addLabel(frame, caption, kCaption);
+    addHost(panel);
     scene->addChild(panel, kPanelZ);
     return {panel, frame, back, page};
 }

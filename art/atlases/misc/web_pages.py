@@ -11,4 +11,6 @@ def frames():
         "logo_privacy": badge(120, icon="shield", colour=BRIGHT_JADE),
         "logo_rule": badge(120, icon="book", colour=INDIGO),
         "edge": badge(96, icon="globe", colour=INDIGO),
+        # Held up by the host of the full-screen page.
+        "ADatc0": badge(64, icon="heart", colour=VERMILION),
     }

@@ -240,6 +240,7 @@ TEST_F(WebDialogsTest, TheFeaturedPageCountsItsDelayDownBeforeEscapeClosesIt)
         game.press(KeyCode::KEY_ESCAPE);
     }
     EXPECT_THAT(counted, ElementsAre("5s", "4s", "3s", "2s", "1s"));
+    EXPECT_NE(game.find("KOL/host"), nullptr);
     awaitPage(page("webview"));
     game.screenshot("featured-page");
     game.advance(1.1f);
