@@ -3,9 +3,19 @@
 #include "standin/Broadcast.h"
 #include "standin/Login.h"
 
+#include <fmt/format.h>
+
 namespace standin {
 
-StandIn::StandIn(int port, int gamePort) : api(port), game({}, gamePort), settings{{"UB1", api.baseUrl()}}
+namespace {
+
+// The second style of button, with the one of bamboo on it.
+constexpr int kServerLook = 0x0111;
+constexpr const char* kServerInfo = "Loopback";
+
+} // namespace
+
+StandIn::StandIn(int port, int gamePort) : api(port), game(members, gamePort), settings{{"UB1", api.baseUrl()}}
 {
     setUpServices();
 }
@@ -20,6 +30,9 @@ void StandIn::setUpServices()
 {
     serveBroadcast(api);
     serveLogin(*this);
+    api.answer("U16", resultXml(fmt::format(R"(<server id="{}" type="{}" port="{}" full="false">)"
+                                            "<host>127.0.0.1</host><info>{}</info></server>",
+                                            GameServer::kServerId, kServerLook, game.port(), kServerInfo)));
 }
 
 } // namespace standin

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "standin/GameServer.h"
 #include "standin/Members.h"
-#include "standin/SocketServer.h"
 #include "standin/WebApi.h"
 
 namespace standin {
@@ -17,8 +17,8 @@ public:
 
     Members members;
     WebApi api;
-    /// The game server's WebSocket, which the server list names.
-    SocketServer game;
+    /// Its address is in the server list.
+    GameServer game;
     /// The client's settings that lead to this server, such as "UB1".
     Fields settings;
 

@@ -1,0 +1,131 @@
+// Choosing a game server and signing in there.
+
+#include "foundation/MemberState.h"
+#include "foundation/OnlineState.h"
+#include "net/WSNetwork.h"
+#include "rules/MsgFields.h"
+#include "scenes/PageServer.h"
+#include "support/game/Game.h"
+
+using namespace testing;
+
+namespace {
+
+class ServerPage : public Test
+{
+protected:
+    ServerPage()
+    {
+        game.logIn();
+        menu = game.enter(BaseScene::create(SceneId::SelectConnect));
+        openPage();
+    }
+
+    void openPage()
+    {
+        page = game.add(PageServer::create(menu));
+        page->setPosition(640, 360);
+        game.awaitReplies();
+    }
+
+    standin::GameServer& server() { return game.standIn().game; }
+
+    std::vector<std::string> heard(MsgCode code)
+    {
+        std::vector<std::string> found;
+        std::ranges::copy_if(server().heard(), std::back_inserter(found),
+                             [code](const std::string& message) { return codeOf(message) == code; });
+        return found;
+    }
+
+    bool isIdle()
+    {
+        game.waitUntilGone("sceneLoading", 2);
+        return !OnlineState::currentNetwork;
+    }
+
+    Game game{{.server = true}};
+    BaseScene* menu = nullptr;
+    ax::RefPtr<PageServer> page;
+};
+
+TEST_F(ServerPage, SignsInAndLeavesTheConnectionToTheLobby)
+{
+    ASSERT_THAT(page->getServers(), SizeIs(1));
+    game.screenshot("server-page");
+    // The game server's count is the one that holds.
+    game.standIn().members.update(standin::Members::kDemoId, [](standin::Member& member) { member.points = 77777; });
+    game.click("server1");
+    game.awaitScene(SceneId::Lobby);
+
+    const std::vector<std::string> requests = heard(MsgCode::LoginRequest);
+    ASSERT_THAT(requests, SizeIs(1));
+    EXPECT_EQ(splitString(requests[0], "\x01")[2], "1234");
+    EXPECT_EQ(MemberState::userId.toUInt(), standin::Members::kDemoId);
+    EXPECT_EQ(MemberState::points.toUInt(), 77777u);
+    EXPECT_NE(OnlineState::serverUserId.toUInt(), 0u);
+    EXPECT_EQ(OnlineState::serverName, localized("server_1"));
+    ASSERT_TRUE(OnlineState::currentNetwork);
+    EXPECT_TRUE(OnlineState::currentNetwork->isOpen());
+}
+
+TEST_F(ServerPage, ShowsWhyTheServerRefuses)
+{
+    struct Case
+    {
+        uint32_t error;
+        std::string serverText;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {0x2af9, "ignored", localized("error_login_connectfailed")},
+        {0x2af8, "x", localized("error_login_failed") + " [11000]"},
+        {0x2b05, "", localized("error_login_noenoughtpoint")},
+    };
+    for (const Case& refusal : cases) {
+        server().refuseLogins(refusal.error, refusal.serverText);
+        game.click("server1");
+        game.awaitUntil([&] { return game.dialog() != nullptr; });
+        EXPECT_EQ(game.text("text"), refusal.shown);
+        EXPECT_TRUE(isIdle());
+        game.click("ok");
+        game.waitUntilNoDialog();
+    }
+    EXPECT_TRUE(OnlineState::mustLeaveServer);
+}
+
+TEST_F(ServerPage, GivesUpOnASilentServerAfterTwoProbes)
+{
+    App::keepAlive = 600;
+    server().fallSilent();
+    game.click("server1");
+    game.awaitUntil([&] { return !game.toast().empty(); }, 20);
+    EXPECT_EQ(game.toast(), localized("error_networkfailed"));
+    EXPECT_THAT(heard(MsgCode::AliveProbe), SizeIs(2));
+    EXPECT_TRUE(isIdle());
+}
+
+TEST_F(ServerPage, LeavingWhileConnectingEndsTheAttempt)
+{
+    server().fallSilent();
+    game.click("server1");
+    game.awaitUntil([] { return OnlineState::currentNetwork && OnlineState::currentNetwork->isOpen(); });
+    page->removeFromParent();
+    game.step();
+    EXPECT_TRUE(isIdle());
+
+    server().fallSilent(false);
+    openPage();
+    game.click("server1");
+    game.awaitScene(SceneId::Lobby);
+}
+
+TEST_F(ServerPage, ShowsThatThereIsNoServer)
+{
+    game.server().answer("U16", standin::resultXml({}, 3));
+    page->removeFromParent();
+    openPage();
+    EXPECT_EQ(game.text("noserver"), localized("txt_noserver"));
+}
+
+} // namespace
