@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/BaseScene.h"
 #include "assets/Global.h"
+#include "scenes/SceneLobby.h"
 
 namespace {
 
@@ -30,5 +31,5 @@ BaseScene* createMenuScene(MenuMode mode)
 
 BaseScene* createLobbyScene()
 {
-    return createWallpaperScene(SceneId::Lobby);
+    return SceneLobby::create();
 }

@@ -109,12 +109,7 @@ void DialogOptionOnline::addFieldFrame(const Rect& area)
 
 void DialogOptionOnline::onButtonPassword()
 {
-    DialogPassword* keypad = DialogPassword::createDialog(getScene(), localized("lobby_password"), password);
-    keypad->onResult = [self = RefPtr(this)](DialogPassword*, DialogResult result, const std::string& digits) {
-        if (result == DialogResult::Confirm)
-            self->showKeypadPassword(digits);
-    };
-    keypad->show();
+    DialogPassword::askFor(this, password, [this](const std::string& digits) { showKeypadPassword(digits); });
 }
 
 void DialogOptionOnline::showKeypadPassword(const std::string& digits)
@@ -130,5 +125,8 @@ void DialogOptionOnline::onButtonOK()
     note = noteBox_->getText();
     if (passwordBox_)
         password = passwordBox_->getText();
+    // A field that the player may not edit keeps the table's value, so that confirming changes nothing there.
+    if (!SessionSettings::passwordAllowed || !SessionSettings::ownIsMaster)
+        password = SessionSettings::password;
     ResultDialog::onButtonOK();
 }

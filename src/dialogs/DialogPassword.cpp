@@ -46,6 +46,18 @@ DialogPassword* DialogPassword::createDialog(BaseScene* scene, const std::string
     return ax::autoreleased(new DialogPassword(scene, title, text));
 }
 
+void DialogPassword::askFor(BaseDialog* owner, const std::string& digits,
+                            std::function<void(const std::string&)> onDigits)
+{
+    DialogPassword* keypad = createDialog(owner->getScene(), localized("lobby_password"), digits);
+    keypad->onResult = [kept = ax::RefPtr(owner), onDigits = std::move(onDigits)](DialogPassword*, DialogResult result,
+                                                                                  const std::string& entered) {
+        if (result == DialogResult::Confirm)
+            onDigits(entered);
+    };
+    keypad->show();
+}
+
 DialogPassword::DialogPassword(BaseScene* scene, const std::string& title, const std::string& text)
     : ResultDialog(scene), title_(title), digits_(text.substr(0, kMaxLength))
 {

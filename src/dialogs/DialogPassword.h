@@ -15,6 +15,9 @@ class DialogPassword : public ResultDialog<DialogPassword, const std::string&>
 public:
     /// `text` is what has been entered at first.
     static DialogPassword* createDialog(BaseScene* scene, const std::string& title, const std::string& text);
+    /// Asks for a table's password over another dialog, which it keeps alive meanwhile; only confirmed digits are
+    /// handed on.
+    static void askFor(BaseDialog* owner, const std::string& digits, std::function<void(const std::string&)> onDigits);
 
 protected:
     bool create() override;

@@ -17,6 +17,7 @@
 #include "platform/engine/window/Application.h"
 #include "rules/LoginMsg.h"
 #include "rules/MsgFields.h"
+#include "scenes/ServerPump.h"
 #include "table/CardImage.h"
 #include "widgets/Buttons.h"
 #include "widgets/CScrollText.h"
@@ -102,12 +103,6 @@ std::string loginRequest(uint32_t prompt)
                            .edition = std::string(App::edition),
                            .country = App::ipCountry}
         .build();
-}
-
-void send(const std::string& message)
-{
-    if (OnlineState::currentNetwork)
-        OnlineState::currentNetwork->send(message);
 }
 
 ax::DrawNode* makeDot(bool visible)
@@ -375,16 +370,16 @@ void PageServer::handleMessage(const std::string& message)
     switch (codeOf(message)) {
     case MsgCode::LoginPrompt:
         if (LoginMsgValue prompt; prompt.parse(message))
-            send(loginRequest(prompt.value));
+            ServerPump::send(loginRequest(prompt.value));
         break;
     case MsgCode::Challenge:
         if (LoginMsgValue challenge; challenge.parse(message))
-            send(LoginMsgAnswer{
+            ServerPump::send(LoginMsgAnswer{
                 .answer = handshakeAnswer(Configuration::get(Configuration::kHandshakePattern), challenge.value)}
-                     .build());
+                                 .build());
         break;
     case MsgCode::AliveCheck:
-        send(message);
+        ServerPump::send(message);
         break;
     case MsgCode::LoginAccepted:
         acceptLogin(message);
@@ -451,7 +446,7 @@ void PageServer::onKeepAlive()
             networkFailed();
             return;
         }
-        send(wire::write(MsgCode::AliveProbe));
+        ServerPump::send(wire::write(MsgCode::AliveProbe));
         ++misses_;
     }
     scheduleOnce([this](float) { onKeepAlive(); }, App::keepAlive / 1000.f, kKeepAliveTimer);

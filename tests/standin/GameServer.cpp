@@ -60,6 +60,13 @@ void GameServer::fallSilent(bool silent)
     silent_ = silent;
 }
 
+void GameServer::dropClients()
+{
+    const std::scoped_lock lock(mutex_);
+    for (const auto& [client, state] : clients_)
+        socket_.drop(client);
+}
+
 std::vector<std::string> GameServer::heard() const
 {
     const std::scoped_lock lock(mutex_);

@@ -34,6 +34,8 @@ public:
     void refuseLogins(uint32_t error, std::string text);
     /// Nothing more is sent, not even an answer to a probe, until it is told otherwise.
     void fallSilent(bool silent = true);
+    /// Cuts every connection without a word.
+    void dropClients();
     /// What the clients have sent so far, as game messages, oldest first.
     std::vector<std::string> heard() const;
 

@@ -1,0 +1,367 @@
+#include "scenes/SceneLobby.h"
+
+#include "app/App.h"
+#include "app/MenuScenes.h"
+#include "assets/Global.h"
+#include "dialogs/DialogMessage.h"
+#include "foundation/Language.h"
+#include "foundation/MemberState.h"
+#include "foundation/OnlineState.h"
+#include "foundation/ProfileSqlite.h"
+#include "foundation/core/Function.h"
+#include "foundation/core/Text.h"
+#include "net/WSNetwork.h"
+#include "platform/engine/actions/Actions.h"
+#include "platform/engine/render/ClippingNode.h"
+#include "rules/GameMsgOnline.h"
+#include "rules/MsgFields.h"
+#include "scenes/ServerPump.h"
+#include "widgets/Avatar.h"
+#include "widgets/Buttons.h"
+#include "widgets/CScrollText.h"
+#include "widgets/ListView.h"
+#include "widgets/MenuPage.h"
+
+namespace {
+
+constexpr float kBarHeight = 105;
+constexpr float kListBottom = 109;
+constexpr ax::Size kListSize{1280, 509};
+constexpr float kRowHeight = 194;
+constexpr float kIndicatorTop = 617;
+constexpr float kIndicatorTravel = 459;
+constexpr float kRefreshSeconds = 1.5f;
+constexpr float kIdleCheckSeconds = 60;
+constexpr float kLeaveAfterResumeSeconds = 1;
+constexpr int64_t kRejoinSeconds = 60;
+constexpr int kLastLevel = 21;
+
+constexpr std::string_view kKeepAliveTimer = "keepAlive";
+constexpr std::string_view kPumpTimer = "pump";
+constexpr std::string_view kRefreshTimer = "refresh";
+constexpr std::string_view kIdleTimer = "idle";
+
+enum MenuItem { MusicItem = 1001, SoundItem = 1002, ExitItem = 1005 };
+
+/// A name that the member has not chosen yet begins with "%".
+std::string shownName(const std::string& account)
+{
+    return account.starts_with('%') ? std::string() : account;
+}
+
+} // namespace
+
+SceneLobby* SceneLobby::create()
+{
+    auto* scene = ax::autoreleased(new SceneLobby);
+    return scene->init() ? scene : nullptr;
+}
+
+SceneLobby::SceneLobby() : BaseScene(SceneId::Lobby) {}
+
+bool SceneLobby::init()
+{
+    if (!BaseScene::init())
+        return false;
+    Global::createWallpaper(this, false);
+    App::playSelect(App::musicOn);
+    addBars();
+    addPlayerBlock();
+    addButtons();
+    addSortBoxes();
+    addList();
+    return true;
+}
+
+void SceneLobby::addBars()
+{
+    const float width = App::designSize.width;
+    for (const float bottom : {0.f, App::designSize.height - kBarHeight})
+        addPlate(this, {0, bottom, width, kBarHeight}, ax::Color4B(0, 0, 0, 77));
+    addSprite(this, atlasMisc, "line", {.position = {width / 2, App::designSize.height - kBarHeight}});
+    addSprite(this, atlasMisc, "line", {.position = {width / 2, kBarHeight}})->setFlippedY(true);
+    addLabel(this, OnlineState::serverName,
+             {.size = 60, .outline = kBlackOutline, .position = {390, 667}, .box = {460, 80}, .name = "servername"});
+}
+
+void SceneLobby::addPlayerBlock()
+{
+    addSprite(this, atlasMisc, "avatarframe", {.position = {62, 52}, .scale = 0.78f});
+    addAvatar(this, MemberState::roleId, 0, {.position = {62, 52}, .size = {80, 80}, .name = "icon"});
+    addSprite(this, atlasMisc, "nameframe", {.position = {270, 52}, .size = {290, 70}});
+    auto* name = CScrollText::createWithFont({140, 32, 210, 40}, kGameFont);
+    name->setString(shownName(MemberState::account));
+    name->setName("nickname");
+    addChild(name);
+    if (MemberState::level >= 1 && MemberState::level <= kLastLevel)
+        addLevelBadge(this, MemberState::level, {.position = {380, 52}, .size = {50, 50}});
+    addSprite(this, atlasMisc, "pointframe", {.position = {600, 52}});
+    addLabel(this, {},
+             {.size = 46,
+              .color = {255, 224, 140, 255},
+              .outline = kBlackOutline,
+              .fill = {480, 24, 285, 56},
+              .name = "point"});
+    showPoints(MemberState::points.toUInt());
+}
+
+void SceneLobby::addButtons()
+{
+    addSceneButton(this, {.frames = "btnback", .position = {64, 667}, .name = "back", .focusOrder = 1},
+                   [this] { onButtonBack(); });
+    addSceneButton(this, {.frames = "btnmenu", .position = {1216, 667}, .name = "setting", .focusOrder = 2},
+                   [this] { onButtonSetting(); });
+    createButton_ = addSceneButton(
+        this, {.atlas = &atlasLocale, .frames = "btncreate", .position = {900, 52}, .name = "create", .focusOrder = 3},
+        [this] { onButtonCreate(); });
+    joinButton_ = addSceneButton(this,
+                                 {.atlas = &atlasLocale,
+                                  .normal = "btnfastjoina",
+                                  .pressed = "btnfastjoinb",
+                                  .position = {1150, 52},
+                                  .name = "join",
+                                  .focusOrder = 4},
+                                 [this] { onButtonFastJoin(); });
+    createButton_->setEnabled(false);
+    joinButton_->setEnabled(false);
+}
+
+void SceneLobby::addList()
+{
+    tableView_ = ListView::create(kListSize, {.count = [this] { return (rows_.size() + 1) / 2; },
+                                              .height = kRowHeight,
+                                              .fill = [this](ax::Node& row, size_t index) { fillRow(row, index); },
+                                              .onTouched = [this](ax::Node& row, size_t) { onRowTouched(row); }});
+    tableView_->setPosition(0, kListBottom);
+    tableView_->setName("lobby");
+    tableView_->scrollCallback = [this](ax::extension::TableView*) { onScrolled(); };
+    addChild(Global::clipScrollView(tableView_));
+    indicator_ = addPlate(this, {1260, kIndicatorTop - 50, 20, 50}, ax::Color4B(60, 120, 255, 120));
+    indicator_->setName("indicator");
+}
+
+void SceneLobby::onCreate()
+{
+    BaseScene::onCreate();
+    App::createLinkButton(this);
+    running_ = true;
+    scheduleOnce([this](float) { onKeepAlive(); }, App::keepAlive / 1000.f, kKeepAliveTimer);
+    schedule([this](float) { onProcessMessage(); }, App::pollInterval / 1000.f, kPumpTimer);
+    ServerPump::send(wire::write(MsgCode::EnterLobby));
+    schedule([this](float) { refreshChangedTables(); }, kRefreshSeconds, kRefreshTimer);
+}
+
+bool SceneLobby::onKeyboard(KeyAction action, KeyCode key)
+{
+    if (BaseScene::onKeyboard(action, key))
+        return true;
+    if (action != KeyAction::Pressed || hasDialog())
+        return false;
+    if (isCancelKey(key) || key == KeyCode::KEY_BACKSPACE) {
+        onButtonBack();
+        return true;
+    }
+    return false;
+}
+
+bool SceneLobby::onMouseScroll(float, float y)
+{
+    const ax::Vec2 offset = tableView_->getContentOffset();
+    tableView_->setContentOffset({offset.x, offset.y + tableView_->getViewSize().height * y / 3});
+    return true;
+}
+
+void SceneLobby::onScrolled()
+{
+    noteActivity();
+    const float lowest = tableView_->minContainerOffset().y;
+    const float along = lowest == 0 ? 1 : tableView_->getContentOffset().y / lowest;
+    indicator_->setPositionY(kIndicatorTop - 50 - (1 - std::clamp(along, 0.f, 1.f)) * kIndicatorTravel);
+}
+
+void SceneLobby::noteActivity()
+{
+    lastActivity_ = Function::nowSeconds();
+}
+
+void SceneLobby::showPoints(uint32_t points)
+{
+    MemberState::points = points;
+    if (auto* label = dynamic_cast<ax::Label*>(getChildByName("point")))
+        label->setString(formatUnsignedWithCommas(points));
+}
+
+void SceneLobby::onButtonBack()
+{
+    noteActivity();
+    auto* dialog = DialogMessage::createDialog(this, DialogMessage::kOk | DialogMessage::kCancel, localized("app_name"),
+                                               localized("lobby_exit"));
+    dialog->onResult = [this](DialogMessage*, DialogResult result) {
+        if (result == DialogResult::Confirm)
+            leaveLobby();
+    };
+    dialog->show();
+}
+
+void SceneLobby::onButtonSetting()
+{
+    noteActivity();
+    MenuPage* menu = MenuPage::create();
+    menu->addItem(MusicItem, localized(App::musicOn ? "menu_musicoff" : "menu_musicon"), atlasSelect,
+                  App::musicOn ? "mn_music2" : "mn_music1");
+    menu->addItem(SoundItem, localized(App::soundOn ? "menu_soundoff" : "menu_soundon"), atlasSelect,
+                  App::soundOn ? "mn_sound2" : "mn_sound1");
+    menu->addItem(ExitItem, localized("menu_exit"), atlasSelect, "mn_exit");
+    menu->onSelect = [this](MenuPage*, int id) { onMenuChosen(id); };
+    addChild(menu, kDialogZ);
+    menu->showMenu();
+    clearFocus();
+}
+
+void SceneLobby::onMenuChosen(int id)
+{
+    App::playSound(SOUNDID::Click);
+    clearFocus();
+    switch (id) {
+    case MusicItem:
+        App::toggleMusic();
+        App::playSelect(App::musicOn);
+        break;
+    case SoundItem:
+        App::toggleSound();
+        break;
+    case ExitItem:
+        onButtonBack();
+        break;
+    default:
+        break;
+    }
+}
+
+void SceneLobby::onKeepAlive()
+{
+    if (!running_)
+        return;
+    if (Function::nowMillis() - lastMessageMs_ > App::keepAlive) {
+        if (App::keepAliveCount != 0 && keepAliveMisses_ >= App::keepAliveCount) {
+            App::playSound(SOUNDID::Failure);
+            showNotice(NoticeType::Text, localized("app_name"), localized("error_networkfailed"), true);
+            leaveLobby();
+            return;
+        }
+        ++keepAliveMisses_;
+        ServerPump::send(wire::write(MsgCode::AliveProbe));
+    }
+    scheduleOnce([this](float) { onKeepAlive(); }, App::keepAlive / 1000.f, kKeepAliveTimer);
+}
+
+void SceneLobby::onProcessMessage()
+{
+    if (!running_ || !OnlineState::currentNetwork)
+        return;
+    const std::string message = OnlineState::currentNetwork->popMessage();
+    if (message.empty())
+        return;
+    if (message == WSNetwork::kCloseMarker) {
+        App::playSound(SOUNDID::Failure);
+        showNotice(NoticeType::Text, localized("app_name"), localized("error_networkfailed"), true);
+        leaveLobby();
+        return;
+    }
+    keepAliveMisses_ = 0;
+    lastMessageMs_ = Function::nowMillis();
+    dispatch(message);
+}
+
+void SceneLobby::dispatch(const std::string& message)
+{
+    switch (codeOf(message)) {
+    case MsgCode::TableClosed:
+        return leaveLobby();
+    case MsgCode::AliveCheck:
+        return ServerPump::send(message);
+    case MsgCode::LobbyInfo:
+        receiveLobbyInfo(message);
+        return App::hideSceneLoading();
+    case MsgCode::SessionAdded:
+        return receiveSessionAdd(message);
+    case MsgCode::SessionRemoved:
+        return receiveSessionRemoved(message);
+    case MsgCode::LobbyPlayerAdded:
+        return receivePlayer(message);
+    case MsgCode::LobbyPlayerRemoved:
+        return receivePlayerRemoved(message);
+    case MsgCode::SeatTaken:
+        return receiveSeat(message, true);
+    case MsgCode::SeatFreed:
+        return receiveSeat(message, false);
+    case MsgCode::SessionTexts:
+        return receiveSessionTexts(message);
+    case MsgCode::SessionChanged:
+        return receiveSessionSettings(message);
+    case MsgCode::SessionOpened:
+        return receiveSessionOpened(message);
+    case MsgCode::SessionState:
+        return receiveSessionState(message);
+    case MsgCode::Seated:
+        return receiveJoinResult(message);
+    case MsgCode::SessionRefused:
+        return receiveSessionError(message);
+    case MsgCode::ServerNotice:
+        if (GameMsgNotice notice; notice.parse(message)) {
+            trimString(notice.title);
+            trimString(notice.text);
+            if (!notice.text.empty())
+                showNotice(static_cast<NoticeType>(notice.type), notice.title, notice.text);
+        }
+        return;
+    case MsgCode::OwnPoints:
+        if (GameMsgAmount amount; amount.parse(message))
+            showPoints(static_cast<uint32_t>(amount.amount));
+        return;
+    case MsgCode::SessionInfo:
+        return receiveSessionInfo(message);
+    default:
+        return;
+    }
+}
+
+void SceneLobby::onIdleCheck()
+{
+    if (Function::nowSeconds() - lastActivity_ >= int64_t{idleMinutes_} * 60)
+        leaveLobby();
+}
+
+void SceneLobby::leaveLobby()
+{
+    if (std::exchange(leaving_, true))
+        return;
+    listReady_ = false;
+    running_ = false;
+    for (const std::string_view timer : {kKeepAliveTimer, kPumpTimer, kRefreshTimer, kIdleTimer})
+        unschedule(timer);
+    const int64_t now = Function::nowSeconds();
+    std::erase_if(OnlineState::recentlyLeftTables, [now](const LeftTableEntry& entry) {
+        return entry.serverId == OnlineState::currentServerId && entry.leftAt < now - kRejoinSeconds;
+    });
+    if (WSNetwork* network = std::exchange(OnlineState::currentNetwork, nullptr))
+        network->close();
+    App::showSceneLoading();
+    switchScene(this, createMenuScene(MenuMode::Online));
+}
+
+void SceneLobby::onPause()
+{
+    paused_ = true;
+    running_ = false;
+    listReady_ = false;
+    if (WSNetwork* network = std::exchange(OnlineState::currentNetwork, nullptr))
+        network->close();
+}
+
+void SceneLobby::onResume()
+{
+    if (!std::exchange(paused_, false))
+        return;
+    scheduleOnce([this](float) { leaveLobby(); }, kLeaveAfterResumeSeconds, "leave");
+}

@@ -1,0 +1,105 @@
+// The lobby's list of tables, and its ways back to the online menu.
+
+#include "foundation/OnlineState.h"
+#include "net/WSNetwork.h"
+#include "scenes/online/LobbyVisit.h"
+
+using namespace testing;
+
+namespace {
+
+// Of players who are not in the lobby.
+constexpr SeatUserIds kThreeFree{0x51, 0, 0, 0};
+constexpr SeatUserIds kFull{0x51, 0x52, 0x53, 0x54};
+
+ListedSession table(uint16_t number, SeatUserIds seats, uint8_t type = 0)
+{
+    return {.number = number, .terms = {.di = 100, .tai = 50, .speed = 1, .rounds = 1}, .type = type, .seats = seats};
+}
+
+TEST(LobbyOrder, PutsTheChosenKindOrTheFreeSeatsFirstAndTheEmptySlotsLast)
+{
+    LobbyTables tables;
+    LobbyMsgInfo info{.tableCount = 9};
+    info.sessions = {table(2, kThreeFree, 1), table(5, kFull, 3),      table(4, kThreeFree, 1),
+                     table(6, kFull, 2),      table(9, kThreeFree, 0), table(12, kThreeFree, 4)};
+    tables.add(info, 0);
+    EXPECT_EQ(tables.tableCount, 8);
+
+    struct Case
+    {
+        uint8_t sortMode;
+        std::vector<uint16_t> rows;
+    };
+    const Case cases[] = {
+        {LobbyTables::kFreeSeatsFirst, {2, 4, 9, 12, 5, 6, 1, 3, 7, 8}},
+        {3, {6, 5, 12, 9, 2, 4, 1, 3, 7, 8}},
+        {1, {9, 2, 4, 6, 5, 12, 1, 3, 7, 8}},
+        {0, {1, 2, 3, 4, 5, 6, 7, 8}},
+    };
+    for (const Case& order : cases)
+        EXPECT_EQ(tables.order(order.sortMode), order.rows) << int{order.sortMode};
+}
+
+TEST(LobbyOrder, KeepsWhatItKnowsAndFillsTheFirstFreeSeat)
+{
+    LobbyTables tables;
+    tables.add(LobbyMsgInfo{.tableCount = 8, .sessions = {table(3, kThreeFree)}}, 100);
+    EXPECT_FALSE(tables.add(LobbyMsgSessionAdd{.number = 3, .creator = 0x60}, 100));
+    EXPECT_EQ(tables.find(3)->seats, kThreeFree);
+    ASSERT_TRUE(tables.add(LobbyMsgSessionAdd{.number = 7, .creator = 0x60, .type = 9}, 100));
+    EXPECT_TRUE(tables.find(7)->closed);
+    EXPECT_EQ(tables.find(7)->type, 4);
+
+    LobbySession full{.seats = kFull};
+    EXPECT_FALSE(LobbyTables::seat(full, 0x70));
+    EXPECT_EQ(full.seats, kFull);
+    ASSERT_TRUE(LobbyTables::unseat(full, 0x52));
+    ASSERT_TRUE(LobbyTables::seat(full, 0x70));
+    EXPECT_EQ(full.seats, (SeatUserIds{0x51, 0x70, 0x53, 0x54}));
+}
+
+class Lobby : public LobbyVisit
+{
+};
+
+TEST_F(Lobby, ListsTheTablesWithAFreeSeatFirst)
+{
+    server().addTable(table(2, kThreeFree));
+    server().addTable(table(5, kFull, 2));
+    enterLobby();
+    EXPECT_THAT(heard(MsgCode::EnterLobby), SizeIs(1));
+    EXPECT_THAT(lobby->getRows(), ElementsAre(2, 5, 1, 3, 4, 6, 7, 8));
+    EXPECT_EQ(game.text("servername"), localized("server_1"));
+    game.screenshot("lobby");
+
+    game.click("sort3");
+    EXPECT_THAT(lobby->getRows(), ElementsAre(5, 2, 1, 3, 4, 6, 7, 8));
+    game.click("sort3");
+    EXPECT_THAT(lobby->getRows(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+}
+
+TEST_F(Lobby, LeavesForTheOnlineMenuWhenTheConnectionEnds)
+{
+    enterLobby();
+    WSNetwork* network = OnlineState::currentNetwork;
+    server().dropClients();
+    game.awaitScene(SceneId::SelectConnect);
+    EXPECT_EQ(OnlineState::currentNetwork, nullptr);
+    EXPECT_FALSE(network->isOpen());
+    game.waitForDialog();
+    EXPECT_EQ(game.text("text"), localized("error_networkfailed"));
+}
+
+TEST_F(Lobby, AsksBeforeLeavingByTheBackButton)
+{
+    enterLobby();
+    game.click("back");
+    game.waitForDialog();
+    EXPECT_EQ(game.text("text"), localized("lobby_exit"));
+    game.click("ok");
+    game.awaitScene(SceneId::SelectConnect);
+    EXPECT_EQ(OnlineState::currentNetwork, nullptr);
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#include "scenes/online/LobbyVisit.h"
+
+#include "platform/engine/ui/ScrollView.h"
+#include "rules/MsgFields.h"
+#include "scenes/PageServer.h"
+#include "widgets/CButton.h"
+
+LobbyVisit::LobbyVisit()
+{
+    game.logIn();
+}
+
+SceneLobby* LobbyVisit::enterLobby()
+{
+    BaseScene* menu = game.enter(BaseScene::create(SceneId::SelectConnect));
+    game.add(PageServer::create(menu))->setPosition(640, 360);
+    game.awaitReplies();
+    game.click("server1");
+    lobby = dynamic_cast<SceneLobby*>(game.awaitScene(SceneId::Lobby));
+    game.awaitUntil([this] { return game.find<CButton>("join") && game.find<CButton>("join")->isEnabled(); });
+    game.waitUntilGone("sceneLoading", 2);
+    return lobby;
+}
+
+std::vector<std::string> LobbyVisit::heard(MsgCode code)
+{
+    std::vector<std::string> found;
+    std::ranges::copy_if(server().heard(), std::back_inserter(found),
+                         [code](const std::string& message) { return codeOf(message) == code; });
+    return found;
+}
+
+std::string LobbyVisit::awaitHeard(MsgCode code)
+{
+    game.awaitUntil([&] { return !heard(code).empty(); });
+    return heard(code).front();
+}
+
+void LobbyVisit::touchTable(uint16_t number)
+{
+    const auto* list = game.find<ax::extension::ScrollView>("lobby");
+    for (const ax::Node* row : list->getContainer()->getChildren()) {
+        for (const ax::Node* half : row->getChildren()) {
+            if (half->getName() == "session" && half->getTag() == number) {
+                // The plate's right part holds no mark that asks for the table's details.
+                const ax::Vec2 corner = half->convertToWorldSpace({520, 120});
+                game.click(corner);
+                return;
+            }
+        }
+    }
+    throw std::runtime_error("Table " + std::to_string(number) + " is not in view");
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "rules/MsgCode.h"
+#include "scenes/SceneLobby.h"
+#include "support/game/Game.h"
+
+/// A member who has signed in, chosen the stand-in's game server on the server page and reached its lobby.
+class LobbyVisit : public testing::Test
+{
+protected:
+    LobbyVisit();
+
+    /// Signs in and waits for the lobby's list. Tables that the test adds before are in it.
+    SceneLobby* enterLobby();
+    standin::GameServer& server() { return game.standIn().game; }
+    /// What the game has sent to the server with that code, oldest first.
+    std::vector<std::string> heard(MsgCode code);
+    /// Waits for the first message of that code.
+    std::string awaitHeard(MsgCode code);
+    /// Taps the table or the empty slot of that number, which must be in view.
+    void touchTable(uint16_t number);
+
+    Game game{{.server = true}};
+    SceneLobby* lobby = nullptr;
+};
