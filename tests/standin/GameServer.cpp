@@ -1,9 +1,13 @@
 #include "standin/GameServer.h"
 
 #include "foundation/core/Frame.h"
+#include "rules/GameMsgOnline.h"
 #include "rules/LoginMsg.h"
 #include "rules/MsgFields.h"
 #include "standin/Members.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace standin {
 
@@ -29,10 +33,10 @@ const LobbyMsgInfo kLobbyRules{.tableCount = GameServer::kTableSlots,
 
 GameServer::GameServer(Members& members, int port)
     : members_(members),
-      socket_({.onOpen = [this](SocketServer::Client client) { greet(client); },
-               .onText = [this](SocketServer::Client client, const std::string& frame) { receive(client, frame); },
+      socket_({.onOpen = [this](ClientId client) { greet(client); },
+               .onText = [this](ClientId client, const std::string& frame) { receive(client, frame); },
                .onClose =
-                   [this](SocketServer::Client client, int, const std::string&) {
+                   [this](ClientId client, int, const std::string&) {
                        const std::scoped_lock lock(mutex_);
                        clients_.erase(client);
                    }},
@@ -45,7 +49,18 @@ GameServer::~GameServer() = default;
 void GameServer::addTable(const ListedSession& table)
 {
     const std::scoped_lock lock(mutex_);
-    tables_[table.number] = table;
+    listedTables_[table.number] = table;
+}
+
+void GameServer::setRules(const LobbyMsgInfo& rules)
+{
+    const std::scoped_lock lock(mutex_);
+    rules_ = rules;
+}
+
+LobbyMsgInfo GameServer::defaultRules()
+{
+    return kLobbyRules;
 }
 
 void GameServer::refuseLogins(uint32_t error, std::string text)
@@ -58,6 +73,15 @@ void GameServer::fallSilent(bool silent)
 {
     const std::scoped_lock lock(mutex_);
     silent_ = silent;
+}
+
+void GameServer::tellEveryone(const std::string& message)
+{
+    const std::scoped_lock lock(mutex_);
+    for (const auto& [client, state] : clients_) {
+        if (state.userNumber != 0)
+            send(client, message);
+    }
 }
 
 void GameServer::dropClients()
@@ -73,14 +97,14 @@ std::vector<std::string> GameServer::heard() const
     return heard_;
 }
 
-void GameServer::greet(SocketServer::Client client)
+void GameServer::greet(ClientId client)
 {
     const std::scoped_lock lock(mutex_);
     clients_[client].prompt = kLoginPrompt;
     send(client, LoginMsgValue{MsgCode::LoginPrompt, clients_[client].prompt}.build());
 }
 
-void GameServer::receive(SocketServer::Client client, const std::string& frame)
+void GameServer::receive(ClientId client, const std::string& frame)
 {
     const UnwrappedFrame unwrapped = unwrapFrame(frame);
     if (unwrapped.fault != FrameFault::None)
@@ -96,14 +120,30 @@ void GameServer::receive(SocketServer::Client client, const std::string& frame)
         send(client, wire::write(MsgCode::AliveCheck));
         break;
     case MsgCode::EnterLobby:
+        leaveTable(client);
         enterLobby(client);
         break;
+    case MsgCode::CreateSession:
+        createTable(client, message);
+        break;
+    case MsgCode::JoinSession:
+        if (LobbyMsgNumber join; join.parse(message))
+            joinTable(client, join.number);
+        break;
+    case MsgCode::JoinAny:
+        joinAnyTable(client);
+        break;
+    case MsgCode::Leave:
+        leaveTable(client);
+        break;
     default:
+        if (const Client& sender = clients_[client]; sender.table != 0)
+            tables_.at(sender.table)->receive(sender.userNumber, message);
         break;
     }
 }
 
-void GameServer::logIn(SocketServer::Client client, const std::string& message)
+void GameServer::logIn(ClientId client, const std::string& message)
 {
     LoginMsgRequest request;
     Client& caller = clients_[client];
@@ -126,7 +166,7 @@ void GameServer::logIn(SocketServer::Client client, const std::string& message)
                      .build());
 }
 
-void GameServer::enterLobby(SocketServer::Client client)
+void GameServer::enterLobby(ClientId client)
 {
     if (clients_[client].userNumber != 0)
         send(client, lobbyInfo(clients_[client]).build());
@@ -134,20 +174,149 @@ void GameServer::enterLobby(SocketServer::Client client)
 
 LobbyMsgInfo GameServer::lobbyInfo(const Client& caller) const
 {
-    LobbyMsgInfo info = kLobbyRules;
+    LobbyMsgInfo info = rules_;
+    info.players.clear();
+    info.sessions.clear();
     if (const std::optional<Member> member = members_.find(caller.memberId))
         info.points = static_cast<uint32_t>(member->points);
     for (const auto& [client, state] : clients_) {
-        if (const std::optional<Member> member = members_.find(state.memberId); member && state.userNumber != 0)
-            info.players.push_back({state.userNumber, member->id, static_cast<uint32_t>(member->role),
-                                    static_cast<uint8_t>(member->level), member->account});
+        if (const std::optional<Guest> guest = guestOf(state))
+            info.players.push_back({guest->userNumber, guest->memberId, guest->roleId, 1, guest->nickname});
+    }
+    for (const auto& [number, table] : listedTables_) {
+        if (!tables_.contains(number))
+            info.sessions.push_back(table);
     }
     for (const auto& [number, table] : tables_)
-        info.sessions.push_back(table);
+        info.sessions.push_back(table->listing());
+    std::ranges::sort(info.sessions, {}, &ListedSession::number);
     return info;
 }
 
-void GameServer::send(SocketServer::Client client, const std::string& message)
+std::optional<Guest> GameServer::guestOf(const Client& client) const
+{
+    const std::optional<Member> member = members_.find(client.memberId);
+    if (!member || client.userNumber == 0)
+        return std::nullopt;
+    return Guest{.userNumber = client.userNumber,
+                 .memberId = member->id,
+                 .roleId = static_cast<uint16_t>(member->role),
+                 .points = static_cast<uint64_t>(member->points),
+                 .nickname = member->account};
+}
+
+void GameServer::createTable(ClientId client, const std::string& message)
+{
+    LobbyMsgCreate request;
+    if (!request.parse(message) || clients_[client].userNumber == 0)
+        return;
+    const auto isFree = [this](uint16_t number) {
+        return number >= 1 && number <= kTableSlots && !tables_.contains(number) && !listedTables_.contains(number);
+    };
+    uint16_t number = request.preferredNumber;
+    for (uint16_t candidate = 1; !isFree(number) && candidate <= kTableSlots; ++candidate)
+        number = candidate;
+    if (!isFree(number))
+        return refuse(client, SessionError::Full);
+    openTable({.number = number, .terms = request.terms, .password = request.password, .note = request.note});
+    const Client& creator = clients_[client];
+    tellLobby(LobbyMsgSessionAdd{.number = number, .terms = request.terms, .creator = creator.userNumber}.build());
+    tellLobby(LobbyMsgNumber{MsgCode::SessionOpened, number}.build());
+    if (!request.password.empty() || !request.note.empty())
+        tellLobby(GameMsgTexts{MsgCode::SessionTexts, number, request.password, request.note}.build());
+    joinTable(client, number);
+}
+
+Table& GameServer::openTable(const ListedSession& listing)
+{
+    auto table = std::make_unique<Table>(
+        listing, [this](uint16_t userNumber, const std::string& message) { sendToUser(userNumber, message); },
+        [this](uint16_t userNumber, uint64_t points) {
+            for (const auto& [client, state] : clients_) {
+                if (state.userNumber == userNumber)
+                    members_.update(state.memberId, [points](Member& member) { member.points = int64_t(points); });
+            }
+        });
+    return *(tables_[listing.number] = std::move(table));
+}
+
+void GameServer::joinTable(ClientId client, uint16_t number)
+{
+    Client& joining = clients_[client];
+    const std::optional<Guest> guest = guestOf(joining);
+    if (!guest || joining.table != 0)
+        return refuse(client, SessionError::SameSeat);
+    if (!tables_.contains(number)) {
+        const auto listed = listedTables_.find(number);
+        if (listed == listedTables_.end())
+            return refuse(client, SessionError::Closed);
+        openTable(listed->second);
+    }
+    Table& table = *tables_.at(number);
+    const ListedSession& listing = table.listing();
+    if (std::ranges::count(listing.seats, uint16_t{0}) == 0)
+        return refuse(client, SessionError::Full);
+    const bool master = !table.hasGuests();
+    // Told first, so that the seating messages wait behind it.
+    send(client, LobbyMsgSeated{.number = number,
+                                .points = static_cast<uint32_t>(guest->points),
+                                .type = static_cast<uint8_t>(listing.type + 1),
+                                .terms = listing.terms,
+                                .master = master,
+                                .note = listing.note,
+                                .password = listing.password}
+                     .build());
+    table.seat(*guest);
+    joining.table = number;
+    tellLobby(LobbyMsgSeat{MsgCode::SeatTaken, number, guest->userNumber}.build());
+}
+
+void GameServer::joinAnyTable(ClientId client)
+{
+    for (const auto& [number, table] : tables_) {
+        if (std::ranges::count(table->listing().seats, uint16_t{0}) > 0)
+            return joinTable(client, number);
+    }
+    refuse(client, SessionError::Full);
+}
+
+void GameServer::leaveTable(ClientId client)
+{
+    Client& leaving = clients_[client];
+    const uint16_t number = std::exchange(leaving.table, 0);
+    if (number == 0 || !tables_.at(number)->leave(leaving.userNumber))
+        return;
+    tellLobby(LobbyMsgSeat{MsgCode::SeatFreed, number, leaving.userNumber}.build());
+    if (!tables_.at(number)->hasGuests()) {
+        tables_.erase(number);
+        listedTables_.erase(number);
+        tellLobby(LobbyMsgNumber{MsgCode::SessionRemoved, number}.build());
+    }
+}
+
+void GameServer::refuse(ClientId client, SessionError error)
+{
+    const std::optional<Member> member = members_.find(clients_[client].memberId);
+    send(client, LobbyMsgError{.error = error, .points = member ? static_cast<uint32_t>(member->points) : 0}.build());
+}
+
+void GameServer::tellLobby(const std::string& message)
+{
+    for (const auto& [client, state] : clients_) {
+        if (state.userNumber != 0 && state.table == 0)
+            send(client, message);
+    }
+}
+
+void GameServer::sendToUser(uint16_t userNumber, const std::string& message)
+{
+    for (const auto& [client, state] : clients_) {
+        if (state.userNumber == userNumber)
+            send(client, message);
+    }
+}
+
+void GameServer::send(ClientId client, const std::string& message)
 {
     if (!silent_)
         socket_.send(client, wrapFrame(message));

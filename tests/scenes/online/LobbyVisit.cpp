@@ -39,12 +39,17 @@ std::string LobbyVisit::awaitHeard(MsgCode code)
 void LobbyVisit::touchTable(uint16_t number)
 {
     const auto* list = game.find<ax::extension::ScrollView>("lobby");
+    const auto position = std::ranges::find(lobby->getRows(), number);
+    if (position == lobby->getRows().end())
+        throw std::runtime_error("Table " + std::to_string(number) + " is not listed");
+    // Rows of the lower half come into view from below.
+    if (position - lobby->getRows().begin() >= 4)
+        game.wheel({640, 360}, 6);
     for (const ax::Node* row : list->getContainer()->getChildren()) {
         for (const ax::Node* half : row->getChildren()) {
             if (half->getName() == "session" && half->getTag() == number) {
                 // The plate's right part holds no mark that asks for the table's details.
-                const ax::Vec2 corner = half->convertToWorldSpace({520, 120});
-                game.click(corner);
+                game.click(half->convertToWorldSpace({520, 120}));
                 return;
             }
         }

@@ -1,0 +1,109 @@
+// Creating and joining tables from the lobby, and playing at them against the stand-in's rules.
+
+#include "dialogs/DialogOpenSession.h"
+#include "foundation/MemberState.h"
+#include "foundation/OnlineState.h"
+#include "foundation/SessionSettings.h"
+#include "net/WSNetwork.h"
+#include "scenes/online/LobbyVisit.h"
+#include "support/play/TableDriver.h"
+#include "widgets/CButton.h"
+
+#include <fmt/format.h>
+
+using namespace testing;
+
+namespace {
+
+std::string fields(std::initializer_list<std::string_view> parts)
+{
+    return fmt::format("{}", fmt::join(parts, "\x01"));
+}
+
+class Joining : public LobbyVisit
+{
+protected:
+    bool isEnabled(std::string_view button) { return game.find<CButton>(button)->isEnabled(); }
+};
+
+TEST_F(Joining, AnEmptySlotOpensATableThatIsPlayedAndLeftForTheLobby)
+{
+    enterLobby();
+    WSNetwork* connection = OnlineState::currentNetwork;
+    touchTable(7);
+    game.waitForDialog<DialogOpenSession>();
+    game.screenshot("create-table");
+    game.click("ok");
+    EXPECT_EQ(awaitHeard(MsgCode::CreateSession), fields({"6a9", "7", "64", "32", "1", "1", "", ""}));
+
+    game.awaitScene(SceneId::GameOnline);
+    EXPECT_EQ(SessionSettings::tableNumber.toUInt(), 7u);
+    EXPECT_TRUE(SessionSettings::ownIsMaster);
+    TableDriver player(game);
+    player.realTime = true;
+    player.playToResult();
+    game.screenshot("online-result");
+    game.click("exitbutton");
+    game.waitForDialog();
+    game.click("ok");
+
+    game.awaitScene(SceneId::Lobby);
+    EXPECT_EQ(OnlineState::currentNetwork, connection);
+    EXPECT_TRUE(connection->isOpen());
+    game.awaitUntil([this] { return heard(MsgCode::EnterLobby).size() == 2; });
+    game.awaitUntil([this] { return isEnabled("join"); });
+}
+
+TEST_F(Joining, ANewTableTakesTheFormAsTypedAndKeepsALockedSpeed)
+{
+    LobbyMsgInfo rules = standin::GameServer::defaultRules();
+    rules.speedAllowed = 0;
+    rules.defaultSpeed = 1;
+    rules.stakes.push_back({100000, 50000});
+    server().setRules(rules);
+    SessionSettings::newPasswordStyle = true;
+    enterLobby();
+
+    game.click("create");
+    game.waitForDialog<DialogOpenSession>();
+    for (const std::string_view speed : {"speed0", "speed1", "speed2"})
+        EXPECT_FALSE(isEnabled(speed)) << speed;
+    game.click("note");
+    game.type("a b");
+    game.click("keypad");
+    game.waitForDialog();
+    for (const std::string_view key : {"key1", "key2", "key3", "key4"})
+        game.click(key);
+    game.click("ok");
+    game.waitUntil([this] { return game.dialog<DialogOpenSession>() != nullptr; });
+    game.advance(0.5f);
+    EXPECT_EQ(game.text("password"), "****");
+
+    const std::string stakes = game.text("basefactor");
+    game.click("stakes");
+    game.advance(0.5f);
+    game.click("item4");
+    game.advance(0.5f);
+    game.click("ok");
+    EXPECT_EQ(game.takeToast(), localized("opensession_noenought"));
+    EXPECT_EQ(game.text("basefactor"), stakes);
+
+    game.click("ok");
+    EXPECT_EQ(awaitHeard(MsgCode::CreateSession), fields({"6a9", "0", "64", "32", "1", "1", "1234", "a b"}));
+    game.awaitScene(SceneId::GameOnline);
+}
+
+TEST_F(Joining, ARefusalIsToldWithTheNewPoints)
+{
+    enterLobby();
+    const std::pair<uint16_t, std::string> cases[] = {{12001, localized("error_session_full")},
+                                                      {12099, localized("error_session_other")}};
+    for (const auto& [error, text] : cases) {
+        server().tellEveryone(LobbyMsgError{.error = SessionError{error}, .points = 4321}.build());
+        EXPECT_EQ(game.takeToast(), text);
+    }
+    EXPECT_EQ(game.text("point"), "4,321");
+    EXPECT_EQ(MemberState::points.toUInt(), 4321u);
+}
+
+} // namespace
