@@ -64,14 +64,13 @@ bool isDigits(const std::string& text)
     return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-void addInputBox(Node* dialog, Vec2 origin, float width, bool closed)
+void addInputBox(Node* dialog, Vec2 origin, float width)
 {
     addSprite(dialog, atlasMisc, "inputbox1", {.position = origin, .anchor = Vec2::ANCHOR_BOTTOM_LEFT});
     addSprite(dialog, atlasMisc, "inputbox2",
               {.position = origin + Vec2(31, 0), .anchor = Vec2::ANCHOR_BOTTOM_LEFT, .size = {width, 54}});
-    if (closed)
-        addSprite(dialog, atlasMisc, "inputbox3",
-                  {.position = origin + Vec2(31 + width, 0), .anchor = Vec2::ANCHOR_BOTTOM_LEFT});
+    addSprite(dialog, atlasMisc, "inputbox3",
+              {.position = origin + Vec2(31 + width, 0), .anchor = Vec2::ANCHOR_BOTTOM_LEFT});
 }
 
 } // namespace
@@ -116,7 +115,7 @@ void DialogOpenSession::addCaptions()
 
 void DialogOpenSession::addStakes()
 {
-    addInputBox(this, {170, 434}, 645, false);
+    addInputBox(this, {170, 434}, 645);
     stakesLabel_ = addLabel(
         this, stakesText(SessionSettings::di.toUInt(), SessionSettings::tai.toUInt()),
         {.size = 40, .color = Color4B::RED, .shadow = {Color4B::BLACK}, .fill = kStakesArea, .name = "basefactor"});
@@ -163,7 +162,7 @@ void DialogOpenSession::addChoices(std::string_view group, std::initializer_list
 
 void DialogOpenSession::addNoteField()
 {
-    addInputBox(this, {211, 200}, 648, true);
+    addInputBox(this, {211, 200}, 648);
     const bool allowed = SessionSettings::noteAllowed;
     noteBox_ =
         addEditBox(this, {.area = kNoteArea,
@@ -176,7 +175,7 @@ void DialogOpenSession::addNoteField()
 
 void DialogOpenSession::addPasswordField()
 {
-    addInputBox(this, {211, 127}, 648, true);
+    addInputBox(this, {211, 127}, 648);
     const bool allowed = SessionSettings::passwordAllowed;
     if (!SessionSettings::newPasswordStyle) {
         passwordBox_ = addEditBox(this, {.area = kPasswordArea,

@@ -87,21 +87,21 @@ bool DialogSessionInfo::create()
 void DialogSessionInfo::addTablePicture()
 {
     Sprite* picture = addSprite(this, atlasMisc, fmt::format("table{}", info_.tableKind),
-                                {.position = {134, 467}, .scale = 1.8f, .name = "table"});
+                                {.position = {130, 452}, .scale = 1.4f, .name = "table"});
     addLabel(picture, std::to_string(info_.sessionId),
              {.size = 40,
               .outline = kBlackOutline,
-              .position = {52, 20},
+              .position = {51, 14},
               .anchor = Vec2::ANCHOR_MIDDLE_BOTTOM,
-              .box = {80, 40},
+              .box = {70, 46},
               .name = "number"});
     addLabel(picture, formatText(localized("game_homewind"), windText(info_.wind / 10), windText(info_.wind % 10)),
-             {.size = 22,
+             {.size = 13,
               .color = Color4B::YELLOW,
               .outline = kBlackOutline,
-              .position = {52, 32},
-              .anchor = Vec2::ANCHOR_MIDDLE_TOP,
-              .box = {100, 30},
+              .position = {51, 70},
+              .box = {78, 20},
+              .wrap = false,
               .name = "winds"});
     if (info_.ipWarning != 0)
         addSprite(picture, atlasMisc, "ipwarning", {.position = {90, 60}, .scale = 0.55f});

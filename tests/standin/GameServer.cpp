@@ -6,6 +6,8 @@
 #include "rules/MsgFields.h"
 #include "standin/Members.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -135,6 +137,10 @@ void GameServer::receive(ClientId client, const std::string& frame)
         break;
     case MsgCode::Leave:
         leaveTable(client);
+        break;
+    case MsgCode::SessionInfo:
+        if (LobbyMsgNumber asked; asked.parse(message))
+            describeTable(client, asked.number);
         break;
     default:
         if (const Client& sender = clients_[client]; sender.table != 0)
@@ -292,6 +298,28 @@ void GameServer::leaveTable(ClientId client)
         listedTables_.erase(number);
         tellLobby(LobbyMsgNumber{MsgCode::SessionRemoved, number}.build());
     }
+}
+
+void GameServer::describeTable(ClientId client, uint16_t number)
+{
+    const auto listed = listedTables_.find(number);
+    const auto played = tables_.find(number);
+    if (played == tables_.end() && listed == listedTables_.end())
+        return send(client, LobbySessionInfo{.sessionId = number}.build());
+    const ListedSession& table = played != tables_.end() ? played->second->listing() : listed->second;
+    send(client, LobbySessionInfo{.sessionId = number,
+                                  .joinable = 1,
+                                  .base = table.terms.di,
+                                  .tai = table.terms.tai,
+                                  .wind = 11,
+                                  .ipWarning = table.ipWarning,
+                                  .speed = table.terms.speed,
+                                  .rounds = table.terms.rounds,
+                                  .tableKind = static_cast<uint8_t>(table.type + 1),
+                                  .locked = static_cast<uint8_t>(!table.password.empty()),
+                                  .time = fmt::format("{:02}:{:02}", table.secondsOpen / 60, table.secondsOpen % 60),
+                                  .note = table.note}
+                     .build());
 }
 
 void GameServer::refuse(ClientId client, SessionError error)

@@ -68,6 +68,7 @@ private:
     void joinTable(ClientId client, uint16_t number);
     void joinAnyTable(ClientId client);
     void leaveTable(ClientId client);
+    void describeTable(ClientId client, uint16_t number);
     void refuse(ClientId client, SessionError error);
     Table& openTable(const ListedSession& listing);
     std::optional<Guest> guestOf(const Client& client) const;

@@ -93,6 +93,51 @@ TEST_F(Joining, ANewTableTakesTheFormAsTypedAndKeepsALockedSpeed)
     game.awaitScene(SceneId::GameOnline);
 }
 
+TEST_F(Joining, TheDetailsOfARunningTableOfferToJoinIt)
+{
+    server().addTable({.number = 4,
+                       .terms = {.di = 200, .tai = 100, .speed = 2, .rounds = 4},
+                       .type = 2,
+                       .seats = {0x51, 0, 0, 0},
+                       .note = "Friendly game",
+                       .secondsOpen = 3725});
+    enterLobby();
+    EXPECT_THAT(game.texts(), Contains(AnyOf("02:05", "02:06")));
+    // The table's picture asks for them.
+    touchTable(4, {62, 122});
+    EXPECT_EQ(awaitHeard(MsgCode::SessionInfo), fields({"9c8", "4"}));
+    game.awaitUntil([this] { return game.dialog() != nullptr; });
+    game.advance(0.5f);
+    game.screenshot("table-details");
+    EXPECT_EQ(game.text("tableinfo_time"), "62:05");
+    EXPECT_EQ(game.text("tableinfo_note"), "Friendly game");
+    game.click("join");
+    EXPECT_EQ(awaitHeard(MsgCode::JoinSession), fields({"6aa", "4"}));
+    game.awaitScene(SceneId::GameOnline);
+    EXPECT_EQ(SessionSettings::tableNumber.toUInt(), 4u);
+    EXPECT_EQ(SessionSettings::tableKind, 3);
+}
+
+TEST_F(Joining, ASilentServerIsMarkedAtTheTableAndLeftAfterThirtySeconds)
+{
+    enterLobby();
+    game.click("join");
+    game.waitForDialog<DialogOpenSession>();
+    game.click("ok");
+    game.awaitScene(SceneId::GameOnline);
+    TableDriver player(game);
+    player.realTime = true;
+    player.waitForDecision();
+    server().fallSilent();
+    // Nothing more comes from outside, so the game's own clock may run ahead.
+    game.advance(16);
+    EXPECT_TRUE(game.find("nosignal"));
+    EXPECT_TRUE(player.atTable());
+    game.advance(15);
+    game.awaitScene(SceneId::Lobby);
+    EXPECT_THAT(heard(MsgCode::Leave), SizeIs(1));
+}
+
 TEST_F(Joining, ARefusalIsToldWithTheNewPoints)
 {
     enterLobby();

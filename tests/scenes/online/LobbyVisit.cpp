@@ -36,7 +36,7 @@ std::string LobbyVisit::awaitHeard(MsgCode code)
     return heard(code).front();
 }
 
-void LobbyVisit::touchTable(uint16_t number)
+void LobbyVisit::touchTable(uint16_t number, ax::Vec2 where)
 {
     const auto* list = game.find<ax::extension::ScrollView>("lobby");
     const auto position = std::ranges::find(lobby->getRows(), number);
@@ -48,8 +48,7 @@ void LobbyVisit::touchTable(uint16_t number)
     for (const ax::Node* row : list->getContainer()->getChildren()) {
         for (const ax::Node* half : row->getChildren()) {
             if (half->getName() == "session" && half->getTag() == number) {
-                // The plate's right part holds no mark that asks for the table's details.
-                game.click(half->convertToWorldSpace({520, 120}));
+                game.click(half->convertToWorldSpace(where));
                 return;
             }
         }

@@ -17,8 +17,9 @@ protected:
     std::vector<std::string> heard(MsgCode code);
     /// Waits for the first message of that code.
     std::string awaitHeard(MsgCode code);
-    /// Taps the table or the empty slot of that number, which must be in view.
-    void touchTable(uint16_t number);
+    /// Taps the table or the empty slot of that number, at a point of its plate; by default where no mark asks for
+    /// the table's details.
+    void touchTable(uint16_t number, ax::Vec2 where = {520, 120});
 
     Game game{{.server = true}};
     SceneLobby* lobby = nullptr;
