@@ -32,7 +32,7 @@ constexpr float kUncheckedScale = 0.8f;
 // Where a table's parts stand on its plate.
 constexpr ax::Vec2 kTypeAt{62, 122};
 constexpr ax::Rect kNoteArea{120, 134, 302, 36};
-constexpr ax::Rect kNoteAreaBesideWarning{153, 134, 269, 36};
+constexpr ax::Rect kNoteAreaBesideWarning{166, 134, 256, 36};
 constexpr ax::Vec2 kWarningAt{136, 152};
 constexpr ax::Vec2 kTermsAt{120, 104};
 constexpr ax::Vec2 kBaseAt{330, 104};

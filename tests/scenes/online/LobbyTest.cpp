@@ -102,4 +102,33 @@ TEST_F(Lobby, AsksBeforeLeavingByTheBackButton)
     EXPECT_EQ(OnlineState::currentNetwork, nullptr);
 }
 
+class LobbyInEveryLanguage : public LobbyVisit, public WithParamInterface<uint8_t>
+{
+protected:
+    LobbyInEveryLanguage() : LobbyVisit(GetParam()) {}
+};
+
+TEST_P(LobbyInEveryLanguage, HasAllItsPicturesAndTexts)
+{
+    server().addTable({.number = 1,
+                       .terms = {.di = 100, .tai = 50, .speed = 2, .rounds = 4},
+                       .type = 1,
+                       .closed = 1,
+                       .ipWarning = 1,
+                       .seats = {0x51, 0, 0, 0},
+                       .password = "1",
+                       .note = "A note that is long enough to scroll along its line"});
+    enterLobby();
+    const std::string language = std::to_string(GetParam());
+    game.screenshot("lobby-" + language);
+    game.click("create");
+    game.waitForDialog();
+    game.screenshot("create-table-" + language);
+    game.click("cancel");
+    EXPECT_THAT(game.takeMisses(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, LobbyInEveryLanguage,
+                         Values(Language::kTraditionalChinese, Language::kSimplifiedChinese, Language::kEnglish));
+
 } // namespace

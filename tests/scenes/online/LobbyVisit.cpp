@@ -5,7 +5,7 @@
 #include "scenes/PageServer.h"
 #include "widgets/CButton.h"
 
-LobbyVisit::LobbyVisit()
+LobbyVisit::LobbyVisit(uint8_t language) : game({.language = language, .server = true})
 {
     game.logIn();
 }

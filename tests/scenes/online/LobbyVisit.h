@@ -8,7 +8,8 @@
 class LobbyVisit : public testing::Test
 {
 protected:
-    LobbyVisit();
+    LobbyVisit() : LobbyVisit(Language::kEnglish) {}
+    explicit LobbyVisit(uint8_t language);
 
     /// Signs in and waits for the lobby's list. Tables that the test adds before are in it.
     SceneLobby* enterLobby();
@@ -21,6 +22,6 @@ protected:
     /// the table's details.
     void touchTable(uint16_t number, ax::Vec2 where = {520, 120});
 
-    Game game{{.server = true}};
+    Game game;
     SceneLobby* lobby = nullptr;
 };
