@@ -17,6 +17,13 @@ inline constexpr char kFieldSeparator[] = "\x01";
 inline constexpr char kEntrySeparator[] = "\x02";
 inline constexpr char kGroupSeparator[] = "\x03";
 
+/// What a player typed, without the bytes that would shift the fields of the message that carries it.
+inline std::string withoutSeparators(std::string text)
+{
+    std::erase_if(text, [](char c) { return c >= kFieldSeparator[0] && c <= kGroupSeparator[0]; });
+    return text;
+}
+
 template <class T>
 concept Number = std::integral<T> || std::is_enum_v<T>;
 

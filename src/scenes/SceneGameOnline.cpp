@@ -25,7 +25,7 @@ std::string cutToLimit(const std::string& text)
 void changeTableTexts(const std::string& password, const std::string& note)
 {
     const GameMsgTexts texts{MsgCode::SetTableTexts, static_cast<uint16_t>(SessionSettings::tableNumber.toUInt()),
-                             cutToLimit(password), cutToLimit(note)};
+                             cutToLimit(wire::withoutSeparators(password)), cutToLimit(wire::withoutSeparators(note))};
     if (texts.first == SessionSettings::password && texts.second == SessionSettings::note)
         return;
     ServerPump::send(texts.build());

@@ -51,13 +51,6 @@ constexpr SessionRefusal kRefusals[] = {
     {SessionError::FreeTimeUsed, "error_session_freetimelimit"},
 };
 
-/// What the player typed, without the bytes that would split the message's fields.
-std::string withoutSeparators(std::string text)
-{
-    std::erase_if(text, [](char c) { return c >= '\x01' && c <= '\x03'; });
-    return text;
-}
-
 bool isDigits(const std::string& text)
 {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
@@ -108,8 +101,8 @@ void SceneLobby::onButtonCreate()
                                                   .tai = SessionSettings::tai.toUInt(),
                                                   .speed = SessionSettings::speed,
                                                   .rounds = SessionSettings::rounds},
-                                        .password = withoutSeparators(SessionSettings::password),
-                                        .note = withoutSeparators(SessionSettings::note)}
+                                        .password = wire::withoutSeparators(SessionSettings::password),
+                                        .note = wire::withoutSeparators(SessionSettings::note)}
                              .build());
         preferredTable_ = 0;
     };

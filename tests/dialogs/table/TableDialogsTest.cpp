@@ -145,6 +145,17 @@ TEST(OnlineOptions, TakesThePasswordFromTheKeypadAndShowsItMasked)
     EXPECT_THAT(game.confirmed, ElementsAre("Slow game/1234", "Slow game/"));
 }
 
+TEST(OnlineOptions, APasswordThatMayNotBeChangedStaysTheTables)
+{
+    AtTable game;
+    SessionSettings::newPasswordStyle = true;
+    SessionSettings::passwordAllowed = false;
+    game.openOnline();
+    EXPECT_EQ(game.text("password"), localized("opensession_hint_nopassword"));
+    game.confirm();
+    EXPECT_THAT(game.confirmed, ElementsAre("Slow game/123"));
+}
+
 TEST(TileKeyboard, TakesNoMoreTilesThanASetHasOrAHandHolds)
 {
     AtTable game;

@@ -43,6 +43,9 @@ TEST_F(Joining, AnEmptySlotOpensATableThatIsPlayedAndLeftForTheLobby)
     player.realTime = true;
     player.playToResult();
     game.screenshot("online-result");
+    EXPECT_THAT(heard(MsgCode::Start), SizeIs(1));
+    const auto storedPoints = [this] { return game.standIn().members.find(standin::Members::kDemoId)->points; };
+    game.awaitUntil([&] { return MemberState::points.toInt64() == storedPoints(); });
     game.click("exitbutton");
     game.waitForDialog();
     game.click("ok");

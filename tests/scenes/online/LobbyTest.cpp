@@ -2,6 +2,7 @@
 
 #include "foundation/OnlineState.h"
 #include "net/WSNetwork.h"
+#include "rules/MsgFields.h"
 #include "scenes/online/LobbyVisit.h"
 
 using namespace testing;
@@ -57,6 +58,11 @@ TEST(LobbyOrder, KeepsWhatItKnowsAndFillsTheFirstFreeSeat)
     ASSERT_TRUE(LobbyTables::unseat(full, 0x52));
     ASSERT_TRUE(LobbyTables::seat(full, 0x70));
     EXPECT_EQ(full.seats, (SeatUserIds{0x51, 0x70, 0x53, 0x54}));
+}
+
+TEST(TypedText, LosesTheBytesThatWouldShiftTheFields)
+{
+    EXPECT_EQ(wire::withoutSeparators("a\x01 b\x02\x03\x04"), "a b\x04");
 }
 
 class Lobby : public LobbyVisit

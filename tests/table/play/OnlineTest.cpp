@@ -165,7 +165,8 @@ TEST_F(TableOnline, ExitOnTheResultPanelAsksFirstAndKeepsTheConnection)
     game.waitForDialog();
     game.click("ok");
     expectScene(SceneId::Lobby);
-    EXPECT_THAT(takeSent(), ElementsAre(fields({"bde", "6", "1"}), fields({"5e8", "0"})));
+    // The lobby announces itself on the same connection.
+    EXPECT_THAT(takeSent(), ElementsAre(fields({"bde", "6", "1"}), fields({"5e8", "0"}), "5e0"));
     EXPECT_EQ(Game::profile().getInt64("Games_TotalRound"), 0);
 }
 
@@ -199,7 +200,7 @@ TEST_F(TableOnline, AnErrorEndsTheTableWithoutBlame)
     receive(handUnderWay(kHand));
     table().onReceiveMessage(GameMsgHeader{MsgCode::TableError, 21}.build());
     expectScene(SceneId::Lobby);
-    EXPECT_THAT(takeSent(), ElementsAre(fields({"5e8", "1"})));
+    EXPECT_THAT(takeSent(), ElementsAre(fields({"5e8", "1"}), "5e0"));
 }
 
 TEST_F(TableOnline, ATableThatTheServerClosesLeadsToTheLogIn)
