@@ -55,13 +55,25 @@ bool Table::seat(const Guest& guest)
     if (free == places_.end())
         return false;
     const auto seat = static_cast<size_t>(free - places_.begin());
-    core_.replacePlayer(free->computerId, guest.userNumber);
+    const uint16_t computerId = free->computerId;
+    core_.replacePlayer(computerId, guest.userNumber);
     CKivCard& hand = core_.table().hands[seat];
     hand.points = guest.points;
     hand.nickname = guest.nickname;
+    if (masterId_ == 0)
+        masterId_ = guest.userNumber;
+    // Those already here hear of the newcomer; the newcomer hears of everyone.
+    route(GameMsgUserRejoin{.header = {MsgCode::PlayerJoined, 0, guest.userNumber},
+                            .computerId = computerId,
+                            .points = guest.points,
+                            .roleId = guest.roleId,
+                            .level = 1,
+                            .nickname = guest.nickname}
+              .build(),
+          0);
     free->guest = guest;
     listing_.seats[seat] = guest.userNumber;
-    introduce();
+    send_(guest.userNumber, players().build());
     return true;
 }
 
@@ -73,8 +85,12 @@ bool Table::leave(uint16_t userNumber)
     core_.replacePlayer(userNumber, held->computerId);
     held->guest = {};
     listing_.seats[held - places_.begin()] = 0;
-    if (hasGuests())
-        introduce();
+    uint16_t newMaster = 0;
+    if (masterId_ == userNumber) {
+        const auto next = std::ranges::find_if(places_, [](const Place& place) { return place.guest.userNumber != 0; });
+        masterId_ = newMaster = next != places_.end() ? next->guest.userNumber : 0;
+    }
+    route(GameMsgUserJoin{{MsgCode::PlayerLeft, 0, userNumber}, held->computerId, newMaster}.build(), 0);
     return true;
 }
 
@@ -96,24 +112,23 @@ bool Table::hasGuests() const
     return std::ranges::any_of(places_, [](const Place& place) { return place.guest.userNumber != 0; });
 }
 
-void Table::introduce()
+GameMsgPlayers Table::players() const
 {
     GameMsgPlayers players{.header = {MsgCode::Players}, .escapePoints = listing_.terms.di * 5};
-    const auto master = std::ranges::find_if(places_, [](const Place& place) { return place.guest.userNumber != 0; });
     for (uint8_t seat = 0; seat < kSeatCount; ++seat) {
         const Place& place = places_[seat];
         const CKivCard& hand = core_.table().hands[seat];
         const bool member = place.guest.userNumber != 0;
         players.players[seat] = {.userId = place.userId(),
                                  .points = hand.points,
-                                 .master = static_cast<uint8_t>(&place == &*master),
+                                 .master = static_cast<uint8_t>(member && place.guest.userNumber == masterId_),
                                  .position = seat,
                                  .roleId =
                                      static_cast<uint16_t>(member ? place.guest.roleId : kComputerRoles[seat % 3]),
                                  .level = 1,
-                                 .nickname = member ? place.guest.nickname : hand.nickname};
+                                 .nickname = hand.nickname};
     }
-    route(players.build(), 0);
+    return players;
 }
 
 void Table::route(const std::string& message, uint16_t addressee)

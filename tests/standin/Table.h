@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/CKivCore.h"
+#include "rules/GameMsgOnline.h"
 #include "rules/LobbyMsg.h"
 
 #include <array>
@@ -30,7 +31,7 @@ public:
 
     Table(const ListedSession& listing, Send send, Settle settle);
 
-    /// False when every seat is a member's. The newcomer is told who sits where.
+    /// False when every seat is a member's. The newcomer is told who sits where, the others of the newcomer.
     bool seat(const Guest& guest);
     /// False when the user has no seat here.
     bool leave(uint16_t userNumber);
@@ -51,7 +52,8 @@ private:
         uint16_t userId() const { return guest.userNumber != 0 ? guest.userNumber : computerId; }
     };
 
-    void introduce();
+    /// Who sits where, as a newcomer is told.
+    GameMsgPlayers players() const;
     void route(const std::string& message, uint16_t addressee);
     void settle(SESSION_INFO& info);
 
@@ -59,6 +61,8 @@ private:
     Send send_;
     Settle settle_;
     std::array<Place, kSeatCount> places_;
+    /// The member who starts the session; 0 while there is none.
+    uint16_t masterId_ = 0;
     CKivCore core_;
 };
 

@@ -5,7 +5,10 @@
 #include "foundation/OnlineState.h"
 #include "foundation/SessionSettings.h"
 #include "net/WSNetwork.h"
+#include "rules/GameMsgOnline.h"
+#include "rules/MsgFields.h"
 #include "scenes/online/LobbyVisit.h"
+#include "scenes/online/SecondMember.h"
 #include "support/play/TableDriver.h"
 #include "widgets/CButton.h"
 
@@ -24,6 +27,20 @@ class Joining : public LobbyVisit
 {
 protected:
     bool isEnabled(std::string_view button) { return game.find<CButton>(button)->isEnabled(); }
+
+    /// Quick join finds no table, so it opens the form; the hand is under way once the player has something to do.
+    void sitAtNewTable()
+    {
+        enterLobby();
+        game.click("join");
+        game.waitForDialog<DialogOpenSession>();
+        game.click("ok");
+        game.awaitScene(SceneId::GameOnline);
+        player.realTime = true;
+        player.waitForDecision();
+    }
+
+    TableDriver player{game};
 };
 
 TEST_F(Joining, AnEmptySlotOpensATableThatIsPlayedAndLeftForTheLobby)
@@ -39,7 +56,6 @@ TEST_F(Joining, AnEmptySlotOpensATableThatIsPlayedAndLeftForTheLobby)
     game.awaitScene(SceneId::GameOnline);
     EXPECT_EQ(SessionSettings::tableNumber.toUInt(), 7u);
     EXPECT_TRUE(SessionSettings::ownIsMaster);
-    TableDriver player(game);
     player.realTime = true;
     player.playToResult();
     game.screenshot("online-result");
@@ -123,14 +139,7 @@ TEST_F(Joining, TheDetailsOfARunningTableOfferToJoinIt)
 
 TEST_F(Joining, ASilentServerIsMarkedAtTheTableAndLeftAfterThirtySeconds)
 {
-    enterLobby();
-    game.click("join");
-    game.waitForDialog<DialogOpenSession>();
-    game.click("ok");
-    game.awaitScene(SceneId::GameOnline);
-    TableDriver player(game);
-    player.realTime = true;
-    player.waitForDecision();
+    sitAtNewTable();
     server().fallSilent();
     // Nothing more comes from outside, so the game's own clock may run ahead.
     game.advance(16);
@@ -139,6 +148,37 @@ TEST_F(Joining, ASilentServerIsMarkedAtTheTableAndLeftAfterThirtySeconds)
     game.advance(15);
     game.awaitScene(SceneId::Lobby);
     EXPECT_THAT(heard(MsgCode::Leave), SizeIs(1));
+}
+
+TEST_F(Joining, AnotherMemberTakesAComputersSeatChatsAndLeavesItToAComputerAgain)
+{
+    sitAtNewTable();
+
+    SecondMember second(game, server().port());
+    second.send(wire::write(MsgCode::EnterLobby));
+    LobbyMsgInfo lobbyInfo;
+    ASSERT_TRUE(lobbyInfo.parse(second.await(MsgCode::LobbyInfo)));
+    ASSERT_THAT(lobbyInfo.sessions, SizeIs(1));
+    const ListedSession& table = lobbyInfo.sessions[0];
+    EXPECT_THAT(table.seats, Contains(OnlineState::serverUserId.toUInt()));
+
+    second.send(LobbyMsgNumber{MsgCode::JoinSession, table.number}.build());
+    second.await(MsgCode::Seated);
+    GameMsgPlayers players;
+    ASSERT_TRUE(players.parse(second.await(MsgCode::Players)));
+    EXPECT_THAT(players.players, Contains(Field(&TablePlayer::nickname, standin::Members::kSecondAccount)));
+    const Kivhall& shown = player.table();
+    const auto toastSays = [&](const std::string& text) {
+        game.awaitUntil([&] { return game.find("toastplayer") && game.text("toastplayer") == text; });
+    };
+    toastSays(localized("game_userjoin", "demo2"));
+    EXPECT_EQ(shown.seats.info.getNickname(second.userNumber()), "demo2");
+
+    second.send(GameMsgChat{{MsgCode::Chat, 0, second.userNumber()}, "Good evening!"}.build());
+    game.awaitUntil([&] { return game.find("speech") && game.text("speech") == "Good evening!"; });
+    second.send(GameMsgLeave{}.build());
+    toastSays(localized("game_userexit", "demo2"));
+    EXPECT_TRUE(player.atTable());
 }
 
 TEST_F(Joining, ARefusalIsToldWithTheNewPoints)
