@@ -326,6 +326,12 @@ void SceneLobby::dispatch(const std::string& message)
     }
 }
 
+void SceneLobby::startIdleCheck()
+{
+    noteActivity();
+    schedule([this](float) { onIdleCheck(); }, kIdleCheckSeconds, kIdleTimer);
+}
+
 void SceneLobby::onIdleCheck()
 {
     if (Function::nowSeconds() - lastActivity_ >= int64_t{idleMinutes_} * 60)

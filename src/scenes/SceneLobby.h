@@ -41,6 +41,7 @@ private:
     void onKeepAlive();
     void onProcessMessage();
     void dispatch(const std::string& message);
+    void startIdleCheck();
     void onIdleCheck();
     void leaveLobby();
     void showPoints(uint32_t points);

@@ -149,15 +149,18 @@ void SceneLobby::onRowTouched(ax::Node& row)
 void SceneLobby::touchSession(ax::Node& half, ax::Vec2 location)
 {
     const auto number = static_cast<uint16_t>(half.getTag());
-    // The player card comes with its own dialog; until then a touch on a player passes on to the table.
-    if (infoEnabled_ && !requestPending_) {
-        for (const ax::Node* child : half.getChildren()) {
-            if (child->getName() == "info" && contains(*child, location)) {
-                requestPending_ = true;
-                ServerPump::send(LobbyMsgNumber{MsgCode::SessionInfo, number}.build());
-                return;
-            }
-        }
+    const auto touched = [&](std::string_view name) {
+        return std::ranges::any_of(half.getChildren(), [&](const ax::Node* child) {
+            return child->getName() == name && contains(*child, location);
+        });
+    };
+    // A touch on a player is meant for that player's card, not for the table.
+    if (touched("player"))
+        return;
+    if (infoEnabled_ && !requestPending_ && touched("info")) {
+        requestPending_ = true;
+        ServerPump::send(LobbyMsgNumber{MsgCode::SessionInfo, number}.build());
+        return;
     }
     const LobbySession* session = tables_.find(number);
     if (!session || session->hasFreeSeat())

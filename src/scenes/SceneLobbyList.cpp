@@ -21,7 +21,6 @@ constexpr ax::Size kHalfSize{594, 182};
 constexpr float kHalfX[] = {315, 945};
 constexpr float kRowMiddle = 97;
 constexpr std::string_view kInfo = "info";
-constexpr float kIdleCheckSeconds = 60;
 
 // The sort boxes, at the top right: "sort6" first.
 constexpr float kSortBoxesX = 720;
@@ -103,10 +102,8 @@ void SceneLobby::receiveLobbyInfo(const std::string& message)
     buildRows();
     reloadRows();
     listReady_ = true;
-    if (idleMinutes_ >= 1) {
-        noteActivity();
-        schedule([this](float) { onIdleCheck(); }, kIdleCheckSeconds, "idle");
-    }
+    if (idleMinutes_ >= 1)
+        startIdleCheck();
 }
 
 void SceneLobby::enableRequests()

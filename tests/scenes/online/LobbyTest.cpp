@@ -97,6 +97,17 @@ TEST_F(Lobby, LeavesForTheOnlineMenuWhenTheConnectionEnds)
     EXPECT_EQ(game.text("text"), localized("error_networkfailed"));
 }
 
+TEST_F(Lobby, ProbesASilentServerTwiceAndThenGivesUp)
+{
+    App::keepAlive = 600;
+    enterLobby();
+    server().fallSilent();
+    game.awaitScene(SceneId::SelectConnect);
+    EXPECT_THAT(heard(MsgCode::AliveProbe), SizeIs(2));
+    game.waitForDialog();
+    EXPECT_EQ(game.text("text"), localized("error_networkfailed"));
+}
+
 TEST_F(Lobby, AsksBeforeLeavingByTheBackButton)
 {
     enterLobby();
