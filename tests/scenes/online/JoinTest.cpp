@@ -1,9 +1,12 @@
 // Creating and joining tables from the lobby, and playing at them against the stand-in's rules.
 
+#include "dialogs/DialogInput.h"
 #include "dialogs/DialogOpenSession.h"
+#include "dialogs/DialogPassword.h"
 #include "foundation/MemberState.h"
 #include "foundation/OnlineState.h"
 #include "foundation/SessionSettings.h"
+#include "foundation/core/Function.h"
 #include "net/WSNetwork.h"
 #include "rules/GameMsgOnline.h"
 #include "rules/MsgFields.h"
@@ -179,6 +182,43 @@ TEST_F(Joining, AnotherMemberTakesAComputersSeatChatsAndLeavesItToAComputerAgain
     second.send(GameMsgLeave{}.build());
     toastSays(localized("game_userexit", "demo2"));
     EXPECT_TRUE(player.atTable());
+}
+
+TEST_F(Joining, APasswordIsAskedOnTheKeypadOrAsTextAndComparedIgnoringCase)
+{
+    SessionSettings::newPasswordStyle = true;
+    server().addTable({.number = 1, .terms = {.di = 100, .tai = 50}, .seats = {0x51}, .password = "2468"});
+    server().addTable({.number = 2, .terms = {.di = 100, .tai = 50}, .seats = {0x52}, .password = "Jade"});
+    enterLobby();
+
+    touchTable(1);
+    game.waitForDialog<DialogPassword>();
+    for (const std::string_view key : {"key1", "key3"})
+        game.click(key);
+    game.press(Journey::Key::KEY_ENTER);
+    game.waitUntilNoDialog();
+    touchTable(2);
+    game.waitForDialog<DialogInput>();
+    game.click("input");
+    game.type("jADE");
+    game.click("ok");
+    EXPECT_EQ(awaitHeard(MsgCode::JoinSession), fields({"6aa", "2"}));
+    EXPECT_THAT(heard(MsgCode::JoinSession), SizeIs(1));
+    game.awaitScene(SceneId::GameOnline);
+}
+
+TEST_F(Joining, ATableLeftLatelyCannotBeJoinedYet)
+{
+    server().addTable({.number = 2, .terms = {.di = 100, .tai = 50}, .seats = {0x51}});
+    OnlineState::recentlyLeftTables.push_back(
+        {.serverId = standin::GameServer::kServerId, .tableNumber = 2, .leftAt = Function::nowSeconds() - 20});
+    enterLobby();
+    touchTable(2);
+    // The game's clock runs ahead of the wall's while the test waits, by a few seconds at most.
+    const std::string toast = game.takeToast();
+    const auto said = [&](int seconds) { return toast == localized("lobby_rejoin", seconds); };
+    EXPECT_TRUE(said(40) || said(39) || said(38) || said(37) || said(36)) << toast;
+    EXPECT_THAT(heard(MsgCode::JoinSession), IsEmpty());
 }
 
 TEST_F(Joining, ARefusalIsToldWithTheNewPoints)
