@@ -74,6 +74,9 @@ bool Table::seat(const Guest& guest)
     free->guest = guest;
     listing_.seats[seat] = guest.userNumber;
     send_(guest.userNumber, players().build());
+    // A hand under way is shown to the newcomer once, on arrival.
+    if (started_)
+        send_(guest.userNumber, handsFor(guest.userNumber).build());
     return true;
 }
 
@@ -103,6 +106,7 @@ void Table::receive(uint16_t userNumber, const std::string& message)
                 send_(place.guest.userNumber, message);
         }
     } else if (isForwarded(code)) {
+        started_ = started_ || code == MsgCode::Start;
         core_.receiveMessage(message);
     }
 }
@@ -129,6 +133,38 @@ GameMsgPlayers Table::players() const
                                  .nickname = hand.nickname};
     }
     return players;
+}
+
+GameMsgSeats Table::handsFor(uint16_t viewer)
+{
+    const TableState& table = core_.table();
+    GameMsgSeats state{.header = {MsgCode::TableState, 0, viewer},
+                       .roundCode = table.roundCode,
+                       .wallFront = static_cast<uint8_t>(table.wall.front),
+                       .wallBack = static_cast<uint8_t>(table.wall.back),
+                       .escapePoints = listing_.terms.di * 5,
+                       .dice = table.handDice,
+                       .discards = table.discards};
+    const GameMsgPlayers seated = players();
+    for (size_t seat = 0; seat < kSeatCount; ++seat) {
+        const CKivCard& hand = table.hands[seat];
+        GameMsgSeats::Hand& shown = state.hands[seat];
+        shown = {.userId = hand.userId,
+                 .meldEnd = static_cast<uint8_t>(hand.concealedStart),
+                 .count = static_cast<uint8_t>(hand.lastIndex)};
+        std::ranges::copy_if(hand.meldKinds, std::back_inserter(shown.kinds),
+                             [](MeldKind kind) { return kind != MeldKind::None; });
+        std::ranges::copy_if(hand.flowers, std::back_inserter(shown.flowers), [](Tile tile) { return tile != 0; });
+        // Only the viewer's own concealed tiles are shown.
+        const int lastShown = hand.userId == viewer ? hand.lastIndex : hand.concealedStart - 1;
+        for (int slot = 1; slot <= lastShown; ++slot)
+            shown.tiles.push_back(hand.tiles[slot]);
+        state.seats[seat] = {.player = seated.players[seat],
+                             .listening = hand.readyDeclared,
+                             .diceValue = hand.windIndex,
+                             .dealerStreak = static_cast<uint8_t>(hand.dealerStreak)};
+    }
+    return state;
 }
 
 void Table::route(const std::string& message, uint16_t addressee)

@@ -54,6 +54,8 @@ private:
 
     /// Who sits where, as a newcomer is told.
     GameMsgPlayers players() const;
+    /// The hand under way as that member may see it.
+    GameMsgSeats handsFor(uint16_t viewer);
     void route(const std::string& message, uint16_t addressee);
     void settle(SESSION_INFO& info);
 
@@ -63,6 +65,7 @@ private:
     std::array<Place, kSeatCount> places_;
     /// The member who starts the session; 0 while there is none.
     uint16_t masterId_ = 0;
+    bool started_ = false;
     CKivCore core_;
 };
 

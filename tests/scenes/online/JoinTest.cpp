@@ -170,6 +170,11 @@ TEST_F(Joining, AnotherMemberTakesAComputersSeatChatsAndLeavesItToAComputerAgain
     GameMsgPlayers players;
     ASSERT_TRUE(players.parse(second.await(MsgCode::Players)));
     EXPECT_THAT(players.players, Contains(Field(&TablePlayer::nickname, standin::Members::kSecondAccount)));
+    GameMsgSeats underWay;
+    ASSERT_TRUE(underWay.parse(second.await(MsgCode::TableState)));
+    const auto ownHand = std::ranges::find(underWay.hands, second.userNumber(), &GameMsgSeats::Hand::userId);
+    ASSERT_NE(ownHand, underWay.hands.end());
+    EXPECT_GE(ownHand->tiles.size(), 16u);
     const Kivhall& shown = player.table();
     const auto toastSays = [&](const std::string& text) {
         game.awaitUntil([&] { return game.find("toastplayer") && game.text("toastplayer") == text; });
