@@ -150,7 +150,7 @@ TEST_F(Joining, ASilentServerIsMarkedAtTheTableAndLeftAfterThirtySeconds)
     EXPECT_TRUE(player.atTable());
     game.advance(15);
     game.awaitScene(SceneId::Lobby);
-    EXPECT_THAT(heard(MsgCode::Leave), SizeIs(1));
+    EXPECT_EQ(awaitHeard(MsgCode::Leave), fields({"5e8", "1"}));
 }
 
 TEST_F(Joining, AnotherMemberTakesAComputersSeatChatsAndLeavesItToAComputerAgain)
