@@ -212,6 +212,21 @@ TEST_F(Joining, APasswordIsAskedOnTheKeypadOrAsTextAndComparedIgnoringCase)
     game.awaitScene(SceneId::GameOnline);
 }
 
+TEST_F(Joining, QuickJoinTakesAnOpenTableThePlayerCanAffordAndSkipsTheOthers)
+{
+    const auto open = [](uint16_t number, uint32_t base, std::string password = {}) {
+        return ListedSession{.number = number, .terms = {.di = base, .tai = 50}, .seats = {0x51}, .password = password};
+    };
+    server().addTable(open(1, 100, "1"));
+    server().addTable(open(2, 100000));
+    server().addTable(open(3, 100));
+    server().addTable({.number = 4, .terms = {.di = 100, .tai = 50}, .closed = 1});
+    enterLobby();
+    game.click("join");
+    EXPECT_EQ(awaitHeard(MsgCode::JoinSession), fields({"6aa", "3"}));
+    game.awaitScene(SceneId::GameOnline);
+}
+
 TEST_F(Joining, ATableLeftLatelyCannotBeJoinedYet)
 {
     server().addTable({.number = 2, .terms = {.di = 100, .tai = 50}, .seats = {0x51}});

@@ -105,6 +105,17 @@ TEST_F(ServerPage, GivesUpOnASilentServerAfterTwoProbes)
     EXPECT_TRUE(isIdle());
 }
 
+TEST_F(ServerPage, AConnectionCutDuringTheSignInIsANetworkFailure)
+{
+    server().fallSilent();
+    game.click("server1");
+    game.awaitUntil([] { return OnlineState::currentNetwork && OnlineState::currentNetwork->isOpen(); });
+    server().dropClients();
+    game.awaitUntil([&] { return !game.toast().empty(); });
+    EXPECT_EQ(game.toast(), localized("error_networkfailed"));
+    EXPECT_TRUE(isIdle());
+}
+
 TEST_F(ServerPage, LeavingWhileConnectingEndsTheAttempt)
 {
     server().fallSilent();
