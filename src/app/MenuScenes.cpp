@@ -4,6 +4,7 @@
 #include "app/BaseScene.h"
 #include "assets/Global.h"
 #include "scenes/SceneLobby.h"
+#include "scenes/SceneSelectSingle.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ BaseScene* createMenuScene(MenuMode mode)
 {
     switch (mode) {
     case MenuMode::Offline:
-        return createWallpaperScene(SceneId::SelectSingle);
+        return SceneSelectSingle::create();
     case MenuMode::Online:
         return createWallpaperScene(SceneId::SelectConnect);
     default:

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "dialogs/BaseDialog.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class CButton;
+class ListView;
+
+namespace ax::ui {
+class EditBox;
+}
+
+/// The offline player's profile: a page that slides in from the right with three tabs, the player's information, the
+/// statistics and the nickname. Arrows beside it change the character. The opener may lend it its node "stage" after
+/// `show`, and takes that back in `onResult`.
+class DialogMemberSingle : public ResultDialog<DialogMemberSingle>
+{
+public:
+    enum class Page { Info = 1, Record = 2, Nickname = 3 };
+
+    static DialogMemberSingle* createDialog(BaseScene* scene, Page page);
+
+protected:
+    bool create() override;
+    void onButtonOK() override { onButtonClose(); }
+    void onButtonCancel() override { onButtonClose(); }
+    bool onMouseScroll(float x, float y) override;
+
+private:
+    using Row = std::pair<std::string, std::string>;
+
+    DialogMemberSingle(BaseScene* scene, Page page);
+
+    void addFrame();
+    void addTabs();
+    void showPage(Page page);
+    void onButtonClose();
+    void onButtonRole(CButton* sender);
+    void replaceStageRole(int roleId);
+    void replaceAvatars(int roleId);
+
+    // The information page (DialogMemberSingleInfo.cpp)
+    void pageInfo(ax::Node* page);
+    void showBestHand(int step);
+    void drawBestHand(ax::Node& card, const std::string& hand) const;
+    void showHistory(ax::Node& page);
+
+    // The statistics (DialogMemberSingleRecord.cpp)
+    void pageRecord(ax::Node* page);
+    void askReset();
+
+    // The nickname (DialogMemberSingleName.cpp)
+    void pageNickname(ax::Node* page);
+    void onButtonSend();
+
+    Page page_;
+    int bestHand_ = 0;
+    std::vector<Row> rows_;
+    ListView* recordTable_ = nullptr;
+    ax::ui::EditBox* nicknameBox_ = nullptr;
+};

@@ -1,0 +1,91 @@
+// The offline menu's side menu: music, sounds, the test hand and the language.
+
+#include "app/App.h"
+#include "app/SceneSwitchLanguage.h"
+#include "assets/Texture.h"
+#include "dialogs/DialogMjKeyboard.h"
+#include "foundation/Language.h"
+#include "scenes/SceneSelectSingle.h"
+#include "table/TableValues.h"
+#include "widgets/CSpinnerEx.h"
+#include "widgets/Labels.h"
+#include "widgets/MenuPage.h"
+
+namespace {
+
+enum MenuItem { MusicSwitch = 1001, SoundSwitch = 1002, TestHand = 1005, ChooseLanguage = 1007 };
+
+constexpr float kPickerFontSize = 32;
+constexpr ax::Size kPickerListSize{1280, 360};
+
+} // namespace
+
+void SceneSelectSingle::onButtonSetting()
+{
+    MenuPage* menu = MenuPage::create();
+    menu->onSelect = [this](MenuPage*, int id) { onMenu(id); };
+    if (App::musicOn)
+        menu->addItem(MusicSwitch, localized("menu_musicoff"), atlasSelect, "mn_music2");
+    else
+        menu->addItem(MusicSwitch, localized("menu_musicon"), atlasSelect, "mn_music1");
+    if (App::soundOn)
+        menu->addItem(SoundSwitch, localized("menu_soundoff"), atlasSelect, "mn_sound2");
+    else
+        menu->addItem(SoundSwitch, localized("menu_soundon"), atlasSelect, "mn_sound1");
+    if (TableValues::debugMode)
+        menu->addItem(TestHand, "-------", atlasSelect, "mn_option");
+    menu->addItem(ChooseLanguage, localized("menu_language"), atlasSelect, "mn_language");
+    addChild(menu);
+    menu->showMenu();
+}
+
+void SceneSelectSingle::onMenu(int itemId)
+{
+    App::playSound(SOUNDID::Click);
+    clearFocus();
+    switch (itemId) {
+    case MusicSwitch:
+        App::toggleMusic();
+        App::playSelect(App::musicOn);
+        break;
+    case SoundSwitch:
+        App::toggleSound();
+        break;
+    case TestHand:
+        if (TableValues::debugMode) {
+            auto* dialog = DialogMjKeyboard::createDialog(this);
+            dialog->onResult = [](DialogMjKeyboard*, DialogResult result, const auto& tiles) {
+                if (result == DialogResult::Confirm && TableValues::debugMode)
+                    TableValues::debugPresetHand = tiles;
+            };
+            dialog->show();
+        }
+        break;
+    case ChooseLanguage:
+        showLanguagePicker();
+        break;
+    default:
+        break;
+    }
+}
+
+void SceneSelectSingle::showLanguagePicker()
+{
+    CSpinnerEx* picker = CSpinnerEx::create(kGameFont, true);
+    picker->setName("type");
+    picker->setItems({localized("language_0"), localized("language_1"), localized("language_2")});
+    picker->setTitle(localized("title_language"), kPickerFontSize, ax::Color4B::WHITE);
+    picker->setOkButton(localized("btn_ok"), kPickerFontSize, ax::Color4B::WHITE);
+    picker->setCancelButton(localized("btn_cancel"), kPickerFontSize, ax::Color4B::WHITE);
+    picker->setRowFontSize(kPickerFontSize);
+    picker->setListSize(kPickerListSize.width, kPickerListSize.height);
+    picker->setSelectedIndex(App::language);
+    picker->onSelected = [this](CSpinnerEx*, int language) {
+        if (language < 0)
+            return;
+        App::logoTapCount = 0;
+        SceneSwitchLanguage::start(this, MenuMode::Offline, language);
+    };
+    addChild(picker, 1);
+    picker->show();
+}

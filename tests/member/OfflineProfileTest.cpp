@@ -1,0 +1,160 @@
+// The offline profile: its pages, the change of character and nickname, and the clearing of the record.
+
+#include "foundation/Language.h"
+#include "foundation/MemberState.h"
+#include "foundation/ProfileSqlite.h"
+#include "member/DialogMemberSingle.h"
+#include "member/DialogReset.h"
+#include "platform/engine/text/Label.h"
+#include "platform/engine/ui/EditBox.h"
+#include "scenes/SceneSelectSingle.h"
+#include "support/game/Game.h"
+#include "widgets/CButton.h"
+
+using namespace testing;
+using namespace std::string_literals;
+
+namespace {
+
+class OfflineProfile : public Test
+{
+protected:
+    OfflineProfile()
+    {
+        Game::profile().setString("Games_Nickname", "Player");
+        Game::profile().setBool("Music", false);
+        game.enter(SceneSelectSingle::create());
+        game.advance(2);
+    }
+
+    void open(std::string_view button)
+    {
+        game.click(button);
+        game.waitForDialog<DialogMemberSingle>();
+        game.advance(0.5f);
+    }
+
+    std::vector<std::string> recordTexts() { return game.texts(game.find("page2")); }
+
+    Game game;
+};
+
+} // namespace
+
+TEST_F(OfflineProfile, TheRecordPageGivesRatesOfTheHandsPlayed)
+{
+    for (const auto& [key, value] : {std::pair{"Games_Zhimo", 3},
+                                     {"Games_Hu", 1},
+                                     {"Games_TotalRound", 8},
+                                     {"Games_TotalTime", 3725},
+                                     {"Games_Point", -1234567}}) {
+        Game::profile().setInt64(key, value);
+    }
+    open("achievement");
+    std::vector<std::string> texts = recordTexts();
+    game.screenshot("offline-record");
+    game.wheel({800, 300}, 10);
+    game.advance(0.5f);
+    const std::vector<std::string> further = recordTexts();
+    texts.insert(texts.end(), further.begin(), further.end());
+    EXPECT_THAT(texts, IsSupersetOf(std::vector<std::string>{"37.50%", "12.50%", "50.00%", "-1,234,567",
+                                                             localized("time_spend2", 1, 2, 5)}));
+    EXPECT_THAT(texts, Not(Contains(localized("member_single_lastupdate"))));
+}
+
+TEST_F(OfflineProfile, TheChartIsLabelledWithItsRangeAlsoWhenItIsFlat)
+{
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"00002710,00002328,00002328,", {"10000", "9000", "9500"}},
+        {"00002710,", {"10000", "10000", "10000"}},
+    };
+    for (const auto& [history, labels] : cases) {
+        Game::profile().setString("Games_History", history);
+        open("avatar");
+        const std::vector<std::string> texts = game.texts(game.find("page1"));
+        EXPECT_THAT(texts, IsSupersetOf(labels)) << history;
+        EXPECT_FALSE(game.find<CButton>("cardprev")->isEnabled());
+        EXPECT_FALSE(game.find<CButton>("cardnext")->isEnabled());
+        game.click("back");
+        game.waitUntilNoDialog();
+    }
+}
+
+TEST_F(OfflineProfile, ANewNicknameIsCleanedCountedAndShownInTheMenu)
+{
+    open("avatar");
+    game.click("tab3");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Player", "Player"},
+        {"  Player ", "Player"},
+        {"Ab<c>", "Ab＜c＞"},
+        {"abc", "Ab＜c＞"},
+        {"一二三四五六七八九十一二", "一二三四五六七八九十一二"},
+        {"一二三四五六七八九十一二三", "一二三四五六七八九十一二"},
+    };
+    for (const auto& [typed, stored] : cases) {
+        game.find<ax::ui::EditBox>("account")->setText(typed);
+        game.click("send");
+        game.advance(1.1f);
+        EXPECT_EQ(Game::profile().getString("Games_Nickname"), stored) << typed;
+        EXPECT_EQ(MemberState::account, stored);
+    }
+    game.click("back");
+    game.waitUntilNoDialog();
+    EXPECT_EQ(game.text("nicknamescene"), "一二三四五六七八九十一二");
+}
+
+TEST_F(OfflineProfile, TheArrowsWalkTheRolesRoundAndGiveTheStageBack)
+{
+    MemberState::availableRoleIds = {1, 2, 3};
+    open("btnchange");
+    game.click("prev");
+    EXPECT_EQ(MemberState::roleId, 3);
+    game.click("next");
+    EXPECT_EQ(MemberState::roleId, 1);
+    EXPECT_EQ(Game::profile().getInt("Games_Icon"), 1);
+    EXPECT_TRUE(game.find("memberSingle/stage"));
+    game.press(KeyCode::KEY_ESCAPE);
+    game.waitUntilNoDialog();
+    EXPECT_TRUE(game.scene()->getChildByName("stage"));
+
+    MemberState::availableRoleIds.clear();
+    open("btnchange");
+    game.click("next");
+    EXPECT_EQ(MemberState::roleId, 1);
+}
+
+TEST_F(OfflineProfile, ClearingTheRecordWantsTheRightSum)
+{
+    Game::profile().setInt64("Games_Point", 777);
+    open("achievement");
+    game.click("clear");
+    auto* reset = game.waitForDialog<DialogReset>();
+    const int sum = std::stoi(game.text("first")) + std::stoi(game.text("second"));
+    auto* answer = game.find<ax::ui::EditBox>("answer");
+
+    for (const std::string& wrong : {"0" + std::to_string(sum), std::to_string(sum + 1), ""s}) {
+        answer->setText(wrong);
+        game.click("ok");
+        EXPECT_EQ(answer->getText(), "") << wrong;
+        EXPECT_EQ(game.dialog<DialogReset>(), reset);
+    }
+    answer->setText(std::to_string(sum));
+    game.press(KeyCode::KEY_ENTER);
+    game.awaitScene(SceneId::Welcome);
+    const auto kept = Game::profile().getAll();
+    EXPECT_THAT(kept, Each(Key(Not(HasSubstr("Games_")))));
+    EXPECT_THAT(kept, Contains(Key("Music")));
+    EXPECT_FALSE(Game::profile().getBool("Restore", true));
+}
+
+TEST(ResetSum, HasThreeDigitsThatNeverCarry)
+{
+    for (int round = 0; round < 500; ++round) {
+        const auto [first, second] = DialogReset::drawSum();
+        ASSERT_THAT(first, AllOf(Ge(100), Le(888)));
+        ASSERT_THAT(second, AllOf(Ge(100), Le(899)));
+        for (int place = 1; place <= 100; place *= 10)
+            ASSERT_LE(first / place % 10 + second / place % 10, 9) << first << "+" << second;
+    }
+}
