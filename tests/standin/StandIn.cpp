@@ -2,6 +2,7 @@
 
 #include "standin/Broadcast.h"
 #include "standin/Login.h"
+#include "standin/Transfer.h"
 
 #include <fmt/format.h>
 
@@ -33,6 +34,7 @@ void StandIn::setUpServices()
     api.answer("U16", resultXml(fmt::format(R"(<server id="{}" type="{}" port="{}" full="false">)"
                                             "<host>127.0.0.1</host><info>{}</info></server>",
                                             GameServer::kServerId, kServerLook, game.port(), kServerInfo)));
+    serveTransfer(api);
 }
 
 } // namespace standin

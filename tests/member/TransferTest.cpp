@@ -1,0 +1,144 @@
+// Moving the offline record to another installation through the stand-in server.
+
+#include "dialogs/DialogMessage.h"
+#include "foundation/Language.h"
+#include "foundation/ProfileSqlite.h"
+#include "member/DialogTransfer.h"
+#include "platform/engine/base/Base64.h"
+#include "platform/engine/ui/EditBox.h"
+#include "support/game/Game.h"
+
+#include <fmt/format.h>
+
+using namespace testing;
+
+namespace {
+
+class RecordTransfer : public Test
+{
+protected:
+    void openTransfer() { game.open(DialogTransfer::createDialog(game.scene())); }
+
+    void confirm()
+    {
+        game.waitForDialog<DialogMessage>();
+        game.click("ok");
+        game.awaitReplies();
+    }
+
+    /// Types the code on this installation and takes what comes back.
+    void download(const std::string& code)
+    {
+        openTransfer();
+        game.find<ax::ui::EditBox>("entercode")->setText(code);
+        game.click("send");
+        confirm();
+    }
+
+    std::vector<standin::ApiCall> acknowledgements()
+    {
+        std::vector<standin::ApiCall> calls = game.server().calls("U15");
+        std::erase_if(calls, [](const standin::ApiCall& call) { return call.text("act") != "2"; });
+        return calls;
+    }
+
+    Game game{{.server = true}};
+};
+
+} // namespace
+
+TEST_F(RecordTransfer, AnUploadedRecordComesBackOnAnotherInstallation)
+{
+    ProfileSqlite& profile = Game::profile();
+    profile.setInt64("Games_Point", 25000);
+    profile.setString("Games_Card1", std::string(86, '1'));
+    profile.setInt("Games_CardCount", 1);
+    openTransfer();
+    game.click("upload");
+    confirm();
+    const std::string code = profile.getString("TransferCode");
+    ASSERT_FALSE(code.empty());
+    game.waitForDialog<DialogMessage>();
+    EXPECT_THAT(game.texts(game.dialog()), Contains(localized("transfer_uploadsucces", code)));
+    game.screenshot("transfer-code");
+    EXPECT_THAT(profile.getAll(), AllOf(Contains(Key("TransferTime")), Each(Key(Not(HasSubstr("Games_"))))));
+    EXPECT_FALSE(profile.getBool("Restore", true));
+    game.advance(5.5f);
+    game.click("ok");
+    game.awaitScene(SceneId::Welcome);
+
+    openTransfer();
+    EXPECT_EQ(game.text("code"), code) << "the code is shown for an hour";
+    game.press(KeyCode::KEY_ESCAPE);
+    game.waitUntilNoDialog();
+
+    profile.clear();
+    profile.setInt64("Games_Point", 500);
+    download(code);
+    EXPECT_EQ(profile.getInt64("Games_Point"), 25000);
+    EXPECT_EQ(profile.getString("Games_Card1"), std::string(86, '1'));
+    EXPECT_EQ(profile.getInt("Games_CardCount"), 1);
+    ASSERT_THAT(acknowledgements(), SizeIs(1));
+    EXPECT_EQ(acknowledgements().front().number("uid"), 1);
+}
+
+TEST_F(RecordTransfer, AScriptThatIsNotWhollyGoodChangesNothing)
+{
+    ProfileSqlite& profile = Game::profile();
+    profile.setInt64("Games_Point", 25000);
+    std::string good;
+    ASSERT_TRUE(profile.dumpSql(good));
+    profile.setInt64("Games_Point", 500);
+    const auto before = profile.getAll();
+    const std::string unfinished = good.substr(0, good.rfind("COMMIT;"));
+
+    for (const std::string& script : {unfinished + "INSERT INTO \"data\" VALUES (1,2,3);\nCOMMIT;\n", unfinished,
+                                      good + "ATTACH 'planted.db' AS planted;\n"}) {
+        game.server().answer(
+            "U15", standin::resultXml(standin::xmlElement("uid", "4") + standin::xmlElement("record", script)));
+        download("123456");
+        EXPECT_EQ(game.takeToast(), localized("transfer_failed"));
+        EXPECT_EQ(profile.getAll(), before) << script;
+        EXPECT_THAT(acknowledgements(), IsEmpty());
+        game.press(KeyCode::KEY_ESCAPE);
+        game.waitUntilNoDialog();
+    }
+}
+
+TEST_F(RecordTransfer, AFailedUploadKeepsTheProfileAndAnEmptyCodeSendsNothing)
+{
+    game.server().answer("U15", standin::resultXml(standin::xmlElement("code", "")));
+    Game::profile().setInt64("Games_Point", 25000);
+    openTransfer();
+    game.click("upload");
+    confirm();
+    EXPECT_EQ(game.takeToast(), localized("transfer_failed"));
+    EXPECT_EQ(Game::profile().getInt64("Games_Point"), 25000);
+
+    game.click("send");
+    game.advance(1);
+    EXPECT_FALSE(game.dialog<DialogMessage>());
+}
+
+TEST(ClassicRecord, FillsTheKeysThatItNames)
+{
+    Game game;
+    ProfileSqlite& profile = Game::profile();
+    profile.setInt64("Games_Hu", 7);
+    profile.setString("Games_Nickname", "Old");
+    std::string nickname = ax::base64Encode(ax::Data(std::string_view("MORWICKMei?>")).bytes());
+    ASSERT_THAT(nickname, AnyOf(HasSubstr("+"), HasSubstr("=")));
+    std::ranges::replace(nickname, '+', '@');
+    std::ranges::replace(nickname, '=', '#');
+
+    DialogTransfer::importClassicRecord("r1=25000&r13=0&r14=500&r15=20000&r99=5&bad&r0=" + nickname);
+    EXPECT_EQ(profile.getInt64("Games_Point"), 25000);
+    EXPECT_EQ(profile.getInt64("Games_Point1"), 100000);
+    EXPECT_EQ(profile.getInt64("Games_Point2"), 10000);
+    EXPECT_EQ(profile.getInt64("Games_Point3"), 20000);
+    EXPECT_EQ(profile.getInt64("Games_Hu"), 7);
+    EXPECT_EQ(profile.getString("Games_Nickname"), "Mei?>");
+
+    DialogTransfer::importClassicRecord("r0=" + ax::base64Encode(ax::Data(std::string_view("someone")).bytes()));
+    EXPECT_EQ(profile.getString("Games_Nickname"), "Mei?>");
+}
