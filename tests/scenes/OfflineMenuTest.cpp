@@ -83,6 +83,8 @@ TEST_F(OfflineMenu, ANewPlayerChoosesANicknamePlaysAHandAndSeesTheNewBalance)
         roles.insert(player.table().seats.info.getRoleIdBySeat(seat));
     EXPECT_THAT(roles, SizeIs(4));
 
+    player.playUntil([&] { return player.tilesIn("ocean").size() > 14; });
+    game.screenshot("offline-table");
     player.playToResult();
     game.click("exitbutton");
     game.awaitScene(SceneId::SelectSingle);
