@@ -140,10 +140,8 @@ std::vector<uint32_t> RunningProgram::samplePixels()
     for (int i = 0; i < kSamplesPerSide * kSamplesPerSide; ++i) {
         const int x = size.width * (i % kSamplesPerSide + 1) / (kSamplesPerSide + 1);
         const int y = size.height * (i / kSamplesPerSide + 1) / (kSamplesPerSide + 1);
-        if (XImage* image = XGetImage(connection_->display, window_, x, y, 1, 1, AllPlanes, ZPixmap)) {
-            pixels.push_back(XGetPixel(image, 0, 0) & 0xFFFFFF);
-            XDestroyImage(image);
-        }
+        if (const std::optional<uint32_t> pixel = pixelAt(x, y))
+            pixels.push_back(*pixel);
     }
     return pixels;
 }
@@ -173,6 +171,21 @@ int RunningProgram::internetSockets() const
         }
     }
     return count;
+}
+
+std::optional<uint32_t> RunningProgram::pixelAt(int x, int y)
+{
+    XImage* image = XGetImage(connection_->display, window(), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return std::nullopt;
+    const uint32_t pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
+    XDestroyImage(image);
+    return pixel;
+}
+
+std::string RunningProgram::windowId()
+{
+    return std::to_string(window());
 }
 
 void RunningProgram::awaitPicture()

@@ -30,6 +30,10 @@ public:
     void closeWindow();
     /// A few pixels from all over the window, as 0xRRGGBB.
     std::vector<uint32_t> samplePixels();
+    /// As 0xRRGGBB; nothing while the window cannot be read.
+    std::optional<uint32_t> pixelAt(int x, int y);
+    /// For tools that work the window from outside, such as xdotool.
+    std::string windowId();
     /// Waits until the window shows more than black.
     void awaitPicture();
 
