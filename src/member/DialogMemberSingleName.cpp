@@ -7,7 +7,7 @@
 #include "foundation/ProfileSqlite.h"
 #include "foundation/core/Text.h"
 #include "member/DialogMemberSingle.h"
-#include "platform/engine/text/Utf8.h"
+#include "member/NicknameRule.h"
 #include "widgets/Buttons.h"
 #include "widgets/CScrollText.h"
 #include "widgets/EditBoxes.h"
@@ -18,8 +18,6 @@ using namespace ax;
 
 namespace {
 
-constexpr size_t kShortestName = 4;
-constexpr size_t kLongestName = 12;
 constexpr Color4B kNoteInk{96, 0, 3, 255};
 constexpr LabelSpec kNote{
     .size = 20, .color = kNoteInk, .anchor = Vec2::ANCHOR_TOP_LEFT, .box = {680, 0}, .align = Align::TopLeft};
@@ -67,8 +65,7 @@ void DialogMemberSingle::onButtonSend()
     if (typed == MemberState::account)
         return;
     const std::string name = cleanName(typed);
-    const size_t length = decodeUtf8(name).size();
-    if (length < kShortestName || length > kLongestName) {
+    if (!isNicknameLength(name)) {
         App::playSound(SOUNDID::Failure);
         showToast(localized("member_accpwd_accerr1"), 2, ToastType::Failure);
         return;

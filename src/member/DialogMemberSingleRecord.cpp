@@ -25,7 +25,8 @@ namespace {
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
 constexpr Size kRowSize{742, 56};
-constexpr Rect kTableArea{32, 0, 742, 516};
+// The frame of the panel takes the bottom few points.
+constexpr Rect kTableArea{32, 20, 742, 496};
 constexpr Color4B kOddRow{255, 240, 219, 255};
 constexpr Color4B kEvenRow{255, 206, 171, 255};
 constexpr Color4B kRowInk{96, 0, 3, 255};

@@ -32,7 +32,7 @@ constexpr float kFailureSeconds = 3;
 constexpr Rect kCodeBox{31, 380, 780, 90};
 constexpr Color4B kCodeBoxColour{219, 241, 255, 255};
 constexpr Color4B kCodeInk{65, 71, 121, 255};
-constexpr LabelSpec kHeading{.size = 44, .outline = {{12, 21, 96, 255}, 2}, .box = {780, 56}};
+constexpr LabelSpec kHeading{.size = 44, .color = {12, 21, 96, 255}, .box = {780, 56}};
 
 /// The classic record's keys, "r1" to "r22" in this order.
 constexpr std::string_view kClassicKeys[] = {

@@ -17,6 +17,10 @@ enum MenuItem { MusicSwitch = 1001, SoundSwitch = 1002, TestHand = 1005, ChooseL
 
 constexpr float kPickerFontSize = 32;
 constexpr ax::Size kPickerListSize{1280, 360};
+// The bar above the list is ivory.
+constexpr ax::Color4B kPickerTitle{30, 27, 26, 255};
+constexpr ax::Color4B kPickerOk{15, 90, 69, 255};
+constexpr ax::Color4B kPickerCancel{200, 55, 45, 255};
 
 } // namespace
 
@@ -74,9 +78,9 @@ void SceneSelectSingle::showLanguagePicker()
     CSpinnerEx* picker = CSpinnerEx::create(kGameFont, true);
     picker->setName("type");
     picker->setItems({localized("language_0"), localized("language_1"), localized("language_2")});
-    picker->setTitle(localized("title_language"), kPickerFontSize, ax::Color4B::WHITE);
-    picker->setOkButton(localized("btn_ok"), kPickerFontSize, ax::Color4B::WHITE);
-    picker->setCancelButton(localized("btn_cancel"), kPickerFontSize, ax::Color4B::WHITE);
+    picker->setTitle(localized("title_language"), kPickerFontSize, kPickerTitle);
+    picker->setOkButton(localized("btn_ok"), kPickerFontSize, kPickerOk);
+    picker->setCancelButton(localized("btn_cancel"), kPickerFontSize, kPickerCancel);
     picker->setRowFontSize(kPickerFontSize);
     picker->setListSize(kPickerListSize.width, kPickerListSize.height);
     picker->setSelectedIndex(App::language);

@@ -10,9 +10,9 @@
 #include "foundation/ProfileSqlite.h"
 #include "foundation/core/Function.h"
 #include "foundation/core/Text.h"
+#include "member/NicknameRule.h"
 #include "net/HttpData.h"
 #include "platform/engine/base/RandomHelper.h"
-#include "platform/engine/text/Utf8.h"
 #include "scenes/SceneSelectSingle.h"
 
 #include <fmt/format.h>
@@ -24,8 +24,6 @@ namespace {
 constexpr int kRecordOffered = 100;
 constexpr int kRecordSent = 101;
 constexpr int kTakeRecord = 1;
-constexpr size_t kShortestName = 4;
-constexpr size_t kLongestName = 12;
 constexpr int64_t kLowestRestoredPoints = 10000;
 constexpr int64_t kSuggestionDigits = 10000000;
 constexpr float kRefusalSeconds = 2;
@@ -171,8 +169,7 @@ void SceneSelectSingle::onNicknameInput(int result, const std::string& typed)
         return;
     }
     const std::string name = replaceReservedCharacters(typed);
-    const size_t length = ax::decodeUtf8(name).size();
-    if (length < kShortestName || length > kLongestName) {
+    if (!isNicknameLength(name)) {
         App::playSound(SOUNDID::Failure);
         showToast(localized("member_accpwd_accerr1"), kRefusalSeconds, ToastType::Failure);
         repeatNicknameStep();

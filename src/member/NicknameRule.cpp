@@ -1,0 +1,16 @@
+#include "member/NicknameRule.h"
+
+#include "platform/engine/text/Utf8.h"
+
+namespace {
+
+constexpr size_t kShortestName = 4;
+constexpr size_t kLongestName = 12;
+
+} // namespace
+
+bool isNicknameLength(std::string_view name)
+{
+    const size_t length = ax::decodeUtf8(name).size();
+    return length >= kShortestName && length <= kLongestName;
+}
