@@ -2,7 +2,7 @@
 the server's tile, and a plate below for its name."""
 
 from artkit.controls import button, pair
-from artkit.ornaments import cloud, lantern
+from artkit.ornaments import cloud
 from artkit.palette import AMBER, BRIGHT_JADE, GOLD, INDIGO, LACQUER, PLUM, darker
 from artkit.svg import linear, rect
 
@@ -10,22 +10,20 @@ WIDTH, HEIGHT = 240, 380
 STYLES = [BRIGHT_JADE, INDIGO, PLUM, AMBER]
 
 
-def face(colour, featured):
+def face(colour):
     window = rect(34, 28, 172, 190, 20, linear(darker(colour, 0.55), darker(colour, 0.3)), stroke=GOLD,
                   stroke_width=2)
     lattice = rect(44, 38, 152, 170, 14, stroke=darker(GOLD, 0.35), stroke_width=1.5, opacity=0.7)
     name_plate = rect(16, 246, 208, 78, 14, LACQUER, opacity=0.55)
     info_plate = rect(16, 330, 208, 38, 10, LACQUER, opacity=0.35)
-    lanterns = [lantern(30, 40, 34, cord=0), lantern(210, 40, 34, cord=0)] if featured else None
     return [window, lattice, cloud(62, 204, 54, opacity=0.8), cloud(178, 204, 54, flip=True, opacity=0.8),
-            name_plate, info_plate, lanterns]
+            name_plate, info_plate]
 
 
 def frames():
     pictures = {}
     for style, colour in enumerate(STYLES):
         pictures |= pair(f"btnserver{style}", button, WIDTH, HEIGHT, colour=colour, radius=26,
-                         art=face(colour, False))
-    pictures |= pair("btnstart", button, WIDTH, HEIGHT, colour=darker(GOLD, 0.2), radius=26,
-                     art=face(darker(GOLD, 0.2), True))
+                         art=face(colour))
+    # A featured server ("btnstart") wears the start button of the menus, drawn with them.
     return pictures
