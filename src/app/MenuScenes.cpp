@@ -4,7 +4,9 @@
 #include "app/BaseScene.h"
 #include "assets/Global.h"
 #include "scenes/SceneLobby.h"
+#include "scenes/SceneSelectConnect.h"
 #include "scenes/SceneSelectSingle.h"
+#include "scenes/SceneWelcome.h"
 
 namespace {
 
@@ -24,9 +26,9 @@ BaseScene* createMenuScene(MenuMode mode)
     case MenuMode::Offline:
         return SceneSelectSingle::create();
     case MenuMode::Online:
-        return createWallpaperScene(SceneId::SelectConnect);
+        return SceneSelectConnect::create();
     default:
-        return createWallpaperScene(SceneId::Welcome);
+        return SceneWelcome::create();
     }
 }
 

@@ -150,10 +150,13 @@ TEST_F(TableOnline, LeavingOthersInTheLurchLeadsToTheMenuAndIsRemembered)
     game.waitForDialog();
     game.screenshot("table-exit-question");
     game.click("ok");
-    expectScene(SceneId::SelectConnect);
-    EXPECT_THAT(takeSent(), ElementsAre(fields({"5e8", "0"})));
-    EXPECT_THAT(OnlineState::recentlyLeftTables, ElementsAre(Field(&LeftTableEntry::tableNumber, 12)));
     EXPECT_TRUE(OnlineState::returnedFromTable);
+    // The online menu closes the connection as it starts, so what was sent is looked for without a mark.
+    EXPECT_THAT(awaitSent(MsgCode::Leave), fields({"5e8", "0"}));
+    expectScene(SceneId::SelectConnect);
+    EXPECT_THAT(OnlineState::recentlyLeftTables, ElementsAre(Field(&LeftTableEntry::tableNumber, 12)));
+    // The menu has taken the flag, to ask for the new points.
+    EXPECT_FALSE(OnlineState::returnedFromTable);
 }
 
 TEST_F(TableOnline, ExitOnTheResultPanelAsksFirstAndKeepsTheConnection)

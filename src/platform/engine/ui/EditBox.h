@@ -31,6 +31,7 @@ public:
     void setMaxLength(int length);
     /// A password: shown as asterisks, and never copied to the clipboard.
     void setMasked(bool masked);
+    bool isMasked() const { return masked_; }
 
     void setFontSize(float size);
     void setFontColor(const Color4B& color);

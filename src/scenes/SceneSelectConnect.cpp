@@ -1,0 +1,266 @@
+#include "scenes/SceneSelectConnect.h"
+
+#include "app/App.h"
+#include "app/WebReply.h"
+#include "assets/Global.h"
+#include "foundation/MemberState.h"
+#include "foundation/OnlineState.h"
+#include "net/HttpData.h"
+#include "net/WSNetwork.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/engine/actions/Actions.h"
+#include "widgets/Avatar.h"
+#include "widgets/Buttons.h"
+#include "widgets/CMarquee.h"
+#include "widgets/CNumberAnim.h"
+#include "widgets/CScrollText.h"
+
+using namespace ax;
+
+namespace {
+
+constexpr float kEntryDelay = 0.8f;
+constexpr float kEntrySlideSeconds = 1;
+constexpr float kLogoDrop = 130;
+/// Where the top of the sign with the logo comes to rest, below the member's card.
+constexpr Vec2 kSignPlace{880, 600};
+constexpr float kStageRise = 570;
+constexpr Vec2 kStagePlace{330, 40};
+constexpr float kRollSeconds = 1;
+constexpr float kPointDelay = 1;
+constexpr float kServerSlideSeconds = 0.5f;
+constexpr float kServerBackFadeSeconds = 0.3f;
+constexpr Vec2 kServerBackPlace{1200, 62};
+
+/// A light over the stage: each swings by its angles, there and back, so that its legs add up to nothing.
+struct StageLight
+{
+    const char* frame;
+    Vec2 position;
+    float degrees;
+    float seconds;
+    int z;
+};
+
+constexpr StageLight kStageLights[] = {
+    {"stagelight1", {60, 420}, 30, 1.3f, 1},
+    {"stagelight1", {600, 420}, -30, 1.3f, 1},
+    {"stagelight2", {180, 450}, 60, 2.6f, 1},
+    {"stagelight3", {330, 470}, 70, 2.6f, -1},
+};
+
+// The member's card along the top left.
+constexpr Vec2 kAvatarPlace{80, 650};
+constexpr Vec2 kNamePlace{390, 660};
+constexpr Rect kNameArea{165, 30, 320, 46};
+constexpr Vec2 kPointPlace{1000, 660};
+constexpr Size kPointSize{250, 54};
+constexpr Vec2 kLevelPlace{112, 22};
+
+struct LoginBadge
+{
+    LoginKind kind;
+    const char* frame;
+};
+
+constexpr LoginBadge kLoginBadges[] = {
+    {LoginKind::Facebook, "loginfb"}, {LoginKind::Google, "logingg"}, {LoginKind::Apple, "loginap"}};
+
+constexpr Vec2 kMarqueePlace{880, 300};
+constexpr Rect kMarqueeArea{127, 16, 646, 49};
+constexpr Vec2 kStartPlace{880, 150};
+
+} // namespace
+
+SceneSelectConnect* SceneSelectConnect::create()
+{
+    auto* scene = autoreleased(new SceneSelectConnect);
+    return scene->init() ? scene : nullptr;
+}
+
+SceneSelectConnect::SceneSelectConnect() : BaseScene(SceneId::SelectConnect)
+{
+    App::logoTapCount = 0;
+}
+
+bool SceneSelectConnect::init()
+{
+    if (!BaseScene::init())
+        return false;
+    endServerSession();
+    Global::createWallpaper(this, false);
+    addLogo();
+    addStage();
+    addMemberCard();
+    addSceneButton(
+        this, {.atlas = &atlasSelect, .frames = "btnmenu", .position = {1200, 650}, .name = "setting", .focusOrder = 3},
+        [this] { onButtonSetting(); });
+    addPanel();
+    return true;
+}
+
+void SceneSelectConnect::endServerSession()
+{
+    OnlineState::serverUserId = 0;
+    OnlineState::serverName.clear();
+    OnlineState::offlineMode = false;
+    if (WSNetwork* network = std::exchange(OnlineState::currentNetwork, nullptr))
+        network->close();
+}
+
+void SceneSelectConnect::addLogo()
+{
+    Sprite* board =
+        addSprite(this, atlasMisc, "logobg",
+                  {.position = kSignPlace + Vec2{0, kLogoDrop}, .anchor = Vec2::ANCHOR_MIDDLE_TOP, .z = -1});
+    addPlaced(board, App::createSprite("other", "logo"), {.position = {board->getContentSize().width / 2, 100}});
+    board->runAction(Sequence::create(DelayTime::create(kEntryDelay),
+                                      EaseSineOut::create(MoveBy::create(kEntrySlideSeconds, {0, -kLogoDrop}))));
+}
+
+void SceneSelectConnect::addStage()
+{
+    Sprite* stage = addSprite(
+        this, atlasMisc, "stage",
+        {.position = kStagePlace - Vec2{0, kStageRise}, .anchor = Vec2::ANCHOR_MIDDLE_BOTTOM, .name = "stage"});
+    for (const StageLight& light : kStageLights) {
+        Sprite* lamp = addSprite(stage, atlasMisc, light.frame,
+                                 {.position = light.position, .anchor = Vec2::ANCHOR_MIDDLE_TOP, .z = light.z});
+        lamp->runAction(RepeatForever::create(Sequence::create(RotateBy::create(light.seconds, light.degrees),
+                                                               RotateBy::create(light.seconds, -light.degrees))));
+    }
+    stage->runAction(Sequence::create(DelayTime::create(kEntryDelay),
+                                      EaseSineOut::create(MoveBy::create(kEntrySlideSeconds, {0, kStageRise}))));
+}
+
+void SceneSelectConnect::addMemberCard()
+{
+    Sprite* avatarFrame = addSprite(this, atlasMisc, "avatarframe", {.position = kAvatarPlace});
+    const Size inside = avatarFrame->getContentSize() * 0.75f;
+    const Vec2 middle{inside.width / 1.5f, inside.height / 1.5f};
+    addAvatar(avatarFrame, MemberState::roleId, 0, {.position = middle, .size = inside, .name = "icon"});
+    addLevelBadge(avatarFrame, MemberState::level, {.position = kLevelPlace, .name = "level"});
+
+    Sprite* nameFrame = addSprite(this, atlasMisc, "nameframe", {.position = kNamePlace});
+    CScrollText* name = CScrollText::create(kNameArea, true);
+    name->setName("nicknamescene");
+    name->setFontSize(40);
+    name->enableBold();
+    name->enableOutline(Color4B::BLACK, 2);
+    const std::string& account = MemberState::account;
+    // A name that the server made up begins with "%", and the member has yet to choose one.
+    name->setString(account.starts_with('%') ? std::string_view() : std::string_view(account));
+    nameFrame->addChild(name);
+    for (const LoginBadge& badge : kLoginBadges) {
+        if (badge.kind == MemberState::loginKind)
+            addSprite(nameFrame, atlasMisc, badge.frame, {.position = {480, 55}, .scale = 0.5f, .name = "loginbadge"});
+    }
+
+    Sprite* pointFrame = addSprite(this, atlasMisc, "pointframe", {.position = kPointPlace});
+    CNumberAnim* points = CNumberAnim::create(kPointSize.width, kPointSize.height, kGameFont);
+    points->setName("point");
+    points->setThousandsSeparator(true);
+    points->setPosition({80, 12});
+    pointFrame->addChild(points);
+}
+
+void SceneSelectConnect::addPanel()
+{
+    // The panel slides in from the right of the design, whatever the window's size in pixels.
+    const float offScreen = App::designSize.width;
+    Node* panel = Node::create();
+    panel->setName("panel");
+    panel->setPosition({offScreen, 0});
+    addChild(panel);
+    panel->runAction(Sequence::create(DelayTime::create(kEntryDelay),
+                                      EaseSineOut::create(MoveBy::create(kEntrySlideSeconds, {-offScreen, 0}))));
+
+    Sprite* tickerFrame = addSprite(panel, atlasMisc, "marqueebg", {.position = kMarqueePlace});
+    CMarquee* marquee = CMarquee::create(kMarqueeArea, true);
+    marquee->setName("marquee");
+    marquee->setFontSize(42);
+    marquee->onTouched = [this](CMarquee*, const CMarquee::MARQUEE* message) {
+        if (message && !message->link.empty())
+            openTickerLink(message->link);
+    };
+    tickerFrame->addChild(marquee);
+
+    CButton* start = addSceneButton(
+        panel,
+        {.atlas = &atlasSelect, .frames = "btnstart", .position = kStartPlace, .name = "server", .focusOrder = 5},
+        [this](CButton* sender) { onButtonServer(sender); });
+    addCaptionFrames(start, atlasLocale, "titlelobby",
+                     {start->getContentSize().width / 2, start->getContentSize().height / 2});
+}
+
+void SceneSelectConnect::openTickerLink(const std::string& link)
+{
+    App::playSound(SOUNDID::Click);
+    if (!App::openLink(link))
+        openURL(link);
+}
+
+void SceneSelectConnect::onCreate()
+{
+    BaseScene::onCreate();
+    App::playSelect(App::musicOn);
+    if (auto* marquee = getChildByName<CMarquee>("marquee", true)) {
+        App::fillMarquee(marquee);
+        marquee->start();
+    }
+    if (Node* stage = getChildByName("stage"))
+        Global::createStageRole(stage, App::normalizeRoleId(MemberState::roleId));
+    if (auto* points = getChildByName<CNumberAnim>("point", true))
+        points->setNumberNoDelay(MemberState::points, kRollSeconds);
+    Global::createSayDialog(this);
+    App::hideSceneLoading();
+    App::createLinkButton(this);
+    if (std::exchange(OnlineState::returnedFromTable, false))
+        runAction(Sequence::create(DelayTime::create(kPointDelay), CallFunc::create([this] { refreshPoints(); })));
+}
+
+void SceneSelectConnect::refreshPoints()
+{
+    HttpData::getPoint(replyTo(this, [this](const WebReply& reply) {
+        if (leaveIfSessionLost() || !reply.succeeded())
+            return;
+        bool changed = false;
+        for (const XmlNode& element : reply.root()->children) {
+            if (element.name == "point") {
+                MemberState::points = XmlHandler::toInt64(element.text);
+                changed = true;
+            }
+        }
+        if (auto* points = getChildByName<CNumberAnim>("point", true); points && changed)
+            points->setNumberNoDelay(MemberState::points, kRollSeconds);
+    }));
+}
+
+// The server page that the start button opens comes with the server list.
+void SceneSelectConnect::onButtonServer(Node* sender)
+{
+    Node* panel = getChildByName("panel");
+    if (!panel)
+        return;
+    const float offScreen = App::designSize.width;
+    if (!serverPageOpen_) {
+        panel->runAction(EaseSineIn::create(MoveTo::create(kServerSlideSeconds, {offScreen, 0})));
+        addSceneButton(
+            this, {.frames = "btnback", .position = kServerBackPlace, .name = "serverback", .focusOrder = 2, .z = 1},
+            [this](CButton* back) { onButtonServer(back); });
+    } else {
+        sender->runAction(Sequence::create(FadeOut::create(kServerBackFadeSeconds), RemoveSelf::create()));
+        panel->runAction(EaseSineOut::create(EaseSineOut::create(MoveTo::create(kServerSlideSeconds, Vec2::ZERO))));
+    }
+    serverPageOpen_ = !serverPageOpen_;
+}
+
+bool SceneSelectConnect::onKeyboard(KeyAction action, KeyCode key)
+{
+    if (BaseScene::onKeyboard(action, key))
+        return true;
+    const bool leavingKey = key == KeyCode::KEY_ESCAPE || key == KeyCode::KEY_BACKSPACE || key == KeyCode::KEY_DELETE;
+    if (leavingKey && !hasDialog())
+        onMenu(nullptr, kMenuLeave);
+    return false;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/BaseScene.h"
+
+class MenuPage;
+
+/// The online menu: the member's character on a stage, the points, the avatar, the name and the level, the news, and
+/// the way on to the game servers. Entering it ends any connection to a game server.
+class SceneSelectConnect : public BaseScene
+{
+public:
+    /// The side menu's item that leaves for the log-in scene.
+    static constexpr int kMenuLeave = 1006;
+
+    static SceneSelectConnect* create();
+
+protected:
+    bool init() override;
+    void onCreate() override;
+    bool onKeyboard(KeyAction action, KeyCode key) override;
+
+private:
+    SceneSelectConnect();
+
+    // Building the scene (SceneSelectConnect.cpp)
+    void endServerSession();
+    void addLogo();
+    void addStage();
+    void addMemberCard();
+    void addPanel();
+    void onButtonServer(ax::Node* sender);
+    void refreshPoints();
+    void openTickerLink(const std::string& link);
+
+    // The side menu (SceneSelectConnectMenu.cpp)
+    void onButtonSetting();
+    void onMenu(MenuPage* menu, int id);
+    void askToSwitchAccount();
+
+    bool serverPageOpen_ = false;
+};

@@ -1,0 +1,64 @@
+#include "scenes/SideMenu.h"
+
+#include "app/App.h"
+#include "app/BaseScene.h"
+#include "app/SceneSwitchLanguage.h"
+#include "assets/Texture.h"
+#include "foundation/Language.h"
+#include "widgets/CSpinnerEx.h"
+#include "widgets/Labels.h"
+#include "widgets/MenuPage.h"
+
+namespace {
+
+constexpr const char* kLanguageNames[] = {"language_0", "language_1", "language_2"};
+constexpr float kPickerFontSize = 32;
+constexpr float kPickerHeight = 360;
+
+} // namespace
+
+void addSwitchItems(MenuPage* menu)
+{
+    menu->addItem(kMenuMusic, localized(App::musicOn ? "menu_musicoff" : "menu_musicon"), atlasSelect,
+                  App::musicOn ? "mn_music2" : "mn_music1");
+    menu->addItem(kMenuSound, localized(App::soundOn ? "menu_soundoff" : "menu_soundon"), atlasSelect,
+                  App::soundOn ? "mn_sound2" : "mn_sound1");
+}
+
+bool toggleSwitch(int item, void (*playMusic)(bool))
+{
+    if (item == kMenuMusic) {
+        App::toggleMusic();
+        playMusic(App::musicOn);
+        return true;
+    }
+    if (item == kMenuSound) {
+        App::toggleSound();
+        return true;
+    }
+    return false;
+}
+
+void showLanguagePicker(BaseScene* scene, MenuMode returnTo)
+{
+    std::vector<std::string> names;
+    for (const char* key : kLanguageNames)
+        names.push_back(localized(key));
+    CSpinnerEx* picker = CSpinnerEx::create(kGameFont, true);
+    picker->setName("type");
+    picker->setItems(names);
+    picker->setTitle(localized("title_language"), kPickerFontSize, ax::Color4B::WHITE);
+    picker->setOkButton(localized("btn_ok"), kPickerFontSize, ax::Color4B::WHITE);
+    picker->setCancelButton(localized("btn_cancel"), kPickerFontSize, ax::Color4B::WHITE);
+    picker->setRowFontSize(kPickerFontSize);
+    picker->setSelectedIndex(App::language);
+    picker->setListSize(App::designSize.width, kPickerHeight);
+    picker->onSelected = [scene, returnTo](CSpinnerEx*, int index) {
+        if (index < 0 || index >= static_cast<int>(std::size(kLanguageNames)))
+            return;
+        App::logoTapCount = 0;
+        SceneSwitchLanguage::start(scene, returnTo, index);
+    };
+    scene->addChild(picker, 1);
+    picker->show();
+}

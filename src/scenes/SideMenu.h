@@ -1,0 +1,21 @@
+#pragma once
+
+// What the side menus of the log-in scene and of the online menu share.
+
+#include "app/SceneId.h"
+
+class BaseScene;
+class MenuPage;
+
+enum SideMenuItem {
+    kMenuMusic = 1001,
+    kMenuSound = 1002,
+    kMenuService = 1003,
+};
+
+/// The music and the sound switch, each showing what choosing it does.
+void addSwitchItems(MenuPage* menu);
+/// Turns the music or the sound over; false for any other item. `playMusic` starts or stops the scene's music.
+bool toggleSwitch(int item, void (*playMusic)(bool));
+/// Asks for the interface language and, once one is chosen, reloads the texts and returns to a new `returnTo`.
+void showLanguagePicker(BaseScene* scene, MenuMode returnTo);

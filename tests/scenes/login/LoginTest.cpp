@@ -1,0 +1,275 @@
+// The log-in scene against the stand-in: by account, by code and through a browser, and the online menu it leads to.
+
+#include "standin/Login.h"
+#include "dialogs/DialogInput.h"
+#include "dialogs/DialogMessage.h"
+#include "foundation/Language.h"
+#include "foundation/MemberState.h"
+#include "foundation/ProfileSqlite.h"
+#include "platform/engine/ui/EditBox.h"
+#include "scenes/RememberedAccounts.h"
+#include "scenes/SceneWelcome.h"
+#include "support/game/Game.h"
+
+#include <httplib.h>
+
+#include <regex>
+
+using namespace testing;
+using standin::Members;
+
+namespace {
+
+constexpr auto kPanelSeconds = 1.f;
+
+/// A profile whose terms have been accepted, at the log-in panel.
+void openPanel(Game& game)
+{
+    Game::profile().setBool("UserAgreement", true);
+    game.enter(SceneWelcome::create());
+    game.waitFor("panel/loginacc");
+    game.advance(kPanelSeconds);
+}
+
+ax::ui::EditBox& box(const Game& game, std::string_view name)
+{
+    auto* found = game.find<ax::ui::EditBox>("panel/" + std::string(name));
+    if (!found)
+        throw std::runtime_error("There is no box " + std::string(name));
+    return *found;
+}
+
+void typeInto(Game& game, std::string_view name, std::string_view text)
+{
+    box(game, name).setText({});
+    game.click("panel/" + std::string(name));
+    game.type(text);
+}
+
+void logInByAccount(Game& game, std::string_view account, std::string_view password)
+{
+    typeInto(game, "account", account);
+    typeInto(game, "password", password);
+    game.click("panel/loginacc");
+}
+
+/// What the browser was sent to for the latest sign-in.
+std::string signInSession(Game& game)
+{
+    const std::vector<std::string>& urls = game.desktop().openedUrls;
+    std::smatch found;
+    if (urls.empty() || !std::regex_search(urls.back(), found, std::regex("session=([0-9a-f-]+)&")))
+        throw std::runtime_error("No sign-in page was opened");
+    return found[1];
+}
+
+/// Does what the player does on the sign-in page that the browser shows.
+void signInOnPage(Game& game, const std::string& session)
+{
+    const std::string page = game.standIn().settings.at("OAUTH_GG");
+    const size_t pathStart = page.find('/', page.find("//") + 2);
+    httplib::Client client(page.substr(0, pathStart));
+    ASSERT_TRUE(client.Get(page.substr(pathStart) + "?session=" + session + "&l=2&name=guest"));
+}
+
+size_t pollsSent(Game& game)
+{
+    return game.server().calls("U36").size();
+}
+
+bool profileHolds(std::string_view secret)
+{
+    for (const auto& [key, value] : Game::profile().getAll()) {
+        if (value.find(secret) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(Login, ByAccountOpensTheOnlineMenuAndPrefillsTheNextStartWithoutAClearPassword)
+{
+    Game game({.server = true});
+    game.standIn().members.update(Members::kDemoId, [](standin::Member& demo) { demo.points = 1234567; });
+    openPanel(game);
+    game.screenshot("login_panel");
+    logInByAccount(game, Members::kDemoAccount, Members::kDemoPassword);
+    game.awaitScene(SceneId::SelectConnect);
+    game.advance(3);
+    EXPECT_EQ(game.text("nicknamescene"), Members::kDemoAccount);
+    EXPECT_EQ(game.text("point"), "1,234,567");
+    game.screenshot("online_menu");
+
+    game.restart();
+    openPanel(game);
+    EXPECT_EQ(box(game, "account").getText(), Members::kDemoAccount);
+    EXPECT_EQ(box(game, "password").getText(), Members::kDemoPassword);
+    EXPECT_EQ(Game::profile().getInt("LastLoginType"), 1);
+    EXPECT_FALSE(profileHolds(Members::kDemoPassword));
+}
+
+TEST(Login, ARefusedPasswordToastsAndDropsTheAccount)
+{
+    Game game({.server = true});
+    RememberedAccounts::remember("other", "secret");
+    RememberedAccounts::remember("DEMO", "stale");
+    RememberedAccounts::storeLogin({.kind = LoginKind::Account, .data1 = "DEMO", .data2 = "stale"}, "DEMO");
+    openPanel(game);
+    EXPECT_EQ(box(game, "password").getText(), "stale");
+
+    game.click("panel/loginacc");
+    EXPECT_EQ(game.takeToast(), "The account or the password is wrong.");
+    EXPECT_EQ(BaseScene::currentSceneId, SceneId::Welcome);
+    ASSERT_THAT(RememberedAccounts::list(), ElementsAre(Field(&AccountHistoryEntry::account, "other")));
+    EXPECT_EQ(Game::profile().getString("LastLoginPassword"), "");
+
+    // The panel takes a second try at once.
+    logInByAccount(game, Members::kDemoAccount, Members::kDemoPassword);
+    game.awaitScene(SceneId::SelectConnect);
+}
+
+TEST(Login, EmptyBoxesAndAFailedReplySendNothingOrToast)
+{
+    Game game({.server = true});
+    openPanel(game);
+    game.click("panel/loginacc");
+    EXPECT_EQ(game.takeToast(), localized("welcome_login_error1"));
+    EXPECT_THAT(game.server().calls("U02"), IsEmpty());
+
+    game.server().misbehave("U02", {.status = 500});
+    logInByAccount(game, Members::kDemoAccount, Members::kDemoPassword);
+    EXPECT_EQ(game.takeToast(), localized("welcome_login_error2"));
+    EXPECT_EQ(BaseScene::currentSceneId, SceneId::Welcome);
+    EXPECT_EQ(Game::profile().getInt("LastLoginType"), 0);
+}
+
+TEST(Login, BrowserSignInPollsEveryTwoSecondsAndLogsInOnceThePageIsDone)
+{
+    Game game({.server = true});
+    openPanel(game);
+    game.click("signin/logingg");
+    const std::string session = signInSession(game);
+    EXPECT_THAT(game.desktop().openedUrls.back(), EndsWith("&l=2&standalone=1"));
+    game.waitFor("oauth");
+    game.screenshot("login_browser_wait");
+
+    // Each poll waits for the previous reply, which comes in real time, so the clock is checked on either side.
+    for (size_t polls = 1; polls <= 2; ++polls) {
+        game.advance(1.8f);
+        game.awaitReplies();
+        EXPECT_EQ(pollsSent(game), polls - 1);
+        game.advance(0.3f);
+        game.awaitReplies();
+        EXPECT_EQ(pollsSent(game), polls);
+    }
+
+    signInOnPage(game, session);
+    game.advance(2);
+    game.awaitScene(SceneId::SelectConnect);
+    EXPECT_EQ(MemberState::loginKind, LoginKind::Google);
+    EXPECT_EQ(Game::profile().getInt("LastLoginType"), 3);
+    EXPECT_EQ(Game::profile().getString("SignInGoogleData2"), "guest@example.com");
+}
+
+TEST(Login, AfterACancelledBrowserSignInTheAccountLogsInAndALatePollIsDropped)
+{
+    Game game({.server = true});
+    openPanel(game);
+    game.click("signin/logingg");
+    const std::string session = signInSession(game);
+    signInOnPage(game, session);
+    game.server().holdBack("U36");
+    game.advance(2);
+    game.waitUntil([&] { return pollsSent(game) == 1; });
+    game.click("oauthcancel");
+    game.waitUntilGone("oauth");
+    game.server().server().releaseDelayed();
+    game.awaitReplies();
+    game.advance(1);
+    EXPECT_THAT(game.server().calls("U02"), IsEmpty());
+
+    logInByAccount(game, Members::kDemoAccount, Members::kDemoPassword);
+    game.awaitScene(SceneId::SelectConnect);
+    EXPECT_EQ(MemberState::loginKind, LoginKind::Account);
+}
+
+TEST(Login, BrowserButtonsWaitWhileAnAccountLogInIsInFlight)
+{
+    Game game({.server = true});
+    openPanel(game);
+    game.server().holdBack("U02");
+    logInByAccount(game, Members::kDemoAccount, Members::kDemoPassword);
+    game.waitUntil([&] { return game.server().calls("U02").size() == 1; });
+    game.advance(2.1f);
+    game.click("signin/logingg");
+    EXPECT_THAT(game.desktop().openedUrls, IsEmpty());
+
+    game.server().server().releaseDelayed();
+    game.awaitScene(SceneId::SelectConnect);
+    EXPECT_EQ(Game::profile().getInt("LastLoginType"), 1);
+    EXPECT_FALSE(profileHolds(Members::kDemoPassword));
+}
+
+TEST(Login, ByCodeBindsTheDeviceSoThatTheNextStartLogsInWithOneClick)
+{
+    Game game({.server = true});
+    openPanel(game);
+    game.click("signin/loginlc");
+    game.waitForDialog<DialogInput>();
+    game.screenshot("login_code");
+    game.click("input");
+    game.type("000000");
+    game.click("ok");
+    EXPECT_THAT(game.waitForDialog<DialogMessage>(), NotNull());
+    EXPECT_EQ(game.text("text"), localized("welcome_logincodeerror2"));
+    game.click("ok");
+    game.waitUntilNoDialog();
+
+    game.click("signin/loginlc");
+    game.waitForDialog<DialogInput>();
+    game.click("input");
+    game.type(standin::kDemoLoginCode);
+    game.click("ok");
+    game.awaitScene(SceneId::SelectConnect);
+    EXPECT_EQ(Game::profile().getInt("LastLoginType"), 6);
+
+    game.restart();
+    openPanel(game);
+    EXPECT_EQ(box(game, "password").getPlaceHolder(), localized("welcome_logintype6"));
+    game.click("signin/loginlc");
+    game.awaitScene(SceneId::SelectConnect);
+    EXPECT_THAT(game.dialog(), IsNull());
+}
+
+TEST(Login, AFailedAutomaticCodeLogInForgetsItAndKeepsOnePanel)
+{
+    Game game({.server = true});
+    RememberedAccounts::storeLogin({.kind = LoginKind::Code, .data1 = App::deviceId}, "player001");
+    openPanel(game);
+    game.click("signin/loginlc");
+    EXPECT_EQ(game.takeToast(), "This device is not linked to an account.");
+    EXPECT_EQ(Game::profile().getInt("LastLoginType"), 0);
+    const auto panels = std::ranges::count_if(game.scene()->getChildren(),
+                                              [](const ax::Node* child) { return child->getName() == "panel"; });
+    EXPECT_EQ(panels, 1);
+
+    game.click("signin/loginlc");
+    EXPECT_THAT(game.waitForDialog<DialogInput>(), NotNull());
+}
+
+TEST(Login, RegistrationFillsTheBoxesReadably)
+{
+    Game game({.server = true});
+    openPanel(game);
+    game.click("panel/register");
+    EXPECT_EQ(game.takeToast(), localized("welcome_register_success"));
+    const std::string account = box(game, "account").getText();
+    EXPECT_THAT(account, StartsWith("player"));
+    EXPECT_FALSE(box(game, "password").isMasked());
+    ASSERT_THAT(RememberedAccounts::list(), ElementsAre(Field(&AccountHistoryEntry::account, account)));
+
+    game.click("panel/loginacc");
+    game.awaitScene(SceneId::SelectConnect);
+    EXPECT_EQ(game.text("nicknamescene"), account);
+}
