@@ -273,3 +273,38 @@ TEST(Login, RegistrationFillsTheBoxesReadably)
     game.awaitScene(SceneId::SelectConnect);
     EXPECT_EQ(game.text("nicknamescene"), account);
 }
+
+TEST(Login, SideMenuTurnsTheMusicOffAndSaysSoNextTime)
+{
+    Game game({.server = true});
+    openPanel(game);
+    const auto openMenu = [&game] {
+        game.click("setting");
+        game.waitFor("menuPage");
+        game.advance(1);
+    };
+    // The menu may break a text over lines.
+    const auto itemText = [&game](std::string_view item) {
+        std::string words;
+        for (const std::string& part : game.texts(game.find(item)))
+            words += part;
+        std::erase(words, ' ');
+        std::erase(words, '\n');
+        return words;
+    };
+    const auto unspaced = [](std::string text) {
+        std::erase(text, ' ');
+        return text;
+    };
+    openMenu();
+    EXPECT_EQ(itemText("item1001"), unspaced(localized("menu_musicoff")));
+    game.click("item1001");
+    game.waitUntilGone("menuPage");
+    EXPECT_FALSE(App::musicOn);
+    EXPECT_FALSE(Game::profile().getBool("Music", true));
+
+    game.advance(2);
+    openMenu();
+    EXPECT_EQ(itemText("item1001"), unspaced(localized("menu_musicon")));
+    game.screenshot("login_side_menu");
+}

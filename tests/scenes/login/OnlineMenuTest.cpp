@@ -1,0 +1,91 @@
+// The online menu: what it shows of the member, its side menu and its way back to the log-in scene.
+
+#include "foundation/Language.h"
+#include "foundation/MemberState.h"
+#include "foundation/OnlineState.h"
+#include "foundation/ProfileSqlite.h"
+#include "scenes/RememberedAccounts.h"
+#include "scenes/SceneSelectConnect.h"
+#include "support/game/Game.h"
+
+using namespace testing;
+
+namespace {
+
+/// Signed in as the demo member by a way of that kind, at the online menu once it has slid in.
+void enterMenu(Game& game, LoginKind kind, float seconds = 2)
+{
+    game.logIn();
+    MemberState::loginKind = kind;
+    game.enter(SceneSelectConnect::create());
+    game.advance(seconds);
+}
+
+void chooseFromSideMenu(Game& game, int item)
+{
+    game.click("setting");
+    game.waitFor("menuPage");
+    game.advance(1);
+    game.click("item" + std::to_string(item));
+}
+
+} // namespace
+
+TEST(OnlineMenu, SwitchingAccountForgetsTheCodeLogInOnlyWhenConfirmed)
+{
+    Game game({.server = true});
+    RememberedAccounts::storeLogin({.kind = LoginKind::Code, .data1 = App::deviceId}, "demo");
+    Game::profile().setString("SignInGoogleData1", "guest");
+    enterMenu(game, LoginKind::Code);
+
+    for (const bool confirmed : {false, true}) {
+        chooseFromSideMenu(game, 1005);
+        game.waitForDialog();
+        game.click(confirmed ? "ok" : "cancel");
+        game.waitUntilNoDialog();
+        EXPECT_EQ(Game::profile().getInt("LastLoginType"), confirmed ? 0 : 6) << confirmed;
+        EXPECT_EQ(Game::profile().getString("SignInGoogleData1"), confirmed ? "" : "guest") << confirmed;
+    }
+    game.awaitScene(SceneId::Welcome);
+    EXPECT_EQ(MemberState::userId.toInt64(), 0);
+}
+
+TEST(OnlineMenu, OffersTheAccountSwitchOnlyAfterACodeLogInAndLeavesOnEscape)
+{
+    Game game({.server = true});
+    enterMenu(game, LoginKind::Google);
+    EXPECT_THAT(game.find("loginbadge"), NotNull());
+    game.click("setting");
+    game.waitFor("menuPage");
+    EXPECT_THAT(game.find("item1005"), IsNull());
+    EXPECT_THAT(game.find("item1006"), NotNull());
+    game.click("back");
+    game.waitUntilGone("menuPage");
+
+    game.press(ax::EventKeyboard::KeyCode::KEY_ESCAPE);
+    game.awaitScene(SceneId::Welcome);
+    game.awaitReplies();
+    EXPECT_THAT(game.server().calls("U06"), SizeIs(1));
+}
+
+TEST(OnlineMenu, AskForTheNewPointsOnlyAfterATable)
+{
+    Game game({.server = true});
+    OnlineState::returnedFromTable = true;
+    enterMenu(game, LoginKind::Account, 0.5f);
+    // The balance at the server has changed since the log-in.
+    game.standIn().members.update(standin::Members::kDemoId, [](standin::Member& demo) { demo.points = 4321; });
+    game.advance(1);
+    game.awaitReplies();
+    game.advance(1);
+    EXPECT_THAT(game.server().calls("U30"), SizeIs(1));
+    EXPECT_FALSE(OnlineState::returnedFromTable);
+    EXPECT_EQ(game.text("point"), "4,321");
+
+    // A name that the server made up is not shown.
+    MemberState::account = "%player001";
+    game.enter(SceneSelectConnect::create());
+    EXPECT_EQ(game.find("nicknamescene") ? game.texts(game.find("nicknamescene")) : std::vector<std::string>{},
+              std::vector<std::string>{""});
+    EXPECT_THAT(game.server().calls("U30"), SizeIs(1));
+}
