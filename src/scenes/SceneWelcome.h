@@ -68,7 +68,7 @@ private:
 
     // The reply to every log-in (SceneWelcomeReply.cpp)
     void sendLogin(LoginKind kind, const std::function<void(Http::Callback)>& send);
-    void onLoginResult(const WebReply& reply);
+    void onLoginResult();
     void onLoginFailed(const WebReply& reply);
 
     // The side menu (SceneWelcomeMenu.cpp)

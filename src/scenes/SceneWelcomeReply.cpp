@@ -25,13 +25,13 @@ void SceneWelcome::sendLogin(LoginKind kind, const std::function<void(Http::Call
         self->loginInFlight_ = false;
         const WebReply reply(answered, body);
         if (reply.succeeded() && readLoginReply(body))
-            self->onLoginResult(reply);
+            self->onLoginResult();
         else
             self->onLoginFailed(reply);
     });
 }
 
-void SceneWelcome::onLoginResult(const WebReply& /*reply*/)
+void SceneWelcome::onLoginResult()
 {
     RememberedAccounts::storeLogin({.kind = loginKind_, .data1 = loginData1_, .data2 = loginData2_},
                                    MemberState::account);
@@ -47,18 +47,14 @@ void SceneWelcome::onLoginFailed(const WebReply& reply)
         RememberedAccounts::forget(loginData1_);
     loginKind_ = LoginKind::None;
     MemberState::loginKind = LoginKind::None;
-    const std::string message = reply.msg().empty() ? localized("welcome_login_error2") : reply.msg();
-    if (autoLogin_) {
-        autoLogin_ = false;
+    showToast(reply.msg().empty() ? localized("welcome_login_error2") : reply.msg(), kToastSeconds, ToastType::Failure);
+    if (std::exchange(autoLogin_, false)) {
         loginData1_.clear();
         loginData2_.clear();
         // Only a server that answered has refused the code log-in; without network it is tried again next time.
         if (reply.resultCode() != 0)
             RememberedAccounts::forgetLastLogin();
-        showToast(message, kToastSeconds, ToastType::Failure);
         onButtonOnline();
-    } else {
-        showToast(message, kToastSeconds, ToastType::Failure);
     }
     App::hideSceneLoading();
 }

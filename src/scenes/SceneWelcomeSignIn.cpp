@@ -198,8 +198,6 @@ void SceneWelcome::onOAuthResult(const std::string& session, const WebReply& rep
     stopPolling();
     if (!code || XmlHandler::toInt(code->text) == 0)
         return;
-    if (loginInFlight_)
-        return;
     oauthPending_ = true;
     sendBrowserLogin(childText("id"), childText("email"));
 }

@@ -225,6 +225,8 @@ TEST(Login, ByCodeBindsTheDeviceSoThatTheNextStartLogsInWithOneClick)
     EXPECT_EQ(game.text("text"), localized("welcome_logincodeerror2"));
     game.click("ok");
     game.waitUntilNoDialog();
+    // The button rests for two seconds after each press.
+    game.advance(2);
 
     game.click("signin/loginlc");
     game.waitForDialog<DialogInput>();
@@ -254,6 +256,7 @@ TEST(Login, AFailedAutomaticCodeLogInForgetsItAndKeepsOnePanel)
                                               [](const ax::Node* child) { return child->getName() == "panel"; });
     EXPECT_EQ(panels, 1);
 
+    game.advance(2);
     game.click("signin/loginlc");
     EXPECT_THAT(game.waitForDialog<DialogInput>(), NotNull());
 }
