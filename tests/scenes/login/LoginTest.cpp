@@ -1,6 +1,7 @@
 // The log-in scene against the stand-in: by account, by code and through a browser, and the online menu it leads to.
 
 #include "standin/Login.h"
+#include "app/RemoteSettings.h"
 #include "dialogs/DialogInput.h"
 #include "dialogs/DialogMessage.h"
 #include "foundation/Language.h"
@@ -310,4 +311,47 @@ TEST(Login, SideMenuTurnsTheMusicOffAndSaysSoNextTime)
     openMenu();
     EXPECT_EQ(itemText("item1001"), unspaced(localized("menu_musicon")));
     game.screenshot("login_side_menu");
+}
+
+TEST(Login, ALanguageChosenFromTheSideMenuComesBackToTheLogInScene)
+{
+    Game game({.server = true});
+    // As after a switch of language in the online menu.
+    App::menuMode = MenuMode::Online;
+    openPanel(game);
+    game.click("setting");
+    game.waitFor("menuPage");
+    game.advance(1);
+    game.click("item1005");
+    game.waitFor("type");
+    game.click("item0");
+    game.advance(0.5f);
+    game.click("ok");
+    game.waitUntil([] { return BaseScene::currentSceneId == SceneId::SwitchLanguage; });
+    game.awaitScene(SceneId::Welcome);
+    EXPECT_EQ(App::language, Language::kTraditionalChinese);
+    EXPECT_EQ(Game::profile().getInt("Language", -1), 0);
+    game.waitFor("panel/loginacc");
+    EXPECT_EQ(box(game, "account").getPlaceHolder(), "帳號");
+}
+
+TEST(Login, AForcedUpdateKeepsThePanelClosedAndEscapeAsksBeforeEnding)
+{
+    Game game({.server = true});
+    RemoteSettings::update = {.present = true, .forced = true};
+    Game::profile().setBool("UserAgreement", true);
+    game.enter(SceneWelcome::create());
+    game.waitForDialog<DialogMessage>();
+    EXPECT_EQ(game.text("text"), localized("txt_update"));
+    game.click("ok");
+    game.waitUntilNoDialog();
+    EXPECT_THAT(game.find("panel"), IsNull());
+    EXPECT_THAT(game.find("update"), NotNull());
+
+    game.press(ax::EventKeyboard::KeyCode::KEY_ESCAPE);
+    game.waitForDialog<DialogMessage>();
+    EXPECT_EQ(game.text("text"), localized("txt_exitappmsg"));
+    game.click("cancel");
+    game.waitUntilNoDialog();
+    EXPECT_THAT(game.find("exitcurtain"), IsNull());
 }
