@@ -333,6 +333,8 @@ TEST(Login, ALanguageChosenFromTheSideMenuComesBackToTheLogInScene)
     EXPECT_EQ(Game::profile().getInt("Language", -1), 0);
     game.waitFor("panel/loginacc");
     EXPECT_EQ(box(game, "account").getPlaceHolder(), "帳號");
+    game.advance(kPanelSeconds);
+    game.screenshot("login_panel_zh_hant");
 }
 
 TEST(Login, AForcedUpdateKeepsThePanelClosedAndEscapeAsksBeforeEnding)
