@@ -19,8 +19,6 @@ public:
 protected:
     bool init() override;
     void onCreate() override;
-    // The scene's dialogs are closed with it, so leaving it needs nothing of the base.
-    void onDestroy() override {}
     bool onKeyboard(KeyAction action, KeyCode key) override;
     bool onTouch(TouchPhase phase, const ax::Vec2& location) override;
 
