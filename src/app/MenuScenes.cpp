@@ -1,24 +1,9 @@
 #include "app/MenuScenes.h"
 
-#include "app/App.h"
-#include "app/BaseScene.h"
-#include "assets/Global.h"
 #include "scenes/SceneLobby.h"
 #include "scenes/SceneSelectConnect.h"
 #include "scenes/SceneSelectSingle.h"
 #include "scenes/SceneWelcome.h"
-
-namespace {
-
-BaseScene* createWallpaperScene(SceneId id)
-{
-    BaseScene* scene = BaseScene::create(id);
-    Global::createWallpaper(scene, id != SceneId::Welcome);
-    App::hideSceneLoading();
-    return scene;
-}
-
-} // namespace
 
 BaseScene* createMenuScene(MenuMode mode)
 {

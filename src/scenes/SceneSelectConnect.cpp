@@ -189,8 +189,8 @@ void SceneSelectConnect::addPanel()
         panel,
         {.atlas = &atlasSelect, .frames = "btnstart", .position = kStartPlace, .name = "server", .focusOrder = 5},
         [this](CButton* sender) { onButtonServer(sender); });
-    addCaptionFrames(start, atlasLocale, "titlelobby",
-                     {start->getContentSize().width / 2, start->getContentSize().height / 2});
+    // The start button of the offline menu, with its caption on the same plate.
+    addCaptionFrames(start, atlasLocale, "titlelobby", {start->getContentSize().width / 2, 58});
 }
 
 void SceneSelectConnect::openTickerLink(const std::string& link)
