@@ -11,6 +11,7 @@
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/base/FileUtils.h"
 #include "platform/engine/render/DrawNode.h"
+#include "platform/engine/text/Label.h"
 #include "widgets/Buttons.h"
 #include "widgets/WebPages.h"
 
@@ -113,8 +114,10 @@ bool DialogAgreement::create()
     addChild(underline_ = line);
     content_ = addWebPage(this, kContentArea, "content");
     markTab(0);
-    if (Node* first = getChildByName(kPages[0].tab))
-        underline_->setPosition(first->getBoundingBox().getMinX() + 30, first->getBoundingBox().getMinY() - 2);
+    // It starts under the first tab rather than sliding there.
+    underline_->stopAllActions();
+    underline_->setPosition(underlinePlace(0));
+    underline_->setScaleX(underlineScale(0));
     pageContent(0);
     App::playSound(SOUNDID::DialogOpen);
     return true;
@@ -161,12 +164,24 @@ void DialogAgreement::markTab(size_t page)
             continue;
         tabLabels_[each]->setTextColor(each == page ? kCurrentTab : kOtherTab);
         if (each == page && underline_) {
-            const ax::Rect box = tab->getBoundingBox();
             underline_->stopAllActions();
             underline_->runAction(ax::EaseBackInOut::create(
-                ax::MoveTo::create(kUnderlineSlideSeconds, {box.getMinX() + 30, box.getMinY() - 2})));
+                ax::Spawn::create(ax::MoveTo::create(kUnderlineSlideSeconds, underlinePlace(page)),
+                                  ax::ScaleTo::create(kUnderlineSlideSeconds, underlineScale(page), 1))));
         }
     }
+}
+
+ax::Vec2 DialogAgreement::underlinePlace(size_t page) const
+{
+    const ax::Rect tab = getChildByName(kPages[page].tab)->getBoundingBox();
+    return {tab.getMinX() + kTabLabel.position.x, tab.getMinY() - 2};
+}
+
+/// The line runs under the tab's words, however long the language makes them.
+float DialogAgreement::underlineScale(size_t page) const
+{
+    return tabLabels_[page]->getLayout().getTextSize().width / kUnderlineWidth;
 }
 
 void DialogAgreement::pageContent(size_t page)

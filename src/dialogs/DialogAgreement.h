@@ -37,6 +37,8 @@ private:
     void addButtons();
     void addTab(size_t page);
     void markTab(size_t page);
+    ax::Vec2 underlinePlace(size_t page) const;
+    float underlineScale(size_t page) const;
     void pageContent(size_t page);
     void onDownloadResult(size_t page, const std::string& cacheName, bool success, std::string_view bytes);
     void askToConfirm();
