@@ -132,6 +132,14 @@ TEST_F(WebDialogsTest, TheTermsPageIsDrawnInsideItsDialogAndEscapeDeclines)
     // The page's own paper, not the dialog's, lies under the middle of the view.
     EXPECT_PRED2(looksLike, game.pixel(Journey::centerOf(content)), (ax::Color4B{251, 247, 236, 255}));
     EXPECT_EQ(game.dialog(), dialog);
+    // Keys typed into the page are the page's; once the player clicks beside it, Escape is the dialog's again.
+    game.click(Journey::centerOf(content));
+    game.press(KeyCode::KEY_ESCAPE);
+    game.press(KeyCode::KEY_ENTER);
+    game.advance(0.5f);
+    EXPECT_EQ(game.dialog(), dialog);
+    EXPECT_TRUE(content->isVisible());
+    game.click(Journey::centerOf(dialog) + ax::Vec2(0, 300));
     game.press(KeyCode::KEY_ESCAPE);
     game.waitUntilNoDialog();
     EXPECT_THAT(reports, ElementsAre(Cancel));
@@ -167,6 +175,27 @@ TEST_F(WebDialogsTest, ThePromptConfirmsOnlyOnceThePackageIsThere)
     game.press(KeyCode::KEY_ESCAPE);
     game.waitUntilNoDialog();
     EXPECT_THAT(reports, ElementsAre(Confirm, Cancel));
+}
+
+TEST_F(WebDialogsTest, WithoutTheWebProgramTheTermsShowWhatToInstallAndCanStillBeAgreedTo)
+{
+    BrowserProcess::setProgram("/nonexistent/zelomar-web");
+    show(DialogAgreement::createDialog(game.scene(), DialogAgreement::Mode::MustAccept));
+    ax::ui::WebView* content = page("content");
+    game.waitUntil([&] { return content->getChildrenCount() > 0; });
+    const auto* placeholder = dynamic_cast<ax::Label*>(content->getChildren().front().get());
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_THAT(placeholder->getString(), HasSubstr("libwebkit2gtk-4.1-0"));
+    EXPECT_FALSE(content->isLoading());
+
+    // The tabs and the keys go on working with nothing to show pages in.
+    game.click("rule");
+    EXPECT_EQ(content->getRequestedContent(), shipped("en_us_rule"));
+    game.press(KeyCode::KEY_ENTER);
+    game.waitForDialog<DialogMessage>();
+    game.click("ok");
+    game.waitUntilNoDialog();
+    EXPECT_THAT(reports, ElementsAre(Confirm));
 }
 
 TEST_F(WebDialogsTest, AMessagePageLeavesTheGamesOwnLinksToTheGameAndGoesFirstWhenItCloses)
