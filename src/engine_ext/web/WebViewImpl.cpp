@@ -49,6 +49,13 @@ std::optional<uint32_t> keySymbol(Key key, KeyModifiers modifiers)
     return std::nullopt;
 }
 
+/// Through a copy, so that a callback may replace itself, load another page or let the view go while it runs.
+template <class Callback, class... Arguments>
+auto callCopy(const Callback& callback, const Arguments&... arguments)
+{
+    return Callback(callback)(arguments...);
+}
+
 std::string webDataFolder()
 {
     return FileUtils::getInstance()->getWritablePath() + "web";
@@ -87,7 +94,7 @@ void WebViewImpl::update()
             browser_.reset();
             state_ = State::Ended;
             if (std::exchange(loading_, false) && didFail)
-                didFail(&view_, requested_);
+                callCopy(didFail, &view_, std::string(requested_));
         }
     }
 }
@@ -199,7 +206,7 @@ void WebViewImpl::decideNavigation(std::string_view body)
     if (!number)
         return;
     const std::string_view url = reader.rest();
-    const bool allowed = !shouldStart || shouldStart(&view_, url);
+    const bool allowed = !shouldStart || callCopy(shouldStart, &view_, url);
     if (browser_)
         browser_->send(BrowserMessage::Decision, BrowserBody().add(*number).add(uint8_t{allowed}).bytes());
 }
@@ -209,23 +216,23 @@ void WebViewImpl::finish(BrowserMessage kind, std::string_view url)
     loading_ = false;
     const auto& callback = kind == BrowserMessage::Finished ? didFinish : didFail;
     if (callback)
-        callback(&view_, url);
+        callCopy(callback, &view_, url);
 }
 
 void WebViewImpl::handleScript(std::string_view text)
 {
     const auto message = parsePageMessage(text);
     if (const auto* key = std::get_if<PageKey>(&message); key && keyDown)
-        keyDown(&view_, key->code);
+        callCopy(keyDown, &view_, key->code);
     else if (const auto* place = std::get_if<PageClick>(&message); place && click)
-        click(&view_, place->x, place->y);
+        callCopy(click, &view_, place->x, place->y);
 }
 
 void WebViewImpl::openNewWindow(std::string_view url)
 {
     if (!openExternally_)
         return loadUrl(url, false);
-    if (url.empty() || (openExternally && !openExternally(&view_, url)))
+    if (url.empty() || (openExternally && !callCopy(openExternally, &view_, url)))
         return;
     // Other schemes would hand a page's choice of program to the desktop.
     if (isWebAddress(url))

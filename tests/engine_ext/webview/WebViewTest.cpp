@@ -117,9 +117,13 @@ TEST_F(WebViewTest, ShowsThePageExactlyOverTheWidgetAndFollowsAResizeWithBars)
     server.serve("/", html(page(R"(<div style="position:fixed;left:0;top:0;width:100px;height:100%;background:#0F5A45">
                                    </div>)")));
     addView()->loadURL(server.url("/"));
+    // Another view at the same time follows the window as well.
+    constexpr Rect kOther{20, 20, 250, 150};
+    addView(kOther)->loadURL(server.url("/"));
 
     const float middle = kArea.getMidY();
     awaitColour({kArea.getMinX() + 85, middle}, kJade);
+    awaitColour({kOther.getMinX() + 85, kOther.getMidY()}, kJade);
     EXPECT_PRED2(looksLike, game.pixel({kArea.getMinX() + 2, kArea.getMinY() + 2}), kJade);
     EXPECT_PRED2(looksLike, game.pixel({kArea.getMaxX() - 2, kArea.getMaxY() - 2}), kVermilion);
     for (const Vec2 outside : {Vec2(kArea.getMinX() - 3, middle), Vec2(kArea.getMaxX() + 3, middle),
@@ -139,6 +143,8 @@ TEST_F(WebViewTest, ShowsThePageExactlyOverTheWidgetAndFollowsAResizeWithBars)
     EXPECT_PRED2(looksLike, game.pixel({kArea.getMinX() + 75, middle}), kJade);
     EXPECT_PRED2(looksLike, game.pixel({kArea.getMaxX() + 3, middle}), kInk);
     EXPECT_PRED2(looksLike, game.pixel({kArea.getMinX() - 3, middle}), kInk);
+    awaitColour({kOther.getMinX() + 85, kOther.getMidY()}, kVermilion);
+    EXPECT_PRED2(looksLike, game.pixel({kOther.getMinX() + 75, kOther.getMidY()}), kJade);
 }
 
 TEST_F(WebViewTest, TakesClicksTypingAndTheWheelWhileKeysStayFromTheSceneBehind)
@@ -347,6 +353,39 @@ TEST_F(WebViewTest, ACrashedBrowserFailsItsLoadAndTheNextPageStartsAnother)
     view->loadHTMLString(page("", "body{background:#0F5A45}"));
     awaitColour(kArea.origin + kArea.size.toVec2() / 2, kJade);
     EXPECT_NE(view->getBrowserProcessId(), crashed);
+}
+
+TEST_F(WebViewTest, ItsOwnCallbacksMayLoadAgainReplaceThemselvesAndLetTheViewGo)
+{
+    server.serve("/slow", html(page(""), std::chrono::seconds(30)));
+    ui::WebView* view = addView();
+    std::vector<std::string> heard;
+    // A player's retry: the failure's callback asks for the next page, longer than the address it was told.
+    view->setOnDidFailLoading([&](ui::WebView* failing, std::string_view url) {
+        failing->loadHTMLString(page(std::string(500, ' ')));
+        heard.emplace_back(url);
+    });
+    // When that page is there, its callback takes the view off the stage, which lets go of its last reference, and
+    // reads what it captured afterwards.
+    int browser = 0;
+    view->setOnDidFinishLoading([&heard, &browser, view, said = std::string(64, 'f')](ui::WebView*, std::string_view) {
+        browser = view->getBrowserProcessId();
+        view->setOnDidFinishLoading(nullptr);
+        view->removeFromParent();
+        heard.push_back(said);
+    });
+    view->setOnClick([&](ui::WebView*, int, int) { heard.emplace_back("a click after the view had gone"); });
+    view->loadURL(server.url("/slow"));
+    game.awaitUntil([&] { return !server.requests("/slow").empty(); }, kPageSeconds);
+    kill(view->getBrowserProcessId(), SIGKILL);
+    game.awaitUntil([&] { return heard.size() == 2; }, kPageSeconds);
+    server.releaseDelayed();
+
+    ASSERT_GT(browser, 0);
+    game.awaitUntil([&] { return !isAlive(browser); }, kPageSeconds);
+    game.click(kArea.origin + kArea.size.toVec2() / 2);
+    settle();
+    EXPECT_THAT(heard, ElementsAre(server.url("/slow"), std::string(64, 'f')));
 }
 
 TEST_F(WebViewTest, WithoutItsProgramAViewNamesThePackageToInstall)
