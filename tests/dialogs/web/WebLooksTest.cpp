@@ -62,9 +62,17 @@ TEST_P(WebLooks, TermsRulesPromptAndFeaturedPage)
     auto* content = game.find<ax::ui::WebView>("content");
     awaitPage(content);
     shoot("terms");
+    game.click("privacy");
+    awaitPage(content);
+    shoot("privacy");
     game.click("rule");
     awaitPage(content);
     shoot("rules");
+    // The same page at its table of patterns, which the player would scroll down to.
+    content->loadHTMLString(content->getRequestedContent() +
+                            "<script>scrollTo(0, document.querySelector('table').offsetTop - 60)</script>");
+    awaitPage(content);
+    shoot("rules-table");
     game.click("cancel");
     game.waitUntilNoDialog();
 
