@@ -88,8 +88,9 @@ TEST_F(WebDialogsTest, TermsTabsShowAndCacheEachPageUnderItsOwnNameAndAgreeingAs
 
     // The privacy tab is chosen while the agreement is still on its way.
     game.click("privacy");
-    game.awaitUntil([&] { return !server.requests("/privacy").empty(); }, kPageSeconds);
-    EXPECT_EQ(content->getRequestedContent(), "<p>privacy</p>");
+    // Asked for once the agreement has come, and shown once it has come in turn.
+    game.awaitUntil([&] { return content->getRequestedContent() == "<p>privacy</p>"; }, kPageSeconds);
+    EXPECT_EQ(server.requests("/privacy").size(), 1u);
     EXPECT_EQ(cached(server.url("/agreement?l=2")), "<p>agreement</p>");
     EXPECT_EQ(cached(server.url("/privacy?v=3&l=2")), "<p>privacy</p>");
 
