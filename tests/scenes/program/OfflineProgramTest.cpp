@@ -1,9 +1,12 @@
 // The real program at the offline menu, in a real window, worked from outside with xdotool as a player would.
 
+#include "foundation/ProfileSqlite.h"
 #include "platform/desktop/Process.h"
+#include "platform/engine/base/FileUtils.h"
 #include "support/desktop/ScopedEnvironment.h"
 #include "support/display/VirtualDisplay.h"
 #include "support/files/TempFolder.h"
+#include "support/foundation/FreshInstall.h"
 #include "support/program/RunningProgram.h"
 
 #include <fmt/format.h>
@@ -31,8 +34,12 @@ constexpr Point kFelt{640, 300};
 /// Of the claim bar, which stands above the hand; without it the felt is there.
 constexpr Point kPass{1110, 476};
 constexpr Point kLeaveOk{790, 604};
-/// Seconds at the table; every player has had a turn by then.
-constexpr int kTurns = 40;
+/// A margin of the tile that was drawn last, which stands apart at the right end of the hand until it is the
+/// player's turn no more.
+constexpr Point kDrawnTile{1200, 592};
+/// Discards that the keys are to make; the table's clock makes one only after ten seconds.
+constexpr int kDiscards = 3;
+constexpr double kDiscardSeconds = 4;
 
 constexpr int red(uint32_t pixel)
 {
@@ -62,6 +69,21 @@ bool isFelt(uint32_t pixel)
     return green(pixel) > 0x50 && red(pixel) < 0x40 && blue(pixel) < 0x60;
 }
 
+/// The profile of the programs started in `home`, read beside them as they write it.
+class ProgramProfile
+{
+public:
+    explicit ProgramProfile(const TempFolder& home)
+    {
+        ax::FileUtils::getInstance()->setWritablePath(home.path("zelomar-mahjong"));
+    }
+
+    ProfileSqlite& get() { return *ProfileSqlite::getInstance(); }
+
+private:
+    FreshInstall install_;
+};
+
 class OfflineProgram : public testing::Test
 {
 protected:
@@ -80,6 +102,18 @@ protected:
             throw std::runtime_error(
                 fmt::format("({}, {}) never took its look; it is {:06X}", point.x, point.y, pixel.value_or(0)));
         }
+    }
+
+    /// Whether the point loses its look within that time.
+    bool lookGoes(RunningProgram& program, Point point, bool (*look)(uint32_t), double seconds)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (shows(program, point, look)) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            pause(0.1);
+        }
+        return true;
     }
 
     static void xdotool(RunningProgram& program, std::vector<std::string> command)
@@ -114,6 +148,7 @@ private:
 TEST_F(OfflineProgram, ANicknameAHandAndTheWayBackOutlastTheProgram)
 {
     const VirtualDisplay display(1920, 1200);
+    ProgramProfile profile(home);
     {
         // Other copies of the game may run on the machine meanwhile.
         RunningProgram program({"/offline", "/multiapp"});
@@ -133,12 +168,18 @@ TEST_F(OfflineProgram, ANicknameAHandAndTheWayBackOutlastTheProgram)
         click(program, kStartClick);
         awaitLook(program, kFelt, isFelt);
         // The keys discard whenever it is the player's turn, and the claims that are offered meanwhile are passed by.
-        // Where the hand's tiles stand depends on the table's view, so the discards are not looked for.
-        for (int turn = 0; turn < kTurns; ++turn) {
-            xdotool(program, {"key", "--window", "WINDOW", "Right", "Up"});
-            click(program, kPass);
-            pause(1);
-        }
+        int discards = 0;
+        awaitCondition([&] {
+            if (shows(program, kDrawnTile, isWhite)) {
+                xdotool(program, {"key", "--window", "WINDOW", "Right", "Up"});
+                if (lookGoes(program, kDrawnTile, isWhite, kDiscardSeconds))
+                    ++discards;
+            } else {
+                click(program, kPass);
+                pause(0.3);
+            }
+            return discards == kDiscards;
+        });
         xdotool(program, {"key", "--window", "WINDOW", "Escape"});
         pause(1.5);
         click(program, kLeaveOk);
@@ -146,6 +187,7 @@ TEST_F(OfflineProgram, ANicknameAHandAndTheWayBackOutlastTheProgram)
         program.closeWindow();
         EXPECT_EQ(program.awaitExit(), 0);
     }
+    const int64_t points = profile.get().getInt64("Games_Point", -1);
 
     RunningProgram again({"/offline", "/multiapp"});
     awaitLook(again, kStartButton, isVermilion);
@@ -153,4 +195,7 @@ TEST_F(OfflineProgram, ANicknameAHandAndTheWayBackOutlastTheProgram)
     EXPECT_FALSE(shows(again, kNicknameField, isWhite)) << "the nickname was asked for again";
     again.closeWindow();
     EXPECT_EQ(again.awaitExit(), 0);
+    EXPECT_EQ(profile.get().getString("Games_Nickname"), "Tea Lover");
+    EXPECT_EQ(profile.get().getInt64("Games_Point", -1), points);
+    EXPECT_GT(points, 0);
 }
