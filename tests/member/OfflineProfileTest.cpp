@@ -80,6 +80,18 @@ TEST_F(OfflineProfile, TheChartIsLabelledWithItsRangeAlsoWhenItIsFlat)
     }
 }
 
+TEST_F(OfflineProfile, ABestHandIsDrawnOnlyWhenItHasAllItsFields)
+{
+    const std::string whole = "00006553f10001000000006100000000000000414141111213141516171819212223240000000000000000";
+    Game::profile().setInt("Games_CardCount", 2);
+    Game::profile().setString("Games_Card1", whole);
+    Game::profile().setString("Games_Card2", whole.substr(1));
+    open("avatar");
+    EXPECT_THAT(game.find("card")->getChildren(), Not(IsEmpty()));
+    game.click("cardnext");
+    EXPECT_THAT(game.find("card")->getChildren(), IsEmpty());
+}
+
 TEST_F(OfflineProfile, ANewNicknameIsCleanedCountedAndShownInTheMenu)
 {
     open("avatar");

@@ -82,6 +82,29 @@ TEST_F(RecordTransfer, AnUploadedRecordComesBackOnAnotherInstallation)
     EXPECT_EQ(acknowledgements().front().number("uid"), 1);
 }
 
+TEST_F(RecordTransfer, AnUploadThatIsAnsweredAfterTheDialogAndItsSceneAreGoneStillKeepsTheCode)
+{
+    Game::profile().setInt64("Games_Point", 25000);
+    game.server().holdBack("U15");
+    openTransfer();
+    game.click("upload");
+    game.waitForDialog<DialogMessage>();
+    game.click("ok");
+    game.advance(0.5f);
+    game.press(KeyCode::KEY_ESCAPE);
+    game.waitUntilNoDialog();
+    game.enter(BaseScene::create(SceneId::None));
+
+    game.server().holdBack("U15", false);
+    game.server().server().releaseDelayed();
+    game.awaitReplies();
+    const std::string code = Game::profile().getString("TransferCode");
+    ASSERT_FALSE(code.empty());
+    EXPECT_EQ(Game::profile().getInt64("Games_Point"), 0);
+    game.waitForDialog<DialogMessage>();
+    EXPECT_THAT(game.texts(game.dialog()), Contains(localized("transfer_uploadsucces", code)));
+}
+
 TEST_F(RecordTransfer, AScriptThatIsNotWhollyGoodChangesNothing)
 {
     ProfileSqlite& profile = Game::profile();

@@ -99,6 +99,18 @@ TEST_F(OfflineMenu, ANewPlayerChoosesANicknamePlaysAHandAndSeesTheNewBalance)
     EXPECT_EQ(game.text("nicknamescene"), "Ab＜c＞");
 }
 
+TEST_F(OfflineMenu, ThePromptCountsCharactersAfterTheirFullWidthForms)
+{
+    enterMenu();
+    for (const std::string_view typed : {"Mei", "Ab<"}) {
+        name(typed);
+        EXPECT_EQ(game.takeToast(), localized("member_accpwd_accerr1")) << typed;
+    }
+    name("Mei<");
+    game.waitUntilNoDialog();
+    EXPECT_EQ(Game::profile().getString("Games_Nickname"), "Mei＜");
+}
+
 TEST_F(OfflineMenu, EntryRepairsTheProfile)
 {
     ProfileSqlite& profile = Game::profile();
@@ -158,6 +170,8 @@ TEST_F(OfflineMenuOnline, ARestoredRecordGivesANewMenuWithItsValues)
     EXPECT_EQ(points(), "10,000");
     EXPECT_EQ(game.text("nicknamescene"), "Lin Mei");
     EXPECT_EQ(Game::profile().getInt("Games_CardCount"), 2);
+    EXPECT_EQ(Game::profile().getString("Games_Card1"), kBestHand);
+    EXPECT_EQ(Game::profile().getString("Games_Card2"), kBestHand);
     EXPECT_EQ(Game::profile().getInt64("Games_Point7"), 4321);
     EXPECT_EQ(Game::profile().getInt("Games_Bankrupt7"), 0);
     EXPECT_FALSE(game.dialog());
@@ -170,6 +184,23 @@ TEST_F(OfflineMenuOnline, ARestoredRecordGivesANewMenuWithItsValues)
     game.screenshot("offline-profile");
     game.click("cardnext");
     EXPECT_FALSE(game.find<CButton>("cardnext")->isEnabled());
+}
+
+TEST_F(OfflineMenuOnline, ARestoreThatAnswersAMenuThatWasLeftChangesNothing)
+{
+    game.server().answer("U28", resultXml("<Nickname>Lin Mei</Nickname><Zhimo>7</Zhimo>", 101));
+    game.server().holdBack("U28");
+    enterMenu();
+    game.advance(0.5f);
+    const ax::Scene* elsewhere = game.enter(BaseScene::create(SceneId::None));
+    game.server().holdBack("U28", false);
+    game.server().server().releaseDelayed();
+    game.awaitReplies();
+    game.advance(1);
+    EXPECT_EQ(game.scene(), elsewhere);
+    EXPECT_FALSE(game.dialog());
+    EXPECT_EQ(Game::profile().getString("Games_Nickname"), "");
+    EXPECT_EQ(Game::profile().getInt64("Games_Zhimo"), 0);
 }
 
 TEST_F(OfflineMenuOnline, AnUnansweredRestoreFallsBackToThePromptAndACancelAsksAgain)
