@@ -24,15 +24,15 @@ namespace {
 
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
-constexpr Size kRowSize{742, 56};
-// The frame of the panel takes the bottom few points.
-constexpr Rect kTableArea{32, 20, 742, 496};
+constexpr Size kRowSize{694, 52};
+// Inside the panel's gold border and clear of its corner ornaments.
+constexpr Rect kTableArea{56, 30, 694, 484};
 constexpr Color4B kOddRow{255, 240, 219, 255};
 constexpr Color4B kEvenRow{255, 206, 171, 255};
 constexpr Color4B kRowInk{96, 0, 3, 255};
-constexpr float kRowFontSize = 40;
+constexpr float kRowFontSize = 36;
 constexpr float kSmallestRowFont = 20;
-constexpr float kRowMargin = 10;
+constexpr float kRowMargin = 16;
 constexpr float kSeparatorInset = 20;
 
 constexpr std::string_view kDateFormat = "%Y-%m-%d %H:%M:%S";
