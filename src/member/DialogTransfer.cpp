@@ -29,7 +29,7 @@ enum TransferAct { Upload = 0, Download = 1, Acknowledge = 2 };
 constexpr int64_t kCodeSeconds = 3600;
 constexpr int kOkDelaySeconds = 5;
 constexpr float kFailureSeconds = 3;
-constexpr Rect kCodeBox{31, 380, 780, 90};
+constexpr Rect kCodeBox{31, 368, 780, 90};
 constexpr Color4B kCodeBoxColour{219, 241, 255, 255};
 constexpr Color4B kCodeInk{65, 71, 121, 255};
 constexpr LabelSpec kHeading{.size = 44, .color = {12, 21, 96, 255}, .box = {780, 56}};
@@ -129,7 +129,7 @@ bool DialogTransfer::create()
 void DialogTransfer::addUploadPart()
 {
     const float middle = getWidth() / 2;
-    addLabel(this, localized("transfer_title1"), kHeading.at({middle, 505}));
+    addLabel(this, localized("transfer_title1"), kHeading.at({middle, 492}));
     addPlate(this, kCodeBox, kCodeBoxColour, 10);
     const Vec2 boxMiddle = kCodeBox.origin + Vec2(kCodeBox.size.width, kCodeBox.size.height) / 2;
     const std::string code = profile().getString("TransferCode");
@@ -151,14 +151,14 @@ void DialogTransfer::addUploadPart()
             [this] { onButtonUpload(); });
     }
     addLabel(this, localized("transfer_note1"),
-             {.size = 26, .color = {200, 55, 45, 255}, .position = {middle, 345}, .box = {780, 50}});
+             {.size = 26, .color = {200, 55, 45, 255}, .position = {middle, 334}, .box = {780, 50}});
 }
 
 void DialogTransfer::addDownloadPart()
 {
     const float middle = getWidth() / 2;
-    addLabel(this, localized("transfer_title2"), kHeading.at({middle, 280}));
-    codeBox_ = addEditBox(this, {.area = {middle - 330, 170, 470, 56},
+    addLabel(this, localized("transfer_title2"), kHeading.at({middle, 270}));
+    codeBox_ = addEditBox(this, {.area = {middle - 330, 164, 470, 56},
                                  .background = "inputbox2",
                                  .fontSize = 30,
                                  .align = TextHAlignment::CENTER,
@@ -168,7 +168,7 @@ void DialogTransfer::addDownloadPart()
                                  .focusOrder = 2});
     addButton(
         this,
-        {.atlas = &atlasLocale, .frames = "btnsend", .position = {middle + 260, 198}, .name = "send", .focusOrder = 3},
+        {.atlas = &atlasLocale, .frames = "btnsend", .position = {middle + 260, 192}, .name = "send", .focusOrder = 3},
         [this] { onButtonDownload(); });
 }
 
