@@ -38,6 +38,8 @@ constexpr size_t kFlowersAt = 22;
 constexpr size_t kTilesAt = 38;
 constexpr size_t kTileCount = 24;
 
+/// The avatar, nickname and level share one line; the frame stays clear of the best hands' bar below.
+constexpr float kNameRowY = 506;
 constexpr Vec2 kCardPlace{34, 278};
 constexpr float kCardScale = 0.48f;
 constexpr float kTileStep = 81;
@@ -48,6 +50,8 @@ constexpr float kKongTop = 20;
 
 constexpr Size kChartSize{650, 150};
 constexpr Vec2 kChartPlace{112, 48};
+/// The panel's bottom right ornament, which the count of hands under the chart keeps clear of.
+constexpr float kCornerOrnamentWidth = 28;
 constexpr Color4B kRising{255, 0, 0, 255};
 constexpr Color4B kFalling{0, 255, 0, 255};
 constexpr float kChartLineWidth = 2;
@@ -102,23 +106,23 @@ void addChartLabel(Node& page, std::string_view text, Vec2 place, Vec2 anchor)
 
 void DialogMemberSingle::pageInfo(Node* page)
 {
-    addPlate(page, {kPageLeft, 466, kPageWidth, 70}, kNameBarColour, 12);
+    addPlate(page, {kPageLeft, kNameRowY - 35, kPageWidth, 70}, kNameBarColour, 12);
     addLabel(page, MemberState::account,
              {.size = 40,
               .color = kInk,
-              .position = {180, 501},
+              .position = {180, kNameRowY},
               .anchor = Vec2::ANCHOR_MIDDLE_LEFT,
               .box = {400, 60},
               .align = Align::Left,
               .name = "nickname"});
-    Sprite* frame = addSprite(page, atlasMisc, "avatarframe", {.position = {100, 501}});
+    Sprite* frame = addSprite(page, atlasMisc, "avatarframe", {.position = {100, kNameRowY}});
     addSprite(frame, atlasRole, fmt::format("icon{}", App::normalizeRoleId(MemberState::roleId)),
               {.position = (frame->getContentSize() / 2).toVec2(), .size = {92, 92}, .name = "icon"});
-    addButton(page, {.frames = "memberedit", .position = {738, 501}, .name = "edit"},
+    addButton(page, {.frames = "memberedit", .position = {738, kNameRowY}, .name = "edit"},
               [this] { showPage(Page::Nickname); });
     if (MemberState::level >= 1 && MemberState::level <= kLevels)
         addSprite(page, atlasMisc, fmt::format("level{}", MemberState::level),
-                  {.position = {610, 501}, .scale = 0.8f, .name = "level"});
+                  {.position = {610, kNameRowY}, .scale = 0.8f, .name = "level"});
 
     Sprite* handsBar = addSprite(page, atlasMisc, "membertitlebg", {.position = {403, 420}});
     addLabel(handsBar, localized("member_info_maxstyle"), kBarTitle.at({300, 32}));
@@ -215,8 +219,8 @@ void DialogMemberSingle::showHistory(Node& page)
     const float right = kChartPlace.x + kChartSize.width;
     const int highest = chart->getMaxValue();
     const int lowest = chart->getMinValue();
-    addChartLabel(page, localized("member_chart", static_cast<int>(series.points.size())), {right, kChartPlace.y - 4},
-                  Vec2::ANCHOR_TOP_RIGHT);
+    addChartLabel(page, localized("member_chart", static_cast<int>(series.points.size())),
+                  {right - kCornerOrnamentWidth, kChartPlace.y - 4}, Vec2::ANCHOR_TOP_RIGHT);
     addChartLabel(page, std::to_string(highest), {left, kChartPlace.y + kChartSize.height}, Vec2::ANCHOR_TOP_RIGHT);
     addChartLabel(page, std::to_string(lowest), {left, kChartPlace.y}, Vec2::ANCHOR_BOTTOM_RIGHT);
     addChartLabel(page, std::to_string((highest - lowest) / 2 + lowest), {left, kChartPlace.y + kChartSize.height / 2},
