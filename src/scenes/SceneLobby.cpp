@@ -4,6 +4,7 @@
 #include "app/MenuScenes.h"
 #include "assets/Global.h"
 #include "dialogs/DialogMessage.h"
+#include "dialogs/DialogNews.h"
 #include "foundation/Language.h"
 #include "foundation/MemberState.h"
 #include "foundation/OnlineState.h"
@@ -41,7 +42,7 @@ constexpr std::string_view kPumpTimer = "pump";
 constexpr std::string_view kRefreshTimer = "refresh";
 constexpr std::string_view kIdleTimer = "idle";
 
-enum MenuItem { MusicItem = 1001, SoundItem = 1002, ExitItem = 1005 };
+enum MenuItem { MusicItem = 1001, SoundItem = 1002, NewsItem = 1004, ExitItem = 1005 };
 
 /// A name that the member has not chosen yet begins with "%".
 std::string shownName(const std::string& account)
@@ -211,6 +212,7 @@ void SceneLobby::onButtonSetting()
                   App::musicOn ? "mn_music2" : "mn_music1");
     menu->addItem(SoundItem, localized(App::soundOn ? "menu_soundoff" : "menu_soundon"), atlasSelect,
                   App::soundOn ? "mn_sound2" : "mn_sound1");
+    menu->addItem(NewsItem, localized("menu_notice"), atlasSelect, "mn_news");
     menu->addItem(ExitItem, localized("menu_exit"), atlasSelect, "mn_exit");
     menu->onSelect = [this](MenuPage*, int id) { onMenuChosen(id); };
     addChild(menu, kDialogZ);
@@ -229,6 +231,9 @@ void SceneLobby::onMenuChosen(int id)
         break;
     case SoundItem:
         App::toggleSound();
+        break;
+    case NewsItem:
+        DialogNews::createDialog(this)->show();
         break;
     case ExitItem:
         onButtonBack();

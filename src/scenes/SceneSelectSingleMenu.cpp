@@ -1,9 +1,10 @@
-// The offline menu's side menu: music, sounds, the test hand and the language.
+// The offline menu's side menu: music, sounds, the news, the test hand and the language.
 
 #include "app/App.h"
 #include "app/SceneSwitchLanguage.h"
 #include "assets/Texture.h"
 #include "dialogs/DialogMjKeyboard.h"
+#include "dialogs/DialogNews.h"
 #include "foundation/Language.h"
 #include "scenes/SceneSelectSingle.h"
 #include "table/TableValues.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-enum MenuItem { MusicSwitch = 1001, SoundSwitch = 1002, TestHand = 1005, ChooseLanguage = 1007 };
+enum MenuItem { MusicSwitch = 1001, SoundSwitch = 1002, News = 1004, TestHand = 1005, ChooseLanguage = 1007 };
 
 constexpr float kPickerFontSize = 32;
 constexpr ax::Size kPickerListSize{1280, 360};
@@ -36,6 +37,7 @@ void SceneSelectSingle::onButtonSetting()
         menu->addItem(SoundSwitch, localized("menu_soundoff"), atlasSelect, "mn_sound2");
     else
         menu->addItem(SoundSwitch, localized("menu_soundon"), atlasSelect, "mn_sound1");
+    menu->addItem(News, localized("menu_notice"), atlasSelect, "mn_news");
     if (TableValues::debugMode)
         menu->addItem(TestHand, "-------", atlasSelect, "mn_option");
     menu->addItem(ChooseLanguage, localized("menu_language"), atlasSelect, "mn_language");
@@ -54,6 +56,9 @@ void SceneSelectSingle::onMenu(int itemId)
         break;
     case SoundSwitch:
         App::toggleSound();
+        break;
+    case News:
+        DialogNews::createDialog(this)->show();
         break;
     case TestHand:
         if (TableValues::debugMode) {

@@ -2,6 +2,7 @@
 
 #include "standin/Broadcast.h"
 #include "standin/Login.h"
+#include "standin/News.h"
 #include "standin/Transfer.h"
 
 #include <fmt/format.h>
@@ -35,6 +36,7 @@ void StandIn::setUpServices()
                                             "<host>127.0.0.1</host><info>{}</info></server>",
                                             GameServer::kServerId, kServerLook, game.port(), kServerInfo)));
     serveTransfer(api);
+    serveNews(api);
 }
 
 } // namespace standin
