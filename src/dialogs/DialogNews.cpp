@@ -149,7 +149,6 @@ void DialogNews::markRow(const Node& row)
 
 bool DialogNews::onMouseScroll(float, float y)
 {
-    const Vec2 offset = list_->getContentOffset();
-    list_->setContentOffset({offset.x, offset.y + list_->getViewSize().height * y / 3});
+    list_->scrollByNotches(y);
     return false;
 }

@@ -11,6 +11,7 @@
 #include "member/DialogMemberSingle.h"
 #include "member/DialogReset.h"
 #include "widgets/Buttons.h"
+#include "widgets/FigureRow.h"
 #include "widgets/ListView.h"
 
 #include "platform/engine/render/ClippingNode.h"
@@ -27,12 +28,13 @@ using Rows = std::vector<std::pair<std::string, std::string>>;
 constexpr Size kRowSize{694, 52};
 // Inside the panel's gold border and clear of its corner ornaments.
 constexpr Rect kTableArea{56, 30, 694, 484};
-constexpr Color4B kOddRow{255, 240, 219, 255};
-constexpr Color4B kEvenRow{255, 206, 171, 255};
-constexpr Color4B kRowInk{96, 0, 3, 255};
-constexpr float kRowFontSize = 36;
-constexpr float kSmallestRowFont = 20;
-constexpr float kRowMargin = 16;
+constexpr FigureRowStyle kRowStyle{.size = kRowSize,
+                                   .even = {255, 206, 171, 255},
+                                   .odd = {255, 240, 219, 255},
+                                   .ink = {96, 0, 3, 255},
+                                   .fontSize = 36,
+                                   .smallestFont = 20,
+                                   .margin = 16};
 constexpr float kSeparatorInset = 20;
 
 constexpr std::string_view kDateFormat = "%Y-%m-%d %H:%M:%S";
@@ -174,7 +176,6 @@ Rows readRows()
     return rows;
 }
 
-/// Both texts shrink together until they fit side by side.
 void fillRow(Node& row, const std::pair<std::string, std::string>& texts, size_t index)
 {
     const auto& [label, value] = texts;
@@ -182,20 +183,7 @@ void fillRow(Node& row, const std::pair<std::string, std::string>& texts, size_t
         addPlate(&row, {kSeparatorInset, kRowSize.height / 2, kRowSize.width - 2 * kSeparatorInset, 1}, Color4B::BLACK);
         return;
     }
-    addPlate(&row, {Vec2::ZERO, kRowSize}, index % 2 == 1 ? kOddRow : kEvenRow);
-    const LabelSpec text{.size = kRowFontSize, .color = kRowInk, .overflow = TextOverflow::NONE, .wrap = false};
-    Label* left = addLabel(
-        &row, label, text.with(&LabelSpec::anchor, Vec2::ANCHOR_MIDDLE_LEFT).at({kRowMargin, kRowSize.height / 2}));
-    Label* right = addLabel(&row, value,
-                            text.with(&LabelSpec::anchor, Vec2::ANCHOR_MIDDLE_RIGHT)
-                                .at({kRowSize.width - kRowMargin, kRowSize.height / 2}));
-    for (float size = kRowFontSize;
-         size > kSmallestRowFont &&
-         left->getContentSize().width + right->getContentSize().width > kRowSize.width - 2 * kRowMargin;) {
-        --size;
-        left->setFontSize(size);
-        right->setFontSize(size);
-    }
+    fillFigureRow(row, label, value, index, kRowStyle);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "dialogs/DialogInput.h"
 #include "dialogs/DialogOpenSession.h"
 #include "dialogs/DialogPassword.h"
+#include "dialogs/DialogPlayerInfo.h"
 #include "dialogs/DialogSessionInfo.h"
 #include "foundation/Language.h"
 #include "foundation/MemberState.h"
@@ -149,14 +150,18 @@ void SceneLobby::onRowTouched(ax::Node& row)
 void SceneLobby::touchSession(ax::Node& half, ax::Vec2 location)
 {
     const auto number = static_cast<uint16_t>(half.getTag());
-    const auto touched = [&](std::string_view name) {
-        return std::ranges::any_of(half.getChildren(), [&](const ax::Node* child) {
-            return child->getName() == name && contains(*child, location);
-        });
+    const auto touchedChild = [&](std::string_view name) -> const ax::Node* {
+        const auto& children = half.getChildren();
+        const auto found = std::ranges::find_if(
+            children, [&](const ax::Node* child) { return child->getName() == name && contains(*child, location); });
+        return found == children.end() ? nullptr : found->get();
     };
+    const auto touched = [&](std::string_view name) { return touchedChild(name) != nullptr; };
     // A touch on a player is meant for that player's card, not for the table.
-    if (touched("player"))
+    if (const ax::Node* player = touchedChild("player")) {
+        DialogPlayerInfo::createDialog(this, std::to_string(player->getTag()), PlayerPool::Online)->show();
         return;
+    }
     if (infoEnabled_ && !requestPending_ && touched("info")) {
         requestPending_ = true;
         ServerPump::send(LobbyMsgNumber{MsgCode::SessionInfo, number}.build());

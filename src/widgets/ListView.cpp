@@ -53,3 +53,9 @@ ListView::ListView(ax::Size viewSize, std::unique_ptr<Adapter> adapter)
 }
 
 ListView::~ListView() = default;
+
+void ListView::scrollByNotches(float notches)
+{
+    const ax::Vec2 offset = getContentOffset();
+    setContentOffset({offset.x, offset.y + getViewSize().height * notches / 3});
+}

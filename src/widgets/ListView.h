@@ -22,6 +22,9 @@ public:
     static ListView* create(ax::Size viewSize, Rows rows);
     ~ListView() override;
 
+    /// A notch of the mouse wheel moves the list by a third of its height.
+    void scrollByNotches(float notches);
+
 private:
     class Adapter;
 

@@ -1,6 +1,7 @@
 #include "standin/StandIn.h"
 
 #include "standin/Broadcast.h"
+#include "standin/Leaderboards.h"
 #include "standin/Login.h"
 #include "standin/News.h"
 #include "standin/Transfer.h"
@@ -37,6 +38,7 @@ void StandIn::setUpServices()
                                             GameServer::kServerId, kServerLook, game.port(), kServerInfo)));
     serveTransfer(api);
     serveNews(api);
+    serveLeaderboards(api);
 }
 
 } // namespace standin
