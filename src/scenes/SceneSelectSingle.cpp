@@ -45,6 +45,8 @@ struct MenuButton
 {
     std::string_view frames;
     std::string_view caption;
+    /// The last letter of the resting frames of button and caption; the pressed ones have the next.
+    char resting;
     float x;
     std::string_view name;
     int focusOrder;
@@ -179,6 +181,7 @@ void SceneSelectSingle::addButtons()
     static constexpr MenuButton kMenuButtons[] = {
         {.frames = "btnstart",
          .caption = "titlestart",
+         .resting = 'a',
          .x = 555,
          .name = "startgame",
          .focusOrder = 5,
@@ -186,8 +189,19 @@ void SceneSelectSingle::addButtons()
          .feature = Feature::OfflineTable,
          .pause = -1,
          .action = &SceneSelectSingle::startTable},
+        {.frames = "btnrank",
+         .caption = "titlerank",
+         .resting = 'c',
+         .x = 835,
+         .name = "leaderboard",
+         .focusOrder = 6,
+         .tag = Node::INVALID_TAG,
+         .feature = Feature::OfflineLeaderboards,
+         .pause = 0,
+         .action = &SceneSelectSingle::showBoards},
         {.frames = "achievement",
          .caption = "titleachievement",
+         .resting = 'a',
          .x = 1115,
          .name = "achievement",
          .focusOrder = 9,
@@ -199,9 +213,12 @@ void SceneSelectSingle::addButtons()
     addSceneButton(this, {.frames = "btnmenu", .position = {1209, 651}, .name = "setting", .focusOrder = 3},
                    [this] { onButtonSetting(); });
     for (const MenuButton& spec : kMenuButtons) {
+        const std::string normal = std::string(spec.frames) + spec.resting;
+        const std::string pressed = std::string(spec.frames) + static_cast<char>(spec.resting + 1);
         CButton* button = addSceneButton(this,
                                          {.atlas = &atlasSelect,
-                                          .frames = spec.frames,
+                                          .normal = normal,
+                                          .pressed = pressed,
                                           .position = {spec.x, kMenuButtonY},
                                           .name = spec.name,
                                           .tag = spec.tag,
@@ -209,7 +226,7 @@ void SceneSelectSingle::addButtons()
                                           .feedback = false,
                                           .pause = spec.pause},
                                          [this, action = spec.action](CButton* sender) { (this->*action)(sender); });
-        addCaptionFrames(button, atlasLocale, spec.caption, kCaptionPlace);
+        addCaptionFrames(button, atlasLocale, spec.caption, kCaptionPlace, spec.resting);
         button->setEnabled(!spec.feature || App::isEnabled(*spec.feature));
     }
 }

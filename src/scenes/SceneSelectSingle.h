@@ -40,6 +40,7 @@ private:
     void onRewardRemain(const WebReply& reply);
     void updatePlayerInfo();
     void startTable(CButton* sender);
+    void showBoards(CButton* sender);
     void onButtonMember(CButton* sender);
 
     // The nickname and the record restore (SceneSelectSingleRestore.cpp)

@@ -5,6 +5,7 @@
 #include "app/RewardTimers.h"
 #include "app/WebReply.h"
 #include "assets/Global.h"
+#include "dialogs/DialogLeaderBoard.h"
 #include "foundation/Language.h"
 #include "foundation/MemberState.h"
 #include "foundation/ProfileSqlite.h"
@@ -223,6 +224,13 @@ void SceneSelectSingle::startTable(CButton*)
     clearFocus();
     Global::createLoading(true);
     switchScene(this, SceneGameOffline::create());
+}
+
+void SceneSelectSingle::showBoards(CButton*)
+{
+    App::playSound(SOUNDID::Click);
+    clearFocus();
+    DialogLeaderBoard::createDialog(this, PlayerPool::Offline)->show();
 }
 
 void SceneSelectSingle::onButtonMember(CButton* sender)

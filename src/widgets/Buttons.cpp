@@ -70,12 +70,12 @@ void addCaption(CButton* button, std::string_view text, const LabelSpec& spec)
     }
 }
 
-void addCaptionFrames(CButton* button, const Texture& atlas, std::string_view frames, ax::Vec2 position)
+void addCaptionFrames(CButton* button, const Texture& atlas, std::string_view frames, ax::Vec2 position, char resting)
 {
     if (ax::Node* normal = button->getNormalNode())
-        addSprite(normal, atlas, std::string(frames) + 'a', {.position = position});
+        addSprite(normal, atlas, std::string(frames) + resting, {.position = position});
     if (ax::Node* pressed = button->getPressedNode())
-        addSprite(pressed, atlas, std::string(frames) + 'b', {.position = position});
+        addSprite(pressed, atlas, std::string(frames) + static_cast<char>(resting + 1), {.position = position});
 }
 
 void clearFocusAround(const ax::Node* node)

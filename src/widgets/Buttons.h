@@ -87,8 +87,10 @@ CButton* addSceneButton(ax::Node* parent, ButtonSpec spec, ClickAction action);
 
 /// Writes on each of the button's state nodes; in their middle unless the spec has a place.
 void addCaption(CButton* button, std::string_view text, const LabelSpec& spec);
-/// Puts `frames` with "a" on the normal node and with "b" on the pressed node.
-void addCaptionFrames(CButton* button, const Texture& atlas, std::string_view frames, ax::Vec2 position);
+/// Puts `frames` with "a" on the normal node and with "b" on the pressed node, or with another pair of letters that
+/// follow one another ("c" and "d").
+void addCaptionFrames(CButton* button, const Texture& atlas, std::string_view frames, ax::Vec2 position,
+                      char resting = 'a');
 
 /// Clears the keyboard focus of the scene that the node stands in.
 void clearFocusAround(const ax::Node* node);

@@ -9,11 +9,11 @@ CAPTION = (216, 56)
 TAB = (240, 44)
 
 
-def title_pair(name, words):
+def title_pair(name, words, resting="a", pressed="b"):
     """Words that lie on a button, and sink and dim with it."""
     width, height = CAPTION
-    return {f"{name}a": caption(width, height, words),
-            f"{name}b": Picture(width, height, caption(width, height - 4, words, fill=PALE_GOLD).at(0, 4))}
+    return {f"{name}{resting}": caption(width, height, words),
+            f"{name}{pressed}": Picture(width, height, caption(width, height - 4, words, fill=PALE_GOLD).at(0, 4))}
 
 
 def tabs(tr):
@@ -28,6 +28,7 @@ def tabs(tr):
 def frames(tr):
     return {
         **title_pair("titlestart", tr("開始遊戲", "开始游戏", "Play")),
+        **title_pair("titlerank", tr("排行榜", "排行榜", "Leaderboards"), "c", "d"),
         **title_pair("titleachievement", tr("我的戰績", "我的战绩", "My Record")),
         **tabs(tr),
         "membersingletypebg": Picture(790, 48, rect(0, 40, 790, 8, 3, darker(LACQUER, 0.2))),

@@ -2,7 +2,7 @@
 
 from artkit.controls import button, pair
 from artkit.icons import icon
-from artkit.palette import BLACK, BRIGHT_JADE, INDIGO, IVORY, darker
+from artkit.palette import AMBER, BLACK, BRIGHT_JADE, INDIGO, IVORY, darker
 from artkit.svg import place, rect, shadow
 
 from atlases.game.card._faces import FACES
@@ -25,7 +25,11 @@ def band():
 def frames():
     tiles = [band(), [tile(*row) for row in FAN]]
     chart = [band(), icon("chart", WIDTH / 2, 100, 130, IVORY, darker(INDIGO, 0.55), filter=shadow(0.8, 1.5, 0.4))]
+    trophy = [band(), icon("trophy", WIDTH / 2, 100, 130, IVORY, darker(AMBER, 0.55), filter=shadow(0.8, 1.5, 0.4))]
+    # The online menu's leaderboard button is "btnranka"; this one is the offline menu's.
     return {
+        "btnrankc": button(WIDTH, HEIGHT, colour=AMBER, art=trophy),
+        "btnrankd": button(WIDTH, HEIGHT, colour=AMBER, art=trophy, pressed=True),
         **pair("btnstart", button, WIDTH, HEIGHT, colour=BRIGHT_JADE, art=tiles),
         **pair("achievement", button, WIDTH, HEIGHT, colour=INDIGO, art=chart),
     }
