@@ -13,6 +13,7 @@
 #include "member/DialogMemberSingle.h"
 #include "net/HttpData.h"
 #include "scenes/LoginReply.h"
+#include "scenes/Rating.h"
 #include "scenes/SceneGameOffline.h"
 #include "scenes/SceneSelectSingle.h"
 #include "widgets/CButton.h"
@@ -162,6 +163,7 @@ void SceneSelectSingle::stepByStepEvent()
             break;
         case 3:
             refreshRewards();
+            Rating::checkRating(this);
             break;
         default:
             return;
