@@ -1,5 +1,6 @@
 // The lobby's list of tables, and its ways back to the online menu.
 
+#include "dialogs/DialogPlayerInfo.h"
 #include "foundation/OnlineState.h"
 #include "net/WSNetwork.h"
 #include "rules/MsgFields.h"
@@ -147,5 +148,26 @@ TEST_P(LobbyInEveryLanguage, HasAllItsPicturesAndTexts)
 
 INSTANTIATE_TEST_SUITE_P(, LobbyInEveryLanguage,
                          Values(Language::kTraditionalChinese, Language::kSimplifiedChinese, Language::kEnglish));
+
+} // namespace
+
+namespace {
+
+TEST_F(Lobby, ATouchOnASeatedPlayerOpensTheirCard)
+{
+    server().addTable(table(2, {0x52, 0, 0, 0}));
+    enterLobby();
+    server().tellEveryone(LobbyMsgPlayer{
+        .player = {.userNumber = 0x51, .memberId = 2003, .roleId = 1, .level = 15, .nickname = "Old Wang"}}
+                              .build());
+    server().tellEveryone(LobbyMsgSeat{.code = MsgCode::SeatTaken, .number = 2, .userNumber = 0x51}.build());
+    game.click("player");
+    game.waitForDialog<DialogPlayerInfo>();
+    game.awaitReplies();
+    game.step();
+    EXPECT_EQ(game.server().calls("U24").back().text("id"), "2003");
+    EXPECT_EQ(game.text("nickname"), "Old Wang");
+    EXPECT_THAT(heard(MsgCode::JoinSession), IsEmpty()) << "the touch is not meant for the table";
+}
 
 } // namespace
