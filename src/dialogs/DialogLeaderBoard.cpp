@@ -30,7 +30,8 @@ constexpr int kLastMonthKind = 70;
 constexpr int kMedalRanks = 3;
 
 constexpr Size kRowSize{740, 132};
-constexpr Size kKindWidth{420, 0};
+constexpr Size kBoardSize{740, 542};
+constexpr Size kKindListSize{420, 582};
 constexpr float kPlainKindHeight = 100;
 constexpr float kPeriodKindHeight = 195;
 
@@ -60,6 +61,7 @@ constexpr LabelSpec kRowName{
     .size = 40, .color = kRowText, .position = {250, 90}, .anchor = Vec2::ANCHOR_MIDDLE_LEFT, .font = ""};
 constexpr LabelSpec kRowData{.size = 34, .color = kRowText, .position = {250, 43}, .anchor = Vec2::ANCHOR_MIDDLE_LEFT};
 
+/// The boards of the month (51 to 54) and of the week (71 to 74) count what 11 to 14 count.
 std::string_view kindCaption(int kind)
 {
     switch (kind % 20) {
@@ -160,13 +162,13 @@ void DialogLeaderBoard::addPage()
               [this] { onButtonCancel(); });
     addLabel(this, localized("title_leaderboard"), kPageTitle);
 
-    board_ = ListView::create({740, 542}, {.count = [this] { return records_.size(); },
+    board_ = ListView::create(kBoardSize, {.count = [this] { return records_.size(); },
                                            .height = kRowSize.height,
                                            .fill = [this](Node& row, size_t index) { fillRecord(row, index); },
                                            .onTouched = [this](Node&, size_t index) { openCard(index); }});
     addPlaced(this, board_, {.position = {506, 28}, .anchor = Vec2::ANCHOR_BOTTOM_LEFT, .name = "leaderboard"});
     kindList_ = ListView::create(
-        {kKindWidth.width, 582},
+        kKindListSize,
         {.count = [this] { return kinds_.size(); },
          .heightOf =
              [this](size_t index) { return kinds_[index] <= kLastPlainKind ? kPlainKindHeight : kPeriodKindHeight; },

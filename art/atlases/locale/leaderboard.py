@@ -14,8 +14,8 @@ COLOURS = {"a": INDIGO, "b": AMBER}
 def kinds(tr):
     return {
         11: tr("總積分", "总积分", "Total Points"),
-        12: tr("胡牌次數", "胡牌次数", "Most Wins"),
-        13: tr("自摸次數", "自摸次数", "Most Self-Draws"),
+        12: tr("自摸次數", "自摸次数", "Most Self-Draws"),
+        13: tr("胡牌次數", "胡牌次数", "Most Wins"),
         14: tr("最大台數", "最大台数", "Biggest Hand"),
         15: tr("胡牌率", "胡牌率", "Win Rate"),
         16: tr("總局數", "总局数", "Hands Played"),
