@@ -45,7 +45,6 @@ private:
     // The information page (DialogMemberSingleInfo.cpp)
     void pageInfo(ax::Node* page);
     void showBestHand(int step);
-    void drawBestHand(ax::Node& card, const std::string& hand) const;
     void showHistory(ax::Node& page);
 
     // The statistics (DialogMemberSingleRecord.cpp)

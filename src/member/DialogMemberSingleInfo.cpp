@@ -7,9 +7,8 @@
 #include "foundation/core/Function.h"
 #include "foundation/core/Text.h"
 #include "member/DialogMemberSingle.h"
-#include "table/CardImage.h"
+#include "member/ProfileViews.h"
 #include "widgets/Buttons.h"
-#include "widgets/CChartLine.h"
 
 #include <fmt/format.h>
 
@@ -42,26 +41,7 @@ constexpr size_t kTileCount = 24;
 constexpr float kNameRowY = 506;
 constexpr Vec2 kCardPlace{34, 278};
 constexpr float kCardScale = 0.48f;
-constexpr float kTileStep = 81;
-constexpr float kMeldStep = 243;
-constexpr float kFlowerStep = 59;
-constexpr float kFlowerScale = 0.7f;
-constexpr float kKongTop = 20;
-
-constexpr Size kChartSize{650, 150};
 constexpr Vec2 kChartPlace{112, 48};
-/// The panel's bottom right ornament, which the count of hands under the chart keeps clear of.
-constexpr float kCornerOrnamentWidth = 28;
-constexpr Color4B kRising{255, 0, 0, 255};
-constexpr Color4B kFalling{0, 255, 0, 255};
-constexpr float kChartLineWidth = 2;
-
-enum class Meld { Three, Kong, Other };
-
-Meld meldOf(int kind)
-{
-    return kind == 1 || kind == 2 ? Meld::Three : kind == 3 || kind == 4 ? Meld::Kong : Meld::Other;
-}
 
 int field(std::string_view hand, size_t at)
 {
@@ -70,36 +50,45 @@ int field(std::string_view hand, size_t at)
     return value;
 }
 
-void addTile(Node& card, int code, Vec2 place, float scale = 1)
+template <size_t Count>
+void readFields(std::array<uint8_t, Count>& into, std::string_view hand, size_t at)
 {
-    Sprite* tile = CardImage::getInstance()->createSeatCard(0, static_cast<Tile>(code));
-    addPlaced(&card, tile, {.position = place, .anchor = Vec2::ANCHOR_BOTTOM_LEFT, .scale = scale});
+    for (size_t i = 0; i < Count; ++i)
+        into[i] = static_cast<uint8_t>(field(hand, at + 2 * i));
 }
 
-/// The signed step from the point before; the first point counts as rising.
-Color4B colourOfStep(uint32_t previous, uint32_t value)
+/// The stored text keeps a kong's three tiles and one more that is not shown; the middle one lies on top.
+BestHand readBestHand(std::string_view hand)
 {
-    const auto difference = static_cast<int32_t>(previous - value);
-    return difference == 0 ? kInk : difference < 0 ? kRising : kFalling;
+    int64_t time = 0;
+    std::from_chars(hand.data() + kTimeAt, hand.data() + kTimeAt + kTimeDigits, time, 16);
+    BestHand read{.time = Function::formatTime("%Y-%m-%d %H:%M:%S", time)};
+    readFields(read.flowers, hand, kFlowersAt);
+    readFields(read.melds, hand, kMeldsAt);
+    readFields(read.tiles, hand, kTilesAt);
+    size_t tile = 0;
+    for (size_t i = 0; i < read.melds.size() && read.melds[i] != 0; ++i) {
+        const MeldShape shape = meldShapeOf(read.melds[i]);
+        if (shape == MeldShape::Kong && tile + 3 < read.tiles.size())
+            read.tiles[tile + 3] = read.tiles[tile + 1];
+        tile += shape == MeldShape::Kong ? 4 : shape == MeldShape::Three ? 3 : 0;
+    }
+    return read;
 }
 
 CChartLine::SERIES readHistory()
 {
-    CChartLine::SERIES series{.averageWidth = kChartLineWidth, .averageColor = {166, 166, 166, 255}};
-    uint32_t previous = UINT32_MAX;
+    CChartLine::SERIES series = pointsSeries();
+    auto previous = static_cast<int32_t>(UINT32_MAX);
     const std::string history = ProfileSqlite::getInstance()->getString("Games_History");
     for (const std::string_view entry : splitStringView(history, ",")) {
         uint32_t value = 0;
         std::from_chars(entry.data(), entry.data() + entry.size(), value, 16);
-        series.points.push_back({static_cast<int>(value), colourOfStep(previous, value), kChartLineWidth});
-        previous = value;
+        const auto points = static_cast<int32_t>(value);
+        series.points.push_back({points, colourOfStep(previous, points), series.averageWidth});
+        previous = points;
     }
     return series;
-}
-
-void addChartLabel(Node& page, std::string_view text, Vec2 place, Vec2 anchor)
-{
-    addLabel(&page, text, {.size = 16, .color = kInk, .position = place, .anchor = anchor, .wrap = false});
 }
 
 } // namespace
@@ -156,74 +145,11 @@ void DialogMemberSingle::showBestHand(int step)
     const std::string hand = ProfileSqlite::getInstance()->getString(fmt::format("Games_Card{}", bestHand_));
     // A text that is too short for its fields is no hand.
     if (hand.size() >= kBestHandLength)
-        drawBestHand(*card, hand);
-}
-
-void DialogMemberSingle::drawBestHand(Node& card, const std::string& hand) const
-{
-    int64_t time = 0;
-    std::from_chars(hand.data() + kTimeAt, hand.data() + kTimeAt + kTimeDigits, time, 16);
-    addLabel(&card, Function::formatTime("%Y-%m-%d %H:%M:%S", time),
-             {.size = 50,
-              .color = kInk,
-              .outline = {{88, 88, 88, 255}, 2},
-              .position = {1500, 170},
-              .anchor = Vec2::ANCHOR_BOTTOM_RIGHT,
-              .wrap = false,
-              .name = "time"});
-
-    for (size_t i = 0; i < static_cast<size_t>(kFlowerCount) && field(hand, kFlowersAt + 2 * i) != 0; ++i)
-        addTile(card, field(hand, kFlowersAt + 2 * i), {15 + kFlowerStep * static_cast<float>(i), 145}, kFlowerScale);
-
-    float x = 0;
-    size_t tile = 0;
-    const auto tileAt = [&hand](size_t index) { return index < kTileCount ? field(hand, kTilesAt + 2 * index) : 0; };
-    for (size_t i = 0; i < kMeldCount && field(hand, kMeldsAt + 2 * i) != 0; ++i) {
-        switch (meldOf(field(hand, kMeldsAt + 2 * i))) {
-        case Meld::Three:
-            for (size_t j = 0; j < 3; ++j)
-                addTile(card, tileAt(tile + j), {x + kTileStep * static_cast<float>(j), 0});
-            tile += 3;
-            break;
-        case Meld::Kong:
-            addTile(card, tileAt(tile), {x, 0});
-            addTile(card, tileAt(tile + 1), {x + kTileStep, 0});
-            addTile(card, tileAt(tile + 1), {x + kTileStep, kKongTop});
-            addTile(card, tileAt(tile + 2), {x + 2 * kTileStep, 0});
-            tile += 4;
-            break;
-        case Meld::Other:
-            continue;
-        }
-        x += kMeldStep;
-    }
-    x += 20;
-    for (; tile < kTileCount && tileAt(tile) != 0; ++tile, x += kTileStep)
-        addTile(card, tileAt(tile), {x, 0});
+        drawBestHand(*card, readBestHand(hand));
 }
 
 void DialogMemberSingle::showHistory(Node& page)
 {
-    CChartLine* chart = CChartLine::create(static_cast<int>(kChartSize.width), static_cast<int>(kChartSize.height));
-    const CChartLine::SERIES series = readHistory();
-    chart->addSeries(series);
-    chart->showGrid = true;
-    chart->gridColor = {210, 210, 210, 255};
-    chart->gridColumns = 6;
-    chart->gridRows = 5;
-    chart->backgroundColor = {255, 237, 214, 255};
-    chart->updateChart(false);
-    addPlaced(&page, chart, {.position = kChartPlace, .anchor = Vec2::ANCHOR_BOTTOM_LEFT, .name = "chart"});
-
-    const float left = kChartPlace.x - 6;
-    const float right = kChartPlace.x + kChartSize.width;
-    const int highest = chart->getMaxValue();
-    const int lowest = chart->getMinValue();
-    addChartLabel(page, localized("member_chart", static_cast<int>(series.points.size())),
-                  {right - kCornerOrnamentWidth, kChartPlace.y - 4}, Vec2::ANCHOR_TOP_RIGHT);
-    addChartLabel(page, std::to_string(highest), {left, kChartPlace.y + kChartSize.height}, Vec2::ANCHOR_TOP_RIGHT);
-    addChartLabel(page, std::to_string(lowest), {left, kChartPlace.y}, Vec2::ANCHOR_BOTTOM_RIGHT);
-    addChartLabel(page, std::to_string((highest - lowest) / 2 + lowest), {left, kChartPlace.y + kChartSize.height / 2},
-                  Vec2::ANCHOR_MIDDLE_RIGHT);
+    showPointsChart(page, readHistory(), kChartPlace);
     showBestHand(0);
 }

@@ -10,6 +10,7 @@
 #include "foundation/core/Text.h"
 #include "member/DialogMemberSingle.h"
 #include "member/DialogReset.h"
+#include "member/ProfileViews.h"
 #include "widgets/Buttons.h"
 #include "widgets/FigureRow.h"
 #include "widgets/ListView.h"
@@ -35,7 +36,6 @@ constexpr FigureRowStyle kRowStyle{.size = kRowSize,
                                    .fontSize = 36,
                                    .smallestFont = 20,
                                    .margin = 16};
-constexpr float kSeparatorInset = 20;
 
 constexpr std::string_view kDateFormat = "%Y-%m-%d %H:%M:%S";
 constexpr std::string_view kPeriodGroups[][2] = {
@@ -176,16 +176,6 @@ Rows readRows()
     return rows;
 }
 
-void fillRow(Node& row, const std::pair<std::string, std::string>& texts, size_t index)
-{
-    const auto& [label, value] = texts;
-    if (label.empty() && value.empty()) {
-        addPlate(&row, {kSeparatorInset, kRowSize.height / 2, kRowSize.width - 2 * kSeparatorInset, 1}, Color4B::BLACK);
-        return;
-    }
-    fillFigureRow(row, label, value, index, kRowStyle);
-}
-
 } // namespace
 
 void DialogMemberSingle::pageRecord(Node* page)
@@ -197,10 +187,12 @@ void DialogMemberSingle::pageRecord(Node* page)
               [this] { askReset(); });
 
     rows_ = readRows();
-    recordTable_ = ListView::create(kTableArea.size,
-                                    {.count = [this] { return rows_.size(); },
-                                     .height = kRowSize.height,
-                                     .fill = [this](Node& row, size_t index) { fillRow(row, rows_[index], index); }});
+    recordTable_ = ListView::create(
+        kTableArea.size,
+        {.count = [this] { return rows_.size(); },
+         .height = kRowSize.height,
+         .fill = [this](Node& row,
+                        size_t index) { fillStatisticsRow(row, rows_[index].first, rows_[index].second, index, kRowStyle); }});
     recordTable_->setPosition(kTableArea.origin);
     page->addChild(Global::clipScrollView(recordTable_));
 }
