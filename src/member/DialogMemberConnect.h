@@ -1,9 +1,22 @@
 #pragma once
 
 #include "dialogs/BaseDialog.h"
+#include "member/ProfileViews.h"
 
-/// The signed-in member's profile. The opener may lend it its node "stage" after `show`, and takes that back in
-/// `onResult`.
+#include <string>
+#include <utility>
+#include <vector>
+
+class ListView;
+struct WebReply;
+
+namespace ax::ui {
+class EditBox;
+}
+
+/// The signed-in member's profile: a page that slides in from the right with tabs for the member's information, the
+/// records that the server keeps and the account. The opener may lend it its node "stage" after `show`, and takes
+/// that back in `onResult`.
 class DialogMemberConnect : public ResultDialog<DialogMemberConnect>
 {
 public:
@@ -13,4 +26,48 @@ public:
     static constexpr const char* kCacheName = "playerrecord";
 
     static DialogMemberConnect* createDialog(BaseScene* scene, Page page);
+
+    /// Shows the character and the avatars of `MemberState::roleId`, which has changed.
+    void refreshRole();
+
+protected:
+    bool create() override;
+    void onButtonOK() override { onButtonClose(); }
+    void onButtonCancel() override { onButtonClose(); }
+    bool onMouseScroll(float x, float y) override;
+
+private:
+    using Row = std::pair<std::string, std::string>;
+
+    DialogMemberConnect(BaseScene* scene, Page page);
+
+    void addFrame();
+    void addTabs();
+    void showPage(Page page);
+    void onButtonClose();
+    ax::Node* pageNode(Page page) const;
+    static ax::Node* makeAvatar(ax::Size size);
+
+    // The member's information (DialogMemberConnectInfo.cpp)
+    void requestMemberInfo();
+    void onMemberInfoResult(const WebReply& reply);
+    void readMemberInfo(const WebReply& reply);
+    void pageInfo(ax::Node* page);
+    void pageRecord(ax::Node* page);
+    void refreshRecord();
+    void showBestHand(int step);
+
+    // The account and password (DialogMemberConnectAccount.cpp)
+    void pageAccPass(ax::Node* page);
+    void onButtonSend();
+    void onAccountResult(const WebReply& reply);
+    void showAccount(const std::string& account);
+
+    Page page_;
+    bool busy_ = false;
+    size_t bestHand_ = 0;
+    std::vector<Row> records_;
+    CChartLine::SERIES points_ = pointsSeries();
+    std::vector<BestHand> bestHands_;
+    ListView* recordTable_ = nullptr;
 };

@@ -2,10 +2,10 @@
 
 #include "app/App.h"
 #include "app/BaseScene.h"
-#include "assets/Global.h"
 #include "foundation/Language.h"
 #include "foundation/MemberState.h"
 #include "foundation/ProfileSqlite.h"
+#include "member/ProfileViews.h"
 #include "platform/engine/actions/Actions.h"
 #include "widgets/Buttons.h"
 #include "widgets/ListView.h"
@@ -18,52 +18,15 @@ using namespace ax;
 
 namespace {
 
-constexpr float kSlideSeconds = 0.3f;
-constexpr Vec2 kPanelShown{474, 0};
-constexpr Vec2 kPanelHidden{1280, 0};
-constexpr float kRoleSwapSeconds = 0.5f;
-constexpr float kVanishedScale = 0.01f;
 constexpr Size kMenuAvatarSize{95, 94};
 
 enum RoleStep { Next = 1, Previous = 2 };
 
-struct Tab
-{
-    std::string_view frame;
-    DialogMemberSingle::Page page;
-    float x;
+constexpr ProfileTab kTabs[] = {
+    {"membersingletypea", static_cast<int>(DialogMemberSingle::Page::Info), 150},
+    {"membersingletypeb", static_cast<int>(DialogMemberSingle::Page::Record), 403},
+    {"membersingletypec", static_cast<int>(DialogMemberSingle::Page::Nickname), 656},
 };
-
-constexpr Tab kTabs[] = {
-    {"membersingletypea", DialogMemberSingle::Page::Info, 150},
-    {"membersingletypeb", DialogMemberSingle::Page::Record, 403},
-    {"membersingletypec", DialogMemberSingle::Page::Nickname, 656},
-};
-constexpr float kTabY = 602;
-
-std::string tabName(DialogMemberSingle::Page page)
-{
-    return fmt::format("tab{}", static_cast<int>(page));
-}
-
-std::string pageName(DialogMemberSingle::Page page)
-{
-    return fmt::format("page{}", static_cast<int>(page));
-}
-
-/// The first node of that name below the root that is not within the excluded one.
-Node* findOutside(Node* root, std::string_view name, const Node* excluded)
-{
-    for (Node* child : root->getChildren()) {
-        if (child == excluded)
-            continue;
-        if (child->getName() == name)
-            return child;
-        if (Node* found = findOutside(child, name, excluded))
-            return found;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -89,18 +52,7 @@ bool DialogMemberSingle::create()
 
 void DialogMemberSingle::addFrame()
 {
-    addSprite(this, atlasMisc, "pagebg", {.position = {640, 720}, .anchor = Vec2::ANCHOR_MIDDLE_TOP, .z = 2});
-    addButton(this,
-              {.frames = "btnback", .position = {66, 666}, .name = "back", .focusOrder = 1, .z = 2, .feedback = false},
-              [this] { onButtonClose(); });
-    addLabel(this, localized("title_member"),
-             {.size = 40, .outline = kBlackOutline, .position = {640, 672}, .box = {700, 60}, .z = 2});
-
-    Sprite* panel = App::createSprite("other", "memberbg");
-    addPlaced(this, panel, {.position = kPanelHidden, .anchor = Vec2::ANCHOR_BOTTOM_LEFT, .name = "panel", .z = 1});
-    panel->runAction(EaseSineOut::create(MoveTo::create(kSlideSeconds, kPanelShown)));
-    addSprite(panel, atlasLocale, "membersingletypebg", {.position = {403, kTabY}});
-
+    addProfileFrame(*this, [this] { onButtonClose(); });
     // "prev" is "next" mirrored.
     const ButtonSpec arrow{
         .frames = "arrow", .position = {410, 250}, .name = "next", .tag = Next, .focusOrder = 5, .z = 3};
@@ -113,59 +65,36 @@ void DialogMemberSingle::addFrame()
 
 void DialogMemberSingle::addTabs()
 {
-    Node* panel = getChildByName("panel");
-    for (int order = 2; const Tab& tab : kTabs) {
-        const std::string selected = std::string(tab.frame) + "on";
-        addButton(panel,
-                  {.atlas = &atlasLocale,
-                   .normal = tab.frame,
-                   .pressed = selected,
-                   .disabled = selected,
-                   .position = {tab.x, kTabY},
-                   .name = tabName(tab.page),
-                   .focusOrder = order++,
-                   .feedback = false},
-                  [this, page = tab.page] { showPage(page); });
-    }
+    addProfileTabs(*getChildByName("panel"), kTabs, [this](int page) { showPage(static_cast<Page>(page)); });
 }
 
 void DialogMemberSingle::showPage(Page page)
 {
     acknowledgeInput();
     page_ = page;
-    Node* panel = getChildByName("panel");
-    for (const Tab& tab : kTabs) {
-        if (auto* button = panel->getChildByName<CButton>(tabName(tab.page)))
-            button->setEnabled(tab.page != page);
-        if (Node* shown = panel->getChildByName(pageName(tab.page)))
-            shown->setVisible(tab.page == page);
-    }
-    if (panel->getChildByName(pageName(page)))
+    bool built = false;
+    Node* shown = selectProfilePage(*getChildByName("panel"), kTabs, static_cast<int>(page), built);
+    if (built)
         return;
-    Node* built = addPlaced(panel, Node::create(), {.anchor = Vec2::ANCHOR_BOTTOM_LEFT, .name = pageName(page)});
     if (page == Page::Info)
-        pageInfo(built);
+        pageInfo(shown);
     else if (page == Page::Record)
-        pageRecord(built);
+        pageRecord(shown);
     else
-        pageNickname(built);
+        pageNickname(shown);
 }
 
 void DialogMemberSingle::onButtonClose()
 {
     acknowledgeInput();
-    Node* panel = getChildByName("panel");
-    panel->stopAllActions();
-    panel->runAction(Sequence::create(EaseSineIn::create(MoveTo::create(kSlideSeconds, kPanelHidden)),
-                                      CallFunc::create([this] { finish(DialogResult::Cancel); })));
+    if (Node* panel = getChildByName("panel"))
+        slideProfileOut(*panel, [this] { finish(DialogResult::Cancel); });
 }
 
 bool DialogMemberSingle::onMouseScroll(float, float y)
 {
-    if (recordTable_ && recordTable_->isVisible()) {
-        const Vec2 offset = recordTable_->getContentOffset();
-        recordTable_->setContentOffset({offset.x, offset.y + recordTable_->getViewSize().height * y / 3});
-    }
+    if (recordTable_ && recordTable_->isVisible())
+        scrollProfileTable(*recordTable_, y);
     return false;
 }
 
@@ -183,33 +112,15 @@ void DialogMemberSingle::onButtonRole(CButton* sender)
     const int roleId = roles[next];
     MemberState::roleId = roleId;
     ProfileSqlite::getInstance()->setInt("Games_Icon", roleId);
-    replaceStageRole(roleId);
+    swapStageRole(getChildByName("stage"), roleId);
     replaceAvatars(roleId);
-}
-
-void DialogMemberSingle::replaceStageRole(int roleId)
-{
-    Node* stage = getChildByName("stage");
-    if (!stage)
-        return;
-    if (Node* old = stage->getChildByName("role")) {
-        old->setName("");
-        old->runAction(Sequence::create(
-            Spawn::create(ScaleTo::create(kRoleSwapSeconds, kVanishedScale), FadeOut::create(kRoleSwapSeconds)),
-            RemoveSelf::create()));
-    }
-    if (Node* role = Global::createStageRole(stage, roleId)) {
-        role->setScale(kVanishedScale);
-        role->setOpacity(0);
-        role->runAction(Spawn::create(EaseElasticOut::create(ScaleTo::create(kRoleSwapSeconds, 1), 0.3f),
-                                      FadeIn::create(kRoleSwapSeconds)));
-    }
 }
 
 // The menu's avatar is the role's own picture, without normalising: a character that has none shows a miss.
 void DialogMemberSingle::replaceAvatars(int roleId)
 {
-    if (Node* page = getChildByName("panel")->getChildByName(pageName(Page::Info))) {
+    Node* panel = getChildByName("panel");
+    if (Node* page = panel ? panel->getChildByName("page1") : nullptr) {
         if (auto* icon = page->getChildByName<Sprite>("icon", true)) {
             const Size size = icon->getContentSize() * icon->getScale();
             Sprite* replaced = atlasRole.createSprite(fmt::format("icon{}", App::normalizeRoleId(roleId)));

@@ -39,7 +39,6 @@ private:
     void showPage(Page page);
     void onButtonClose();
     void onButtonRole(CButton* sender);
-    void replaceStageRole(int roleId);
     void replaceAvatars(int roleId);
 
     // The information page (DialogMemberSingleInfo.cpp)

@@ -18,13 +18,7 @@ using namespace ax;
 
 namespace {
 
-constexpr float kPageLeft = 32;
-constexpr float kPageWidth = 742;
-constexpr Color4B kNameBarColour{206, 250, 191, 255};
 constexpr Color4B kInk = Color4B::BLACK;
-constexpr int kLevels = 21;
-
-constexpr LabelSpec kBarTitle{.size = 40, .outline = {{3, 16, 80, 255}, 2}, .box = {520, 60}};
 
 // A best hand is 86 digits: two that are not read, the time in ten hexadecimal digits, then fields of two decimal
 // digits: five kinds of meld, eight flowers and twenty-four tiles, each list ending at its first 0.
@@ -95,35 +89,10 @@ CChartLine::SERIES readHistory()
 
 void DialogMemberSingle::pageInfo(Node* page)
 {
-    addPlate(page, {kPageLeft, kNameRowY - 35, kPageWidth, 70}, kNameBarColour, 12);
-    addLabel(page, MemberState::account,
-             {.size = 40,
-              .color = kInk,
-              .position = {180, kNameRowY},
-              .anchor = Vec2::ANCHOR_MIDDLE_LEFT,
-              .box = {400, 60},
-              .align = Align::Left,
-              .name = "nickname"});
-    Sprite* frame = addSprite(page, atlasMisc, "avatarframe", {.position = {100, kNameRowY}});
-    addSprite(frame, atlasRole, fmt::format("icon{}", App::normalizeRoleId(MemberState::roleId)),
-              {.position = (frame->getContentSize() / 2).toVec2(), .size = {92, 92}, .name = "icon"});
-    addButton(page, {.frames = "memberedit", .position = {738, kNameRowY}, .name = "edit"},
-              [this] { showPage(Page::Nickname); });
-    if (MemberState::level >= 1 && MemberState::level <= kLevels)
-        addSprite(page, atlasMisc, fmt::format("level{}", MemberState::level),
-                  {.position = {610, kNameRowY}, .scale = 0.8f, .name = "level"});
-
-    Sprite* handsBar = addSprite(page, atlasMisc, "membertitlebg", {.position = {403, 420}});
-    addLabel(handsBar, localized("member_info_maxstyle"), kBarTitle.at({300, 32}));
-    for (const auto& [name, turn, x, step] : {std::tuple{"cardprev", -90.f, 600.f, -1}, {"cardnext", 90.f, 680.f, 1}}) {
-        CButton* button =
-            addButton(handsBar, {.frames = "btnnext", .position = {x, 32}, .size = {50, 50}, .name = name},
-                      [this, step] { showBestHand(step); });
-        button->setRotation(turn);
-        button->setEnabled(false);
-    }
-    Sprite* pointsBar = addSprite(page, atlasMisc, "membertitlebg", {.position = {403, 232}});
-    addLabel(pointsBar, localized("member_info_point"), kBarTitle.at({371, 32}));
+    addMemberBand(*page, "nickname",
+                  atlasRole.createSprite(fmt::format("icon{}", App::normalizeRoleId(MemberState::roleId))),
+                  [this] { showPage(Page::Nickname); });
+    addBestHandBars(*page, [this](int step) { showBestHand(step); });
     showHistory(*page);
 }
 

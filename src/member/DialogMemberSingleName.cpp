@@ -22,14 +22,6 @@ constexpr Color4B kNoteInk{96, 0, 3, 255};
 constexpr LabelSpec kNote{
     .size = 20, .color = kNoteInk, .anchor = Vec2::ANCHOR_TOP_LEFT, .box = {680, 0}, .align = Align::TopLeft};
 
-/// Blanks off both ends, and no separator of the game's messages anywhere.
-std::string cleanName(std::string text)
-{
-    trimString(text);
-    std::erase_if(text, [](char c) { return c == '\1' || c == '\2' || c == '\3'; });
-    return replaceReservedCharacters(std::move(text));
-}
-
 } // namespace
 
 void DialogMemberSingle::pageNickname(Node* page)
@@ -64,7 +56,7 @@ void DialogMemberSingle::onButtonSend()
     const std::string typed = nicknameBox_ ? nicknameBox_->getText() : std::string();
     if (typed == MemberState::account)
         return;
-    const std::string name = cleanName(typed);
+    const std::string name = cleanNickname(typed);
     if (!isNicknameLength(name)) {
         App::playSound(SOUNDID::Failure);
         showToast(localized("member_accpwd_accerr1"), 2, ToastType::Failure);

@@ -26,17 +26,6 @@ namespace {
 
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
-constexpr Size kRowSize{694, 52};
-// Inside the panel's gold border and clear of its corner ornaments.
-constexpr Rect kTableArea{56, 30, 694, 484};
-constexpr FigureRowStyle kRowStyle{.size = kRowSize,
-                                   .even = {255, 206, 171, 255},
-                                   .odd = {255, 240, 219, 255},
-                                   .ink = {96, 0, 3, 255},
-                                   .fontSize = 36,
-                                   .smallestFont = 20,
-                                   .margin = 16};
-
 constexpr std::string_view kDateFormat = "%Y-%m-%d %H:%M:%S";
 constexpr std::string_view kPeriodGroups[][2] = {
     {"Games_MonthPoint", "member_single_winpont{}month"}, {"Games_MonthZhimo", "member_single_zhimo{}month"},
@@ -187,13 +176,15 @@ void DialogMemberSingle::pageRecord(Node* page)
               [this] { askReset(); });
 
     rows_ = readRows();
-    recordTable_ = ListView::create(
-        kTableArea.size,
-        {.count = [this] { return rows_.size(); },
-         .height = kRowSize.height,
-         .fill = [this](Node& row,
-                        size_t index) { fillStatisticsRow(row, rows_[index].first, rows_[index].second, index, kRowStyle); }});
-    recordTable_->setPosition(kTableArea.origin);
+    recordTable_ =
+        ListView::create(kStatisticsArea.size, {.count = [this] { return rows_.size(); },
+                                                .height = kStatisticsRow.size.height,
+                                                .fill =
+                                                    [this](Node& row, size_t index) {
+                                                        fillStatisticsRow(row, rows_[index].first, rows_[index].second,
+                                                                          index, kStatisticsRow);
+                                                    }});
+    recordTable_->setPosition(kStatisticsArea.origin);
     page->addChild(Global::clipScrollView(recordTable_));
 }
 

@@ -1,5 +1,6 @@
 #include "member/NicknameRule.h"
 
+#include "foundation/core/Text.h"
 #include "platform/engine/text/Utf8.h"
 
 namespace {
@@ -13,4 +14,11 @@ bool isNicknameLength(std::string_view name)
 {
     const size_t length = ax::decodeUtf8(name).size();
     return length >= kShortestName && length <= kLongestName;
+}
+
+std::string cleanNickname(std::string text)
+{
+    trimString(text);
+    std::erase_if(text, [](char c) { return c == '\1' || c == '\2' || c == '\3'; });
+    return replaceReservedCharacters(std::move(text));
 }

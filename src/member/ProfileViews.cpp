@@ -1,8 +1,13 @@
 #include "member/ProfileViews.h"
 
+#include "app/App.h"
+#include "assets/Global.h"
 #include "foundation/Language.h"
+#include "foundation/MemberState.h"
+#include "platform/engine/actions/Actions.h"
 #include "table/CardImage.h"
 #include "widgets/Buttons.h"
+#include "widgets/ListView.h"
 
 #include <fmt/format.h>
 
@@ -25,9 +30,34 @@ constexpr Color4B kFalling{0, 255, 0, 255};
 constexpr float kChartLineWidth = 2;
 constexpr float kChartLabelGap = 6;
 
+constexpr float kRoleSwapSeconds = 0.5f;
+constexpr float kVanishedScale = 0.01f;
+
 constexpr float kSeparatorInset = 20;
 /// The panel's bottom right ornament, which the count of hands under the chart keeps clear of.
 constexpr float kCornerOrnamentWidth = 28;
+
+constexpr float kSlideSeconds = 0.3f;
+constexpr Vec2 kPanelShown{474, 0};
+constexpr Vec2 kPanelHidden{1280, 0};
+constexpr float kTabY = 602;
+
+constexpr float kPageLeft = 32;
+constexpr float kPageWidth = 742;
+constexpr Color4B kNameBarColour{206, 250, 191, 255};
+constexpr Color4B kNameInk{6, 33, 46, 255};
+constexpr int kLevels = 21;
+constexpr LabelSpec kBarTitle{.size = 40, .outline = {{3, 16, 80, 255}, 2}, .box = {520, 60}};
+
+std::string tabName(int page)
+{
+    return fmt::format("tab{}", page);
+}
+
+std::string pageName(int page)
+{
+    return fmt::format("page{}", page);
+}
 
 void addTile(Node& card, int code, Vec2 place, float scale = 1)
 {
@@ -109,7 +139,8 @@ void showPointsChart(Node& page, const CChartLine::SERIES& series, Vec2 place)
 
     const int highest = chart->getMaxValue();
     const int lowest = chart->getMinValue();
-    addChartLabel(*holder, localized("member_chart", static_cast<int>(series.points.size())), {kChartSize.width - kCornerOrnamentWidth, -4}, Vec2::ANCHOR_TOP_RIGHT);
+    addChartLabel(*holder, localized("member_chart", static_cast<int>(series.points.size())),
+                  {kChartSize.width - kCornerOrnamentWidth, -4}, Vec2::ANCHOR_TOP_RIGHT);
     addChartLabel(*holder, std::to_string(highest), {-kChartLabelGap, kChartSize.height}, Vec2::ANCHOR_TOP_RIGHT);
     addChartLabel(*holder, std::to_string(lowest), {-kChartLabelGap, 0}, Vec2::ANCHOR_BOTTOM_RIGHT);
     addChartLabel(*holder, std::to_string((highest - lowest) / 2 + lowest), {-kChartLabelGap, kChartSize.height / 2},
@@ -125,4 +156,134 @@ void fillStatisticsRow(Node& row, const std::string& label, const std::string& v
     }
     const Size size = style.size;
     addPlate(&row, {kSeparatorInset, size.height / 2, size.width - 2 * kSeparatorInset, 1}, Color4B::BLACK);
+}
+
+void swapStageRole(Node* stage, int roleId)
+{
+    if (!stage)
+        return;
+    if (Node* old = stage->getChildByName("role")) {
+        old->setName("");
+        old->runAction(Sequence::create(
+            Spawn::create(ScaleTo::create(kRoleSwapSeconds, kVanishedScale), FadeOut::create(kRoleSwapSeconds)),
+            RemoveSelf::create()));
+    }
+    if (Node* role = Global::createStageRole(stage, roleId)) {
+        role->setScale(kVanishedScale);
+        role->setOpacity(0);
+        role->runAction(Spawn::create(EaseElasticOut::create(ScaleTo::create(kRoleSwapSeconds, 1), 0.3f),
+                                      FadeIn::create(kRoleSwapSeconds)));
+    }
+}
+
+Node* findOutside(Node* root, std::string_view name, const Node* excluded)
+{
+    for (Node* child : root->getChildren()) {
+        if (child == excluded)
+            continue;
+        if (child->getName() == name)
+            return child;
+        if (Node* found = findOutside(child, name, excluded))
+            return found;
+    }
+    return nullptr;
+}
+
+Node* addProfileFrame(Node& dialog, const std::function<void()>& onBack)
+{
+    addSprite(&dialog, atlasMisc, "pagebg", {.position = {640, 720}, .anchor = Vec2::ANCHOR_MIDDLE_TOP, .z = 2});
+    addButton(&dialog,
+              {.frames = "btnback", .position = {66, 666}, .name = "back", .focusOrder = 1, .z = 2, .feedback = false},
+              onBack);
+    addLabel(&dialog, localized("title_member"),
+             {.size = 40, .outline = kBlackOutline, .position = {640, 672}, .box = {700, 60}, .z = 2});
+
+    Sprite* panel = App::createSprite("other", "memberbg");
+    addPlaced(&dialog, panel, {.position = kPanelHidden, .anchor = Vec2::ANCHOR_BOTTOM_LEFT, .name = "panel", .z = 1});
+    panel->runAction(EaseSineOut::create(MoveTo::create(kSlideSeconds, kPanelShown)));
+    addSprite(panel, atlasLocale, "membersingletypebg", {.position = {403, kTabY}});
+    return panel;
+}
+
+void addProfileTabs(Node& panel, std::span<const ProfileTab> tabs, const std::function<void(int page)>& onTab)
+{
+    for (int order = 2; const ProfileTab& tab : tabs) {
+        const std::string selected = std::string(tab.frame) + "on";
+        addButton(&panel,
+                  {.atlas = &atlasLocale,
+                   .normal = tab.frame,
+                   .pressed = selected,
+                   .disabled = selected,
+                   .position = {tab.x, kTabY},
+                   .name = tabName(tab.page),
+                   .focusOrder = order++,
+                   .feedback = false},
+                  [onTab, page = tab.page] { onTab(page); });
+    }
+}
+
+Node* selectProfilePage(Node& panel, std::span<const ProfileTab> tabs, int page, bool& built)
+{
+    for (const ProfileTab& tab : tabs) {
+        if (auto* button = panel.getChildByName<CButton>(tabName(tab.page)))
+            button->setEnabled(tab.page != page);
+        if (Node* shown = panel.getChildByName(pageName(tab.page)))
+            shown->setVisible(tab.page == page);
+    }
+    Node* existing = panel.getChildByName(pageName(page));
+    built = existing != nullptr;
+    return existing ? existing
+                    : addPlaced(&panel, Node::create(), {.anchor = Vec2::ANCHOR_BOTTOM_LEFT, .name = pageName(page)});
+}
+
+void slideProfileOut(Node& panel, const std::function<void()>& done)
+{
+    panel.setName("");
+    panel.stopAllActions();
+    panel.runAction(
+        Sequence::create(EaseSineIn::create(MoveTo::create(kSlideSeconds, kPanelHidden)), CallFunc::create(done)));
+}
+
+void scrollProfileTable(ListView& table, float wheel)
+{
+    const Vec2 offset = table.getContentOffset();
+    table.setContentOffset({offset.x, offset.y + table.getViewSize().height * wheel / 3});
+}
+
+void addMemberBand(Node& page, const std::string& nameLabel, Node* avatar, const std::function<void()>& onEdit)
+{
+    addPlate(&page, {kPageLeft, 466, kPageWidth, 70}, kNameBarColour, 12);
+    addLabel(&page, MemberState::account,
+             {.size = 40,
+              .color = kNameInk,
+              .position = {180, 501},
+              .anchor = Vec2::ANCHOR_MIDDLE_LEFT,
+              .box = {400, 60},
+              .align = Align::Left,
+              .name = nameLabel});
+    Sprite* frame = addSprite(&page, atlasMisc, "avatarframe", {.position = {100, 501}});
+    addPlaced(frame, avatar,
+              {.position = (frame->getContentSize() / 2).toVec2(),
+               .anchor = Vec2::ANCHOR_MIDDLE,
+               .size = {92, 92},
+               .name = "icon"});
+    addButton(&page, {.frames = "memberedit", .position = {738, 501}, .name = "edit"}, onEdit);
+    if (MemberState::level >= 1 && MemberState::level <= kLevels)
+        addSprite(&page, atlasMisc, fmt::format("level{}", MemberState::level),
+                  {.position = {610, 501}, .scale = 0.8f, .name = "level"});
+}
+
+void addBestHandBars(Node& page, const std::function<void(int step)>& onStep)
+{
+    Sprite* handsBar = addSprite(&page, atlasMisc, "membertitlebg", {.position = {403, 420}});
+    addLabel(handsBar, localized("member_info_maxstyle"), kBarTitle.at({300, 32}));
+    for (const auto& [name, turn, x, step] : {std::tuple{"cardprev", -90.f, 600.f, -1}, {"cardnext", 90.f, 680.f, 1}}) {
+        CButton* button =
+            addButton(handsBar, {.frames = "btnnext", .position = {x, 32}, .size = {50, 50}, .name = name},
+                      [onStep, step] { onStep(step); });
+        button->setRotation(turn);
+        button->setEnabled(false);
+    }
+    Sprite* pointsBar = addSprite(&page, atlasMisc, "membertitlebg", {.position = {403, 232}});
+    addLabel(pointsBar, localized("member_info_point"), kBarTitle.at({371, 32}));
 }

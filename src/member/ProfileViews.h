@@ -1,17 +1,30 @@
 #pragma once
 
-// What the offline and the online profile draw alike: a best hand, the points chart and a statistics row.
+// What the offline and the online profile share: the frame with its tabs, the member's band, a best hand, the points
+// chart and a statistics row.
 
 #include "widgets/CChartLine.h"
 #include "widgets/FigureRow.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
+
+class ListView;
 
 namespace ax {
 class Node;
 }
+
+/// A tab of the profile's panel, which opens the page of that number.
+struct ProfileTab
+{
+    std::string_view frame;
+    int page;
+    float x;
+};
 
 /// One of the best hands that a profile shows, with its tile codes.
 struct BestHand
@@ -41,5 +54,36 @@ CChartLine::SERIES pointsSeries();
 void showPointsChart(ax::Node& page, const CChartLine::SERIES& series, ax::Vec2 place);
 
 /// A row of a statistics table: both texts shrink together until they fit side by side. Empty texts draw a separator.
+/// Where a statistics table lies on its page: inside the panel's gold border and clear of its corner ornaments.
+inline constexpr ax::Rect kStatisticsArea{56, 30, 694, 484};
+inline constexpr FigureRowStyle kStatisticsRow{.size = {694, 52},
+                                               .even = {255, 206, 171, 255},
+                                               .odd = {255, 240, 219, 255},
+                                               .ink = {96, 0, 3, 255},
+                                               .fontSize = 36,
+                                               .smallestFont = 20,
+                                               .margin = 16};
+
 void fillStatisticsRow(ax::Node& row, const std::string& label, const std::string& value, size_t index,
                        const FigureRowStyle& style);
+
+/// Lets the stage's character shrink away and the new one spring up; nothing without a stage.
+void swapStageRole(ax::Node* stage, int roleId);
+/// The first node of that name below the root that is not within the excluded one.
+ax::Node* findOutside(ax::Node* root, std::string_view name, const ax::Node* excluded);
+
+/// The title bar, the back button and the panel that slides in from the right with its tab strip. Gives the panel.
+ax::Node* addProfileFrame(ax::Node& dialog, const std::function<void()>& onBack);
+/// The tabs "tab1"... of the "locale" frames and the same names with "on" for the chosen one.
+void addProfileTabs(ax::Node& panel, std::span<const ProfileTab> tabs, const std::function<void(int page)>& onTab);
+/// Marks the tab of the page and shows only that page. Gives the page's node, which is new and empty when the page
+/// has not been built yet; `built` tells which.
+ax::Node* selectProfilePage(ax::Node& panel, std::span<const ProfileTab> tabs, int page, bool& built);
+/// Lets the panel slide out, then calls back. It loses its name, so that a second close finds no panel.
+void slideProfileOut(ax::Node& panel, const std::function<void()>& done);
+void scrollProfileTable(ListView& table, float wheel);
+
+/// The band of the information page: the name, the avatar in its frame, the level and the edit button.
+void addMemberBand(ax::Node& page, const std::string& nameLabel, ax::Node* avatar, const std::function<void()>& onEdit);
+/// The bars of the best hands, with their arrows "cardprev" and "cardnext", and of the points.
+void addBestHandBars(ax::Node& page, const std::function<void(int step)>& onStep);

@@ -2,8 +2,10 @@
 
 #include "app/App.h"
 #include "foundation/MemberState.h"
+#include "foundation/core/Function.h"
 #include "foundation/core/NumberText.h"
 #include "foundation/core/Text.h"
+#include "member/DialogMemberConnect.h"
 #include "net/XmlBroadcastHandler.h"
 
 #include <algorithm>
@@ -62,7 +64,11 @@ bool readLoginReply(std::string_view body)
     for (const auto& element : reply.root()->children)
         readMemberValue(element.name, element.text);
     refreshRoleList();
-    return !MemberState::loginKey.empty();
+    if (MemberState::loginKey.empty())
+        return false;
+    // The records that were kept are of whoever signed in before.
+    Function::removeCacheFile(DialogMemberConnect::kCacheName);
+    return true;
 }
 
 void refreshRoleList()

@@ -13,7 +13,15 @@ constexpr int kSessionLost = -4;
 
 Members::Members()
 {
-    add({.account = kDemoAccount, .password = kDemoPassword, .points = 128000, .coins = 300, .role = 1, .level = 6});
+    add({.account = kDemoAccount,
+         .password = kDemoPassword,
+         .points = 128000,
+         .coins = 300,
+         .role = 1,
+         .level = 6,
+         .records = {{"Hands", "212"}, {"Wins", "57"}, {"Self-drawn", "19"}, {"Best score", "36 tai"}},
+         .pointTrack = "1d4c0,1c520,1c520,1e848,1f400",
+         .bestCards = "1766966400@8@61,62-3,1-11,11,11,11,12,13,14,21,21&1766880000@5@65--31,32,33,41,41"});
     add({.account = kSecondAccount, .password = kDemoPassword, .points = 86000, .coins = 50, .role = 2, .level = 4});
 }
 

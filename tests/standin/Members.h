@@ -22,6 +22,10 @@ struct Member
     int purchaseOfferState = -1;
     /// The online menu offers the prize-exchange registration.
     bool registerPrompt = false;
+    /// The member information: rows of {label, value}, the points history in hexadecimal, and the best hands.
+    std::vector<std::pair<std::string, std::string>> records;
+    std::string pointTrack;
+    std::string bestCards;
 };
 
 /// The members that all the stand-in's services share, kept in memory. Safe from any thread.

@@ -4,6 +4,7 @@
 #include "standin/Leaderboards.h"
 #include "standin/Login.h"
 #include "standin/News.h"
+#include "standin/Profile.h"
 #include "standin/Transfer.h"
 
 #include <fmt/format.h>
@@ -39,6 +40,7 @@ void StandIn::setUpServices()
     serveTransfer(api);
     serveNews(api);
     serveLeaderboards(api);
+    serveProfile(api, members);
 }
 
 } // namespace standin

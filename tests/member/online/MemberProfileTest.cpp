@@ -1,0 +1,204 @@
+// The online profile: the member information with its cache, the records, the best hands and the chart, and the change
+// of account name and password.
+
+#include "foundation/Language.h"
+#include "foundation/MemberState.h"
+#include "member/DialogMemberConnect.h"
+#include "platform/engine/ui/EditBox.h"
+#include "scenes/RememberedAccounts.h"
+#include "support/game/Game.h"
+#include "widgets/CButton.h"
+#include "widgets/CScrollText.h"
+
+using namespace testing;
+using Page = DialogMemberConnect::Page;
+
+namespace {
+
+class MemberProfile : public Test
+{
+protected:
+    MemberProfile()
+    {
+        // What the online menu shows of the member, which the profile keeps up to date.
+        menuName = CScrollText::create({20, 600, 300, 50}, false);
+        menuName->setName("nicknamescene");
+        game.scene()->addChild(menuName);
+        game.logIn();
+    }
+
+    DialogMemberConnect* open(Page page)
+    {
+        auto* dialog = game.open(DialogMemberConnect::createDialog(game.scene(), page));
+        dialog->onResult = [this](DialogMemberConnect*, DialogResult result) { results.push_back(result); };
+        game.awaitReplies();
+        game.advance(0.4f);
+        return dialog;
+    }
+
+    void close()
+    {
+        game.click("back");
+        game.waitUntilNoDialog();
+    }
+
+    std::vector<std::string> pageTexts(std::string_view page) { return game.texts(game.find(page)); }
+    std::vector<std::string> recordTexts() { return game.texts(game.find("recordtable")); }
+
+    uint32_t secondMember() { return game.standIn().members.findByAccount(standin::Members::kSecondAccount)->id; }
+
+    Game game{{.server = true}};
+    std::vector<DialogResult> results;
+    CScrollText* menuName = nullptr;
+};
+
+} // namespace
+
+TEST_F(MemberProfile, ShowsTheServersRowsChartAndBestHands)
+{
+    open(Page::Info);
+    game.screenshot("member-info");
+    // The history runs from 116000 to 128000.
+    EXPECT_THAT(pageTexts("page1"), IsSupersetOf(std::vector<std::string>{"demo", "128000", "116000", "122000",
+                                                                          localized("member_chart", 5)}));
+    // Two flowers, a kong of four, a set of three and a pair.
+    EXPECT_EQ(game.find("page1/card")->getChildrenCount(), 2u + 4 + 3 + 2 + 1);
+    EXPECT_FALSE(game.find<CButton>("cardprev")->isEnabled());
+    game.click("cardnext");
+    EXPECT_TRUE(game.find<CButton>("cardprev")->isEnabled());
+    EXPECT_FALSE(game.find<CButton>("cardnext")->isEnabled());
+    // A flower and three tiles and a pair, with no sets.
+    EXPECT_EQ(game.find("page1/card")->getChildrenCount(), 1u + 5 + 1);
+
+    game.click("tab2");
+    game.advance(0.5f);
+    game.screenshot("member-record");
+    EXPECT_THAT(recordTexts(), IsSupersetOf(std::vector<std::string>{"Hands", "212", "Best score", "36 tai"}));
+    EXPECT_THAT(recordTexts(), Not(Contains(localized("member_referrer"))));
+}
+
+TEST_F(MemberProfile, MalformedEntriesAndNamelessRowsAreLeftOut)
+{
+    game.standIn().members.update(standin::Members::kDemoId, [](standin::Member& member) {
+        member.bestCards = "1@2&1@2@3-4&&1766966400@8@--11,12,13";
+        member.pointTrack = "a,a,5,,";
+        member.records = {{"", "hidden"}, {"Wins", "3"}};
+    });
+    App::referrerId = "R777";
+    open(Page::Record);
+    EXPECT_THAT(recordTexts(), ElementsAre("Wins", "3", localized("member_referrer"), "R777"));
+    App::referrerId.clear();
+    game.click("tab1");
+    EXPECT_THAT(pageTexts("page1"),
+                IsSupersetOf(std::vector<std::string>{"10", "5", "7", localized("member_chart", 3)}));
+    // Only the last entry is a hand: both arrows stay off.
+    EXPECT_FALSE(game.find<CButton>("cardprev")->isEnabled());
+    EXPECT_FALSE(game.find<CButton>("cardnext")->isEnabled());
+    EXPECT_EQ(game.find("page1/card")->getChildrenCount(), 3u + 1);
+}
+
+TEST_F(MemberProfile, AReopeningReadsTheCacheUntilAnotherMemberSignsIn)
+{
+    open(Page::Record);
+    close();
+    open(Page::Record);
+    EXPECT_EQ(game.server().calls("U25").size(), 1u);
+    EXPECT_THAT(recordTexts(), Contains("212"));
+    close();
+
+    game.standIn().members.update(secondMember(), [](standin::Member& member) { member.records = {{"Hands", "9"}}; });
+    game.logIn(secondMember());
+    open(Page::Record);
+    EXPECT_EQ(game.server().calls("U25").size(), 2u);
+    EXPECT_THAT(recordTexts(), ElementsAre("Hands", "9"));
+}
+
+TEST_F(MemberProfile, ClosesOnceWhateverIsPressed)
+{
+    open(Page::Info);
+    game.click("back");
+    game.press(KeyCode::KEY_ESCAPE);
+    game.click("back");
+    game.waitUntilNoDialog();
+    EXPECT_THAT(results, ElementsAre(DialogResult::Cancel));
+}
+
+TEST_F(MemberProfile, AFailedReplyLeavesThePagesEmpty)
+{
+    game.server().answer("U25", standin::refusalXml("No"));
+    open(Page::Record);
+    EXPECT_THAT(recordTexts(), IsEmpty());
+    close();
+    game.server().answer("U25", standin::resultXml(R"(<record name="Hands">4</record>)"));
+    open(Page::Record);
+    EXPECT_THAT(recordTexts(), ElementsAre("Hands", "4"));
+}
+
+TEST_F(MemberProfile, ALostSessionLeadsToTheLogIn)
+{
+    // A new key makes the one of the game stale.
+    game.standIn().members.logIn(standin::Members::kDemoId);
+    open(Page::Info);
+    game.awaitScene(SceneId::Welcome);
+}
+
+TEST_F(MemberProfile, ANewAccountIsCheckedCleanedAndRemembered)
+{
+    RememberedAccounts::remember("DEMO", standin::Members::kDemoPassword);
+    open(Page::Account);
+    game.screenshot("member-account");
+    const auto fill = [this](const char* account, const char* password, const char* confirmation) {
+        game.find<ax::ui::EditBox>("account")->setText(account);
+        game.find<ax::ui::EditBox>("password")->setText(password);
+        game.find<ax::ui::EditBox>("confirmpwd")->setText(confirmation);
+        game.click("updateaccpwd");
+    };
+    const std::tuple<const char*, const char*, const char*, const char*> refusals[] = {
+        {"     ", "", "", "member_accpwd_accerr1"},
+        {"abc", "", "", "member_accpwd_accerr1"},
+        {"abcdefghijklm", "", "", "member_accpwd_accerr1"},
+        {"", "12345", "12345", "member_accpwd_accerr2"},
+        {"", "1234567890123", "1234567890123", "member_accpwd_accerr2"},
+        {"", "123456", "123457", "member_accpwd_accerr3"},
+    };
+    for (const auto& [account, password, confirmation, refusal] : refusals) {
+        fill(account, password, confirmation);
+        EXPECT_EQ(game.takeToast(), localized(refusal)) << account << password;
+    }
+    EXPECT_THAT(game.server().calls("U03"), IsEmpty());
+
+    fill(" 麻將<高手> ", "secret1", "secret1");
+    game.awaitReplies();
+    ASSERT_EQ(game.server().calls("U03").size(), 1u);
+    EXPECT_EQ(game.server().calls("U03")[0].text("acc"), "麻將＜高手＞");
+    EXPECT_EQ(game.takeToast(), localized("member_update_success"));
+    EXPECT_EQ(MemberState::account, "麻將＜高手＞");
+    EXPECT_EQ(menuName->getString(), "麻將＜高手＞");
+    EXPECT_THAT(RememberedAccounts::list(), ElementsAre(Field(&AccountHistoryEntry::account, "麻將＜高手＞")));
+    EXPECT_EQ(RememberedAccounts::list()[0].password, "secret1");
+    EXPECT_EQ(game.standIn().members.find(standin::Members::kDemoId)->password, "secret1");
+    EXPECT_TRUE(game.find<CButton>("updateaccpwd")->isEnabled());
+}
+
+TEST_F(MemberProfile, ARefusedChangeKeepsEverythingAndAllowsAnother)
+{
+    open(Page::Account);
+    game.find<ax::ui::EditBox>("account")->setText(standin::Members::kSecondAccount);
+    game.click("updateaccpwd");
+    game.click("updateaccpwd");
+    game.awaitReplies();
+    EXPECT_EQ(game.server().calls("U03").size(), 1u);
+    EXPECT_EQ(game.takeToast(), "That name is taken.");
+    EXPECT_EQ(MemberState::account, standin::Members::kDemoAccount);
+    game.click("updateaccpwd");
+    game.awaitReplies();
+    EXPECT_EQ(game.server().calls("U03").size(), 2u);
+}
+
+TEST_F(MemberProfile, AMemberWithoutPasswordGetsNoPasswordBoxes)
+{
+    MemberState::loginKind = LoginKind::Google;
+    open(Page::Account);
+    EXPECT_TRUE(game.find("page4/account"));
+    EXPECT_FALSE(game.find("page4/password"));
+}
