@@ -6,9 +6,9 @@
 #include "foundation/MemberState.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/text/Label.h"
+#include "widgets/Avatar.h"
 #include "widgets/Buttons.h"
 #include "widgets/ListView.h"
-#include "widgets/pictures/CDownloadSprite.h"
 
 #include <fmt/format.h>
 
@@ -22,8 +22,14 @@ constexpr Vec2 kMenuAvatarPlace{13, 14};
 constexpr ProfileTab kTabs[] = {
     {"membertypea", static_cast<int>(DialogMemberConnect::Page::Info), 125},
     {"membertypeb", static_cast<int>(DialogMemberConnect::Page::Record), 311},
-    {"membertyped", static_cast<int>(DialogMemberConnect::Page::Account), 497},
+    {"membertypec", static_cast<int>(DialogMemberConnect::Page::Role), 497},
+    {"membertyped", static_cast<int>(DialogMemberConnect::Page::Account), 683},
 };
+
+uint32_t ownUserId()
+{
+    return static_cast<uint32_t>(MemberState::userId);
+}
 
 } // namespace
 
@@ -54,7 +60,9 @@ void DialogMemberConnect::addFrame()
     Sprite* nameFrame = addSprite(this, atlasMisc, "nameframe", {.position = {237, 110}, .scale = 0.85f, .z = 100});
     addLabel(
         nameFrame, localized(fmt::format("nickname{}", MemberState::roleId)),
-        {.size = 54, .outline = {{17, 24, 51, 255}, 2}, .position = {260, 56}, .box = {440, 70}, .name = "rolename"});
+        {.size = 54, .outline = {{17, 24, 51, 255}, 2}, .position = {225, 56}, .box = {380, 70}, .name = "rolename"});
+    addButton(nameFrame, {.frames = "btnchange", .position = {462, 56}, .scale = 0.8f, .name = "change"},
+              [this] { showPage(Page::Role); });
 }
 
 void DialogMemberConnect::addTabs()
@@ -83,6 +91,8 @@ void DialogMemberConnect::showPage(Page page)
         pageInfo(shown);
     else if (page == Page::Record)
         pageRecord(shown);
+    else if (page == Page::Role)
+        pageRole(shown);
     else
         pageAccPass(shown);
 }
@@ -98,19 +108,9 @@ bool DialogMemberConnect::onMouseScroll(float, float y)
 {
     if (recordTable_ && page_ == Page::Record)
         scrollProfileTable(*recordTable_, y);
+    else if (roleTable_ && page_ == Page::Role)
+        scrollProfileTable(*roleTable_, y);
     return false;
-}
-
-/// The uploaded picture comes from the web; any other is a character of the atlas. The caller gives it its size.
-Node* DialogMemberConnect::makeAvatar(Size size)
-{
-    if (MemberState::roleId < App::kUploadedRoleId)
-        return atlasRole.createSprite(fmt::format("icon{}", App::normalizeRoleId(MemberState::roleId)));
-    auto* picture = CDownloadSprite::create();
-    picture->setContentSize(size);
-    picture->startDownload(App::getPictureUrl(static_cast<unsigned>(MemberState::userId)), true,
-                           CDownloadSprite::kHalfHour);
-    return picture;
 }
 
 void DialogMemberConnect::refreshRole()
@@ -121,9 +121,8 @@ void DialogMemberConnect::refreshRole()
 
     if (Node* page = pageNode(Page::Info)) {
         if (Node* icon = page->getChildByName("icon", true)) {
-            const Size size = icon->getBoundingBox().size;
-            addPlaced(icon->getParent(), makeAvatar(size),
-                      {.position = icon->getPosition(), .anchor = Vec2::ANCHOR_MIDDLE, .size = size, .name = "icon"});
+            addAvatar(icon->getParent(), MemberState::roleId, ownUserId(),
+                      {.position = icon->getPosition(), .size = icon->getContentSize(), .name = "icon"});
             icon->removeFromParent();
         }
     }
@@ -131,7 +130,7 @@ void DialogMemberConnect::refreshRole()
     Node* icon = scene ? findOutside(scene, "icon", this) : nullptr;
     if (!icon)
         return;
-    addPlaced(icon->getParent(), makeAvatar(kMenuAvatarSize),
+    addAvatar(icon->getParent(), MemberState::roleId, ownUserId(),
               {.position = kMenuAvatarPlace,
                .anchor = Vec2::ANCHOR_BOTTOM_LEFT,
                .size = kMenuAvatarSize,

@@ -3,6 +3,7 @@
 #include "dialogs/BaseDialog.h"
 #include "member/ProfileViews.h"
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,8 +16,8 @@ class EditBox;
 }
 
 /// The signed-in member's profile: a page that slides in from the right with tabs for the member's information, the
-/// records that the server keeps and the account. The opener may lend it its node "stage" after `show`, and takes
-/// that back in `onResult`.
+/// records that the server keeps, the character and the account. The opener may lend it its node "stage" after `show`,
+/// and takes that back in `onResult`.
 class DialogMemberConnect : public ResultDialog<DialogMemberConnect>
 {
 public:
@@ -46,7 +47,6 @@ private:
     void showPage(Page page);
     void onButtonClose();
     ax::Node* pageNode(Page page) const;
-    static ax::Node* makeAvatar(ax::Size size);
 
     // The member's information (DialogMemberConnectInfo.cpp)
     void requestMemberInfo();
@@ -56,6 +56,13 @@ private:
     void pageRecord(ax::Node* page);
     void refreshRecord();
     void showBestHand(int step);
+
+    // The characters (DialogMemberConnectRole.cpp)
+    void pageRole(ax::Node* page);
+    void fillRoleRow(ax::Node& row, size_t index);
+    void onRoleTouched(ax::Node& row);
+    void onRoleResult(const WebReply& reply);
+    void refreshRoleMarks();
 
     // The account and password (DialogMemberConnectAccount.cpp)
     void pageAccPass(ax::Node* page);
@@ -70,4 +77,7 @@ private:
     CChartLine::SERIES points_ = pointsSeries();
     std::vector<BestHand> bestHands_;
     ListView* recordTable_ = nullptr;
+    /// Three places to a row; 0 leaves a place empty.
+    std::vector<std::array<int, 3>> roleRows_;
+    ListView* roleTable_ = nullptr;
 };

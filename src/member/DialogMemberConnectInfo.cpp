@@ -23,7 +23,6 @@ using namespace ax;
 
 namespace {
 
-constexpr Size kAvatarSize{92, 92};
 constexpr Vec2 kCardPlace{34, 278};
 constexpr float kCardScale = 0.48f;
 constexpr Vec2 kChartPlace{113, 53};
@@ -120,7 +119,7 @@ void DialogMemberConnect::readMemberInfo(const WebReply& reply)
 void DialogMemberConnect::pageInfo(Node* page)
 {
     CardImage::getInstance(true);
-    addMemberBand(*page, "page1nickname", makeAvatar(kAvatarSize), [this] { showPage(Page::Account); });
+    addMemberBand(*page, "page1nickname", [this] { showPage(Page::Account); });
     addBestHandBars(*page, [this](int step) { showBestHand(step); });
     refreshRecord();
 }

@@ -89,9 +89,7 @@ CChartLine::SERIES readHistory()
 
 void DialogMemberSingle::pageInfo(Node* page)
 {
-    addMemberBand(*page, "nickname",
-                  atlasRole.createSprite(fmt::format("icon{}", App::normalizeRoleId(MemberState::roleId))),
-                  [this] { showPage(Page::Nickname); });
+    addMemberBand(*page, "nickname", [this] { showPage(Page::Nickname); });
     addBestHandBars(*page, [this](int step) { showBestHand(step); });
     showHistory(*page);
 }

@@ -6,6 +6,7 @@
 #include "foundation/MemberState.h"
 #include "platform/engine/actions/Actions.h"
 #include "table/CardImage.h"
+#include "widgets/Avatar.h"
 #include "widgets/Buttons.h"
 #include "widgets/ListView.h"
 
@@ -46,7 +47,6 @@ constexpr float kPageLeft = 32;
 constexpr float kPageWidth = 742;
 constexpr Color4B kNameBarColour{206, 250, 191, 255};
 constexpr Color4B kNameInk{6, 33, 46, 255};
-constexpr int kLevels = 21;
 constexpr LabelSpec kBarTitle{.size = 40, .outline = {{3, 16, 80, 255}, 2}, .box = {520, 60}};
 
 std::string tabName(int page)
@@ -250,7 +250,7 @@ void scrollProfileTable(ListView& table, float wheel)
     table.setContentOffset({offset.x, offset.y + table.getViewSize().height * wheel / 3});
 }
 
-void addMemberBand(Node& page, const std::string& nameLabel, Node* avatar, const std::function<void()>& onEdit)
+void addMemberBand(Node& page, const std::string& nameLabel, const std::function<void()>& onEdit)
 {
     addPlate(&page, {kPageLeft, 466, kPageWidth, 70}, kNameBarColour, 12);
     addLabel(&page, MemberState::account,
@@ -262,15 +262,10 @@ void addMemberBand(Node& page, const std::string& nameLabel, Node* avatar, const
               .align = Align::Left,
               .name = nameLabel});
     Sprite* frame = addSprite(&page, atlasMisc, "avatarframe", {.position = {100, 501}});
-    addPlaced(frame, avatar,
-              {.position = (frame->getContentSize() / 2).toVec2(),
-               .anchor = Vec2::ANCHOR_MIDDLE,
-               .size = {92, 92},
-               .name = "icon"});
+    addAvatar(frame, MemberState::roleId, static_cast<uint32_t>(MemberState::userId),
+              {.position = (frame->getContentSize() / 2).toVec2(), .size = {92, 92}, .name = "icon"});
     addButton(&page, {.frames = "memberedit", .position = {738, 501}, .name = "edit"}, onEdit);
-    if (MemberState::level >= 1 && MemberState::level <= kLevels)
-        addSprite(&page, atlasMisc, fmt::format("level{}", MemberState::level),
-                  {.position = {610, 501}, .scale = 0.8f, .name = "level"});
+    addLevelBadge(&page, MemberState::level, {.position = {610, 501}, .scale = 0.8f, .name = "level"});
 }
 
 void addBestHandBars(Node& page, const std::function<void(int step)>& onStep)

@@ -84,6 +84,6 @@ void slideProfileOut(ax::Node& panel, const std::function<void()>& done);
 void scrollProfileTable(ListView& table, float wheel);
 
 /// The band of the information page: the name, the avatar in its frame, the level and the edit button.
-void addMemberBand(ax::Node& page, const std::string& nameLabel, ax::Node* avatar, const std::function<void()>& onEdit);
+void addMemberBand(ax::Node& page, const std::string& nameLabel, const std::function<void()>& onEdit);
 /// The bars of the best hands, with their arrows "cardprev" and "cardnext", and of the points.
 void addBestHandBars(ax::Node& page, const std::function<void(int step)>& onStep);

@@ -5,6 +5,7 @@
 #include "foundation/MemberState.h"
 #include "member/DialogMemberConnect.h"
 #include "platform/engine/ui/EditBox.h"
+#include "platform/engine/ui/TableView.h"
 #include "scenes/RememberedAccounts.h"
 #include "support/game/Game.h"
 #include "widgets/CButton.h"
@@ -201,4 +202,78 @@ TEST_F(MemberProfile, AMemberWithoutPasswordGetsNoPasswordBoxes)
     open(Page::Account);
     EXPECT_TRUE(game.find("page4/account"));
     EXPECT_FALSE(game.find("page4/password"));
+}
+
+namespace {
+
+class MemberRoles : public MemberProfile
+{
+protected:
+    MemberRoles()
+    {
+        MemberState::availableRoleIds = {1, 2, 3, 4, 5};
+        avatar = ax::Sprite::create();
+        avatar->setName("icon");
+        game.scene()->addChild(avatar);
+        open(Page::Role);
+    }
+
+    ax::Node* roleIcon(int roleId)
+    {
+        auto* table = game.find<ax::extension::TableView>("roletable");
+        for (ax::Node* row : table->getContainer()->getChildren()) {
+            if (ax::Node* icon = row->getChildByTag(roleId))
+                return icon;
+        }
+        return nullptr;
+    }
+
+    std::vector<int> markedRoles()
+    {
+        std::vector<int> marked;
+        for (const int roleId : MemberState::availableRoleIds) {
+            if (roleIcon(roleId)->getChildByName("frame"))
+                marked.push_back(roleId);
+        }
+        return marked;
+    }
+
+    ax::Sprite* avatar = nullptr;
+};
+
+} // namespace
+
+TEST_F(MemberRoles, AChosenCharacterIsSentMarkedAndShown)
+{
+    game.screenshot("member-roles");
+    EXPECT_THAT(markedRoles(), ElementsAre(1));
+    game.click(roleIcon(1));
+    game.click(Game::centerOf(roleIcon(1)) + ax::Vec2(121, 0));
+    EXPECT_THAT(game.server().calls("U03"), IsEmpty());
+
+    game.click(roleIcon(3));
+    game.awaitReplies();
+    ASSERT_EQ(game.server().calls("U03").size(), 1u);
+    EXPECT_EQ(game.server().calls("U03")[0].text("role"), "3");
+    EXPECT_EQ(MemberState::roleId, 3);
+    EXPECT_THAT(markedRoles(), ElementsAre(3));
+    EXPECT_EQ(game.text("rolename"), localized("nickname3"));
+    EXPECT_NE(game.scene()->getChildByName("icon"), avatar);
+    EXPECT_EQ(game.standIn().members.find(standin::Members::kDemoId)->role, 3);
+}
+
+TEST_F(MemberRoles, ARefusalKeepsTheCharacterAndOneChangeIsInFlight)
+{
+    game.server().answer("U03", standin::refusalXml("Not yours"));
+    game.server().holdBack("U03");
+    game.click(roleIcon(2));
+    game.awaitUntil([this] { return !game.server().calls("U03").empty(); });
+    game.click(roleIcon(4));
+    game.server().server().releaseDelayed();
+    game.awaitReplies();
+    EXPECT_EQ(game.server().calls("U03").size(), 1u);
+    EXPECT_EQ(game.takeToast(), "Not yours");
+    EXPECT_EQ(MemberState::roleId, 1);
+    EXPECT_THAT(markedRoles(), ElementsAre(1));
+    EXPECT_EQ(game.scene()->getChildByName("icon"), avatar);
 }
