@@ -28,13 +28,13 @@ protected:
         game.logIn();
     }
 
-    DialogMemberConnect* open(Page page)
+    void open(Page page)
     {
-        auto* dialog = game.open(DialogMemberConnect::createDialog(game.scene(), page));
+        auto* dialog = DialogMemberConnect::createDialog(game.scene(), page);
         dialog->onResult = [this](DialogMemberConnect*, DialogResult result) { results.push_back(result); };
+        game.open(dialog);
         game.awaitReplies();
         game.advance(0.4f);
-        return dialog;
     }
 
     void close()
