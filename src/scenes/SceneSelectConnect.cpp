@@ -9,6 +9,7 @@
 #include "net/WSNetwork.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/engine/actions/Actions.h"
+#include "scenes/PageServer.h"
 #include "widgets/Avatar.h"
 #include "widgets/Buttons.h"
 #include "widgets/CMarquee.h"
@@ -31,6 +32,8 @@ constexpr float kPointDelay = 1;
 constexpr float kServerSlideSeconds = 0.5f;
 constexpr float kServerBackFadeSeconds = 0.3f;
 constexpr Vec2 kServerBackPlace{1200, 62};
+/// The centre of the server page, whose left edge then meets the stage.
+constexpr Vec2 kServerPagePlace{830, 360};
 
 /// A light over the stage: each swings by its angles, there and back, so that its legs add up to nothing.
 struct StageLight
@@ -236,7 +239,7 @@ void SceneSelectConnect::refreshPoints()
     }));
 }
 
-// The server page that the start button opens comes with the server list.
+// The panel and the server page trade places: one slides out to the right as the other slides in.
 void SceneSelectConnect::onButtonServer(Node* sender)
 {
     Node* panel = getChildByName("panel");
@@ -248,9 +251,20 @@ void SceneSelectConnect::onButtonServer(Node* sender)
         addSceneButton(
             this, {.frames = "btnback", .position = kServerBackPlace, .name = "serverback", .focusOrder = 2, .z = 1},
             [this](CButton* back) { onButtonServer(back); });
+        if (PageServer* page = PageServer::create(this)) {
+            page->setName("serverpage");
+            page->setPosition(kServerPagePlace + Vec2{offScreen, 0});
+            addChild(page);
+            page->runAction(EaseSineOut::create(MoveTo::create(kServerSlideSeconds, kServerPagePlace)));
+        }
     } else {
         sender->runAction(Sequence::create(FadeOut::create(kServerBackFadeSeconds), RemoveSelf::create()));
         panel->runAction(EaseSineOut::create(EaseSineOut::create(MoveTo::create(kServerSlideSeconds, Vec2::ZERO))));
+        if (Node* page = getChildByName("serverpage")) {
+            page->setName("");
+            page->runAction(Sequence::create(EaseSineOut::create(MoveBy::create(kServerSlideSeconds, {offScreen, 0})),
+                                             RemoveSelf::create()));
+        }
     }
     serverPageOpen_ = !serverPageOpen_;
 }

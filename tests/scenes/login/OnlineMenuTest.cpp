@@ -4,6 +4,7 @@
 #include "foundation/MemberState.h"
 #include "foundation/OnlineState.h"
 #include "foundation/ProfileSqlite.h"
+#include "scenes/PageServer.h"
 #include "scenes/RememberedAccounts.h"
 #include "scenes/SceneSelectConnect.h"
 #include "support/game/Game.h"
@@ -88,4 +89,32 @@ TEST(OnlineMenu, AskForTheNewPointsOnlyAfterATable)
     EXPECT_EQ(game.find("nicknamescene") ? game.texts(game.find("nicknamescene")) : std::vector<std::string>{},
               std::vector<std::string>{""});
     EXPECT_THAT(game.server().calls("U30"), SizeIs(1));
+}
+
+TEST(OnlineMenu, StartButtonTradesThePanelForTheServerPageAndLeadsToTheLobby)
+{
+    Game game({.server = true});
+    enterMenu(game, LoginKind::Account);
+    ax::Node* panel = game.scene()->getChildByName("panel");
+    for (int visit = 0; visit < 2; ++visit) {
+        game.click("server");
+        game.advance(1);
+        auto* page = game.find<PageServer>("serverpage");
+        ASSERT_THAT(page, NotNull()) << visit;
+        EXPECT_FLOAT_EQ(page->getPositionX(), 830) << visit;
+        EXPECT_GE(panel->getPositionX(), App::designSize.width) << visit;
+        game.awaitReplies();
+        EXPECT_THAT(page->getServers(), SizeIs(1)) << visit;
+        if (visit == 0) {
+            game.click("serverback");
+            game.advance(1);
+            EXPECT_THAT(game.find("serverpage"), IsNull());
+            EXPECT_THAT(game.find("serverback"), IsNull());
+            EXPECT_FLOAT_EQ(panel->getPositionX(), 0);
+        }
+    }
+    game.screenshot("online-menu-server-page");
+    game.click("server1");
+    game.awaitScene(SceneId::Lobby);
+    EXPECT_THAT(OnlineState::currentNetwork, NotNull());
 }
