@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/BaseScene.h"
+#include "dialogs/DialogMessage.h"
 #include "platform/engine/window/Application.h"
 #include "scenes/KOL.h"
 #include "widgets/Buttons.h"
@@ -14,10 +15,20 @@ constexpr int kLinkButtonZ = 88888;
 
 void follow(BaseScene* scene, const LinkEntry& link)
 {
-    if (link.kind == LinkEntry::Kind::FeaturedPage)
+    switch (link.kind) {
+    case LinkEntry::Kind::MessageBox: {
+        DialogMessage* dialog = DialogMessage::createDialog(scene, DialogMessage::kOk);
+        dialog->setTitle(link.text);
+        dialog->setUrl(link.linkUrl);
+        dialog->show();
+        break;
+    }
+    case LinkEntry::Kind::FeaturedPage:
         KOL::showPage(scene, link.linkUrl, link.text);
-    else
+        break;
+    default:
         ax::Application::openURL(link.linkUrl);
+    }
 }
 
 } // namespace

@@ -317,28 +317,39 @@ TEST_F(WebDialogsTest, TheFeaturedPageReportsWhereItGoesOnceItsFirstPageHasLoade
     EXPECT_THAT(game.desktop().openedUrls, ElementsAre("https://example.test/shop"));
 }
 
-TEST_F(WebDialogsTest, ALinkButtonOfTheFeaturedKindOpensItsPageOverTheScene)
+TEST_F(WebDialogsTest, ALinkButtonOpensItsPageInAMessageBoxOrOverTheScene)
 {
     const ax::Data logo = App::getFileData("other", "logo.png");
     const std::string picture = server.serveFile("/logo.png", std::string(logo.text()));
-    App::links.push_back({static_cast<uint8_t>(SceneId::SelectConnect),
-                          LinkEntry::Kind::FeaturedPage,
-                          picture,
-                          server.url("/event"),
-                          "Spring event",
-                          {300, 200},
-                          {220, 92}});
-    App::createLinkButton(game.enter(BaseScene::create(SceneId::SelectConnect)));
-    App::links.clear();
-    game.awaitUntil([&] { return !server.requests("/logo.png").empty(); });
-    game.click({400, 240});
-    game.waitFor("KOL");
-    EXPECT_EQ(page("webview")->getRequestedContent(), server.url("/event"));
-    EXPECT_EQ(game.text("KOL/caption"), "Spring event");
+    for (const LinkEntry::Kind kind : {LinkEntry::Kind::MessageBox, LinkEntry::Kind::FeaturedPage}) {
+        App::links.push_back({static_cast<uint8_t>(SceneId::SelectConnect),
+                              kind,
+                              picture,
+                              server.url("/event"),
+                              "Spring event",
+                              {300, 200},
+                              {220, 92}});
+        App::createLinkButton(game.enter(BaseScene::create(SceneId::SelectConnect)));
+        App::links.clear();
+        game.awaitUntil([&] { return !server.requests("/logo.png").empty(); });
+        game.click({400, 240});
+        if (kind == LinkEntry::Kind::MessageBox) {
+            auto* dialog = game.waitForDialog<DialogMessage>();
+            ASSERT_THAT(dialog, testing::NotNull());
+            EXPECT_EQ(page("page")->getRequestedContent(), server.url("/event"));
+            EXPECT_EQ(game.text("title"), "Spring event");
+            game.click("ok");
+            game.waitUntilNoDialog();
+            continue;
+        }
+        game.waitFor("KOL");
+        EXPECT_EQ(page("webview")->getRequestedContent(), server.url("/event"));
+        EXPECT_EQ(game.text("KOL/caption"), "Spring event");
+        // Its back button has no name, and it closes the panel at once.
+        EXPECT_FALSE(KOL::closeByKey(game.scene()));
+        game.waitUntilGone("KOL");
+    }
     EXPECT_THAT(game.desktop().openedUrls, IsEmpty());
-    // Its back button has no name, and it closes the panel at once.
-    EXPECT_FALSE(KOL::closeByKey(game.scene()));
-    game.waitUntilGone("KOL");
 }
 
 } // namespace
