@@ -14,6 +14,12 @@ constexpr bool isCancelKey(KeyCode key)
     return key == KeyCode::KEY_ESCAPE || key == KeyCode::KEY_DELETE;
 }
 
+/// The keys that take a scene back to where it came from.
+constexpr bool isLeavingKey(KeyCode key)
+{
+    return isCancelKey(key) || key == KeyCode::KEY_BACKSPACE;
+}
+
 constexpr bool isConfirmKey(KeyCode key)
 {
     return key == KeyCode::KEY_SPACE || key == KeyCode::KEY_DPAD_CENTER || key == KeyCode::KEY_ENTER;

@@ -15,11 +15,6 @@ namespace {
 constexpr int kDefaultTableColor = 1;
 constexpr float kBatterySeconds = 60;
 
-bool isExitKey(KeyCode key)
-{
-    return isCancelKey(key) || key == KeyCode::KEY_BACKSPACE;
-}
-
 } // namespace
 
 SceneGame::SceneGame(SceneId id, bool offline, float stepTimeFactor) : BaseScene(id)
@@ -72,10 +67,10 @@ bool SceneGame::onKeyboard(KeyAction action, KeyCode key)
         return BaseScene::onKeyboard(action, key);
     // The keys that answer a dialog would otherwise also discard a tile behind it.
     if (hasDialog())
-        return (exitDialogOpen_ && isExitKey(key)) || BaseScene::onKeyboard(action, key);
+        return (exitDialogOpen_ && isLeavingKey(key)) || BaseScene::onKeyboard(action, key);
     if (table_->onKeyPressed(key))
         return true;
-    if (!isExitKey(key))
+    if (!isLeavingKey(key))
         return BaseScene::onKeyboard(action, key);
     handleEvent(TableEvent::Exit);
     return true;

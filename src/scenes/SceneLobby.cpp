@@ -158,7 +158,7 @@ bool SceneLobby::onKeyboard(KeyAction action, KeyCode key)
         return true;
     if (action != KeyAction::Pressed || hasDialog())
         return false;
-    if (isCancelKey(key) || key == KeyCode::KEY_BACKSPACE) {
+    if (isLeavingKey(key)) {
         onButtonBack();
         return true;
     }

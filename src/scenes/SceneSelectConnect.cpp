@@ -273,8 +273,7 @@ bool SceneSelectConnect::onKeyboard(KeyAction action, KeyCode key)
 {
     if (BaseScene::onKeyboard(action, key))
         return true;
-    const bool leavingKey = key == KeyCode::KEY_ESCAPE || key == KeyCode::KEY_BACKSPACE || key == KeyCode::KEY_DELETE;
-    if (leavingKey && !hasDialog())
+    if (isLeavingKey(key) && !hasDialog())
         onMenu(nullptr, kMenuLeave);
     return false;
 }

@@ -56,6 +56,9 @@ private:
     void onButtonSetting();
     void onMenu(int itemId);
     void showLanguagePicker();
+    /// Back to the log-in scene, by the menu's exit and by the cancel keys.
+    void leaveForLogin();
+    bool onKeyboard(KeyAction action, KeyCode key) override;
 
     int step_ = 0;
     bool starting_ = false;

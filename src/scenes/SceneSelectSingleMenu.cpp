@@ -1,6 +1,8 @@
-// The offline menu's side menu: music, sounds, the news, the test hand and the language.
+// The offline menu's side menu: music, sounds, the news, the test hand, the language and the way out; and its cancel
+// keys.
 
 #include "app/App.h"
+#include "app/MenuScenes.h"
 #include "app/SceneSwitchLanguage.h"
 #include "assets/Texture.h"
 #include "dialogs/DialogMjKeyboard.h"
@@ -14,7 +16,14 @@
 
 namespace {
 
-enum MenuItem { MusicSwitch = 1001, SoundSwitch = 1002, News = 1004, TestHand = 1005, ChooseLanguage = 1007 };
+enum MenuItem {
+    MusicSwitch = 1001,
+    SoundSwitch = 1002,
+    News = 1004,
+    TestHand = 1005,
+    Exit = 1006,
+    ChooseLanguage = 1007
+};
 
 constexpr float kPickerFontSize = 32;
 constexpr ax::Size kPickerListSize{1280, 360};
@@ -41,6 +50,7 @@ void SceneSelectSingle::onButtonSetting()
     if (TableValues::debugMode)
         menu->addItem(TestHand, "-------", atlasSelect, "mn_option");
     menu->addItem(ChooseLanguage, localized("menu_language"), atlasSelect, "mn_language");
+    menu->addItem(Exit, localized("menu_exit"), atlasSelect, "mn_exit");
     addChild(menu);
     menu->showMenu();
 }
@@ -73,9 +83,27 @@ void SceneSelectSingle::onMenu(int itemId)
     case ChooseLanguage:
         showLanguagePicker();
         break;
+    case Exit:
+        leaveForLogin();
+        break;
     default:
         break;
     }
+}
+
+void SceneSelectSingle::leaveForLogin()
+{
+    App::showSceneLoading();
+    switchScene(this, createMenuScene(MenuMode::Login));
+}
+
+bool SceneSelectSingle::onKeyboard(KeyAction action, KeyCode key)
+{
+    if (BaseScene::onKeyboard(action, key))
+        return true;
+    if (isLeavingKey(key) && !hasDialog())
+        leaveForLogin();
+    return false;
 }
 
 void SceneSelectSingle::showLanguagePicker()

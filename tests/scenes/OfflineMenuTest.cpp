@@ -16,6 +16,7 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <set>
 
 using namespace testing;
@@ -231,4 +232,24 @@ TEST_F(OfflineMenuOnline, TheRewardTimesReachTheSeatPanel)
     const std::string expected =
         localized("basefactor_title") + ":" + localized("time_d", 1) + "+" + localized("remaincount", 2);
     game.waitUntil([&] { return Matches(Contains(expected))(game.texts()); }, 10);
+}
+
+TEST_F(OfflineMenu, TheExitItemAndTheCancelKeysLeadToTheLogInScene)
+{
+    using Key = ax::EventKeyboard::KeyCode;
+    Game::profile().setString("Games_Nickname", "Player");
+    for (const std::optional<Key> key : {std::optional<Key>{}, std::optional{Key::KEY_ESCAPE},
+                                         std::optional{Key::KEY_BACKSPACE}, std::optional{Key::KEY_DELETE}}) {
+        enterMenu();
+        game.waitUntilNoDialog();
+        if (key) {
+            game.press(*key);
+        } else {
+            game.click("setting");
+            game.waitFor("menuPage");
+            game.advance(1);
+            game.click("item1006");
+        }
+        EXPECT_THAT(game.awaitScene(SceneId::Welcome), NotNull()) << (key ? static_cast<int>(*key) : 0);
+    }
 }
