@@ -3,7 +3,10 @@
 #include "app/App.h"
 #include "app/RemoteSettings.h"
 #include "assets/Global.h"
+#include "dialogs/DialogAgreement.h"
+#include "dialogs/DialogEdgeInstall.h"
 #include "dialogs/DialogMessage.h"
+#include "engine_ext/web/WebView.h"
 #include "foundation/Language.h"
 #include "foundation/OnlineState.h"
 #include "foundation/ProfileSqlite.h"
@@ -12,15 +15,21 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/scene/Director.h"
+#include "scenes/KOL.h"
 #include "table/TableValues.h"
 #include "widgets/Buttons.h"
 #include "widgets/CBlockNode.h"
+#include "widgets/pictures/CDownloadSprite.h"
 
 using namespace ax;
+using ax::ui::WebView;
 
 namespace {
 
 constexpr std::string_view kAgreementKey = "UserAgreement";
+constexpr std::string_view kInstallNoticeKey = "EdgeNotice";
+/// The notice of the web pages' package comes at most this many times over the life of a profile.
+constexpr int kInstallNoticeTimes = 4;
 constexpr const char* kSayLines[] = {"saydialog_1", "saydialog_2", "saydialog_3"};
 
 constexpr Vec2 kLogoPlace{366, 459};
@@ -32,6 +41,11 @@ constexpr LabelSpec kVersionLine{.size = 30,
                                  .align = Align::Left,
                                  .name = "version"};
 constexpr float kItalicSkew = 12;
+constexpr Vec2 kInstallPlace{80, 180};
+constexpr float kInstallLightTurnSeconds = 40;
+constexpr Vec2 kMyIconPlace{1270, 680};
+constexpr Vec2 kFeaturedIconPlace{70, 500};
+constexpr Size kIconSize{120, 120};
 constexpr float kExitFadeSeconds = 1;
 
 // The steps, in their order; a step that opens something says so, and its dialog's result runs the next one.
@@ -83,7 +97,26 @@ bool SceneWelcome::init()
                         .pause = 2},
                        [] { openURL(localized("url_home")); });
     }
+    addInstallButton();
     return true;
+}
+
+// Without the package for web pages, a shaking button in a turning glow says what to install.
+void SceneWelcome::addInstallButton()
+{
+    if (WebView::checkWebView2Runtime())
+        return;
+    Node* install = Node::create();
+    install->setName("edge");
+    install->setPosition(kInstallPlace);
+    addChild(install);
+    Sprite* light = App::createSprite("other", "light");
+    light->setScale(0.8f);
+    light->runAction(RepeatForever::create(RotateBy::create(kInstallLightTurnSeconds, 360)));
+    install->addChild(light);
+    CButton* button = addSceneButton(install, {.normal = "edge", .scale = 0.7f, .focusOrder = 5, .pause = 2},
+                                     [this] { openInstallPrompt({}); });
+    DialogEdgeInstall::wiggle(button);
 }
 
 void SceneWelcome::endOnlineSession()
@@ -163,15 +196,86 @@ void SceneWelcome::stepByStepEvent()
 bool SceneWelcome::runStep(int number)
 {
     switch (number) {
+    case kTerms:
+        if (profile().getBool(kAgreementKey))
+            return false;
+        openTerms([this] { stepByStepEvent(); });
+        return true;
     case kUpdateNotice:
         return showUpdateNotice();
+    case kInstallNotice:
+        return showInstallNotice();
     case kPanel:
         onButtonOnline();
         return false;
+    case kFeaturedPage:
+        addIcons();
+        return showFeaturedPage();
     default:
-        // The terms, the web-view notice and the featured page come with the web view.
         return false;
     }
+}
+
+void SceneWelcome::openTerms(std::function<void()> then)
+{
+    auto* dialog = DialogAgreement::createDialog(this, DialogAgreement::Mode::MustAccept);
+    dialog->onResult = [then = std::move(then)](DialogAgreement*, DialogResult result) {
+        if (result == DialogResult::Confirm)
+            profile().setBool(kAgreementKey, true);
+        then();
+    };
+    dialog->show();
+}
+
+bool SceneWelcome::showInstallNotice()
+{
+    const int shown = profile().getInt(kInstallNoticeKey);
+    if (WebView::checkWebView2Runtime() || shown >= kInstallNoticeTimes)
+        return false;
+    profile().setInt(kInstallNoticeKey, shown + 1);
+    openInstallPrompt([this] { stepByStepEvent(); });
+    return true;
+}
+
+void SceneWelcome::openInstallPrompt(std::function<void()> then)
+{
+    auto* dialog = DialogEdgeInstall::createDialog(this);
+    dialog->onResult = [this, then = std::move(then)](DialogEdgeInstall*, DialogResult) {
+        if (Node* install = getChildByName("edge"))
+            install->setVisible(false);
+        if (then)
+            then();
+    };
+    dialog->show();
+}
+
+void SceneWelcome::addIcons()
+{
+    if (!RemoteSettings::myIconLink.empty() && !RemoteSettings::myIconUrl.empty())
+        addIcon(kMyIconPlace, "myicon", RemoteSettings::myIconUrl, [] { openURL(RemoteSettings::myIconLink); });
+    const FeaturedPlayer& featured = RemoteSettings::featured;
+    if (!featured.buttonUrl.empty() && !featured.contentUrl.empty())
+        addIcon(kFeaturedIconPlace, "featuredicon", featured.buttonUrl, [this] { KOL::showKOL(this); });
+}
+
+void SceneWelcome::addIcon(Vec2 position, std::string_view name, const std::string& pictureUrl,
+                           std::function<void()> action)
+{
+    CDownloadSprite* picture = CDownloadSprite::create();
+    picture->setContentSize(kIconSize);
+    addChild(setUpButton(CButton::create(picture), {.position = position, .size = kIconSize, .name = name},
+                         std::move(action)));
+    picture->startDownload(pictureUrl, true, CDownloadSprite::kOneDay);
+}
+
+// The featured player's page opens by itself once in each run of the game.
+bool SceneWelcome::showFeaturedPage()
+{
+    const FeaturedPlayer& featured = RemoteSettings::featured;
+    if (KOL::shownOnce || !featured.popup || featured.contentUrl.empty())
+        return false;
+    KOL::showKOL(this, [this] { stepByStepEvent(); });
+    return true;
 }
 
 bool SceneWelcome::showUpdateNotice()
@@ -206,10 +310,16 @@ bool SceneWelcome::checkUpdate()
     return false;
 }
 
-// Terms that have not been accepted keep the panel closed; they are shown and accepted in the terms dialog.
+// Terms that have not been accepted keep the panel closed until they are accepted here.
 bool SceneWelcome::checkAgreement()
 {
-    return profile().getBool(kAgreementKey);
+    if (profile().getBool(kAgreementKey))
+        return true;
+    openTerms([this] {
+        if (profile().getBool(kAgreementKey))
+            onButtonOnline();
+    });
+    return false;
 }
 
 void SceneWelcome::exitApp()
@@ -235,6 +345,9 @@ void SceneWelcome::exitApp()
 
 bool SceneWelcome::onKeyboard(KeyAction action, KeyCode key)
 {
+    // An open featured page takes the press for itself, before the base clears the focus with it.
+    if (isLeavingKey(key) && action == KeyAction::Pressed && !KOL::closeByKey(this))
+        return true;
     if (BaseScene::onKeyboard(action, key))
         return true;
     if (isLeavingKey(key) && !hasDialog())

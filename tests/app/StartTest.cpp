@@ -5,6 +5,7 @@
 #include "app/Switches.h"
 #include "app/WindowSettings.h"
 #include "assets/Texture.h"
+#include "dialogs/DialogAgreement.h"
 #include "foundation/Configuration.h"
 #include "foundation/core/CryptTimer.h"
 #include "foundation/core/Function.h"
@@ -131,7 +132,9 @@ TEST(Splash, StartsWithEmptyTextsWhenThereAreNoLanguageFiles)
         game.advance(3.1f);
         EXPECT_TRUE(game.director().isSwitchingScenes());
         EXPECT_EQ(BaseScene::currentSceneId, SceneId::Welcome);
-        EXPECT_THAT(game.takeMisses(), Contains(HasSubstr("app_name")));
+        // The log-in scene opens the terms, which have no texts either.
+        game.waitForDialog<DialogAgreement>();
+        EXPECT_THAT(game.takeMisses(), IsSupersetOf({HasSubstr("app_name"), HasSubstr("agreement_user")}));
     }
     files.setDefaultResourceRootPath(shipped.string());
 }

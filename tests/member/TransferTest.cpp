@@ -1,5 +1,6 @@
 // Moving the offline record to another installation through the stand-in server.
 
+#include "dialogs/DialogAgreement.h"
 #include "dialogs/DialogMessage.h"
 #include "foundation/Language.h"
 #include "foundation/ProfileSqlite.h"
@@ -66,6 +67,12 @@ TEST_F(RecordTransfer, AnUploadedRecordComesBackOnAnotherInstallation)
     game.advance(5.5f);
     game.click("ok");
     game.awaitScene(SceneId::Welcome);
+    // The profile has forgotten the terms, which are accepted again.
+    game.waitForDialog<DialogAgreement>();
+    game.click("ok");
+    game.waitForDialog<DialogMessage>();
+    game.click("ok");
+    game.waitUntilNoDialog();
 
     openTransfer();
     EXPECT_EQ(game.text("code"), code) << "the code is shown for an hour";

@@ -1,6 +1,7 @@
 #include "table/play/OnlineTable.h"
 
 #include "foundation/OnlineState.h"
+#include "foundation/ProfileSqlite.h"
 #include "foundation/SessionSettings.h"
 #include "foundation/core/Frame.h"
 #include "net/WSNetwork.h"
@@ -21,6 +22,8 @@ OnlineTable::OnlineTable()
     OnlineState::currentNetwork = network;
     OnlineState::serverUserId = kOwn;
     SessionSettings::tableKind = 1;
+    // A member at a table has accepted the terms, which would otherwise come first in the log-in scene.
+    Game::profile().setBool("UserAgreement", true);
     game.enter(SceneGameOnline::create());
 }
 
