@@ -2,13 +2,15 @@
 
 #include "app/App.h"
 #include "assets/Texture.h"
+#include "dialogs/DialogAgreement.h"
 #include "foundation/Language.h"
+#include "member/DialogTransfer.h"
 #include "scenes/SideMenu.h"
 #include "widgets/MenuPage.h"
 
 namespace {
 
-enum WelcomeMenuItem { kMenuLanguage = 1005, kMenuExit = 1010 };
+enum WelcomeMenuItem { kMenuLanguage = 1005, kMenuTransfer = 1006, kMenuAgreement = 1007, kMenuExit = 1010 };
 
 } // namespace
 
@@ -19,6 +21,8 @@ void SceneWelcome::onButtonSetting()
     addChild(menu);
     addSwitchItems(menu);
     menu->addItem(kMenuLanguage, localized("menu_language"), atlasSelect, "mn_language");
+    menu->addItem(kMenuTransfer, localized("menu_transfer"), atlasSelect, "mn_transfer");
+    menu->addItem(kMenuAgreement, localized("menu_agreement"), atlasSelect, "mn_agreement");
     menu->addItem(kMenuExit, localized("menu_exit"), atlasSelect, "mn_exit");
     menu->showMenu();
 }
@@ -27,8 +31,20 @@ void SceneWelcome::onMenu(MenuPage* /*menu*/, int id)
 {
     if (toggleSwitch(id, &App::playMusic))
         return;
-    if (id == kMenuLanguage)
+    switch (id) {
+    case kMenuLanguage:
         showLanguagePicker(this, MenuMode::Login);
-    else if (id == kMenuExit)
+        break;
+    case kMenuTransfer:
+        DialogTransfer::createDialog(this)->show();
+        break;
+    case kMenuAgreement:
+        DialogAgreement::createDialog(this, DialogAgreement::Mode::ReadOnly)->show();
+        break;
+    case kMenuExit:
         exitApp();
+        break;
+    default:
+        break;
+    }
 }

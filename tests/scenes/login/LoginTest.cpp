@@ -2,11 +2,13 @@
 
 #include "standin/Login.h"
 #include "app/RemoteSettings.h"
+#include "dialogs/DialogAgreement.h"
 #include "dialogs/DialogInput.h"
 #include "dialogs/DialogMessage.h"
 #include "foundation/Language.h"
 #include "foundation/MemberState.h"
 #include "foundation/ProfileSqlite.h"
+#include "member/DialogTransfer.h"
 #include "platform/engine/ui/EditBox.h"
 #include "scenes/RememberedAccounts.h"
 #include "scenes/SceneWelcome.h"
@@ -311,6 +313,32 @@ TEST(Login, SideMenuTurnsTheMusicOffAndSaysSoNextTime)
     openMenu();
     EXPECT_EQ(itemText("item1001"), unspaced(localized("menu_musicon")));
     game.screenshot("login_side_menu");
+}
+
+TEST(Login, SideMenuOpensTheRecordTransferAndTheTermsToRead)
+{
+    Game game({.server = true});
+    openPanel(game);
+    for (const int item : {1006, 1007}) {
+        game.click("setting");
+        game.waitFor("menuPage");
+        game.advance(1);
+        game.click("item" + std::to_string(item));
+        BaseDialog* dialog = game.waitForDialog();
+        if (item == 1006) {
+            EXPECT_THAT(dynamic_cast<DialogTransfer*>(dialog), NotNull());
+            game.press(ax::EventKeyboard::KeyCode::KEY_ESCAPE);
+        } else {
+            // To read only: one button, and nothing asks or stores anything.
+            EXPECT_THAT(dynamic_cast<DialogAgreement*>(dialog), NotNull());
+            EXPECT_THAT(game.find("cancel"), IsNull());
+            game.click("ok");
+        }
+        game.waitUntilNoDialog();
+        // The menu button rests after a click.
+        game.advance(2);
+    }
+    EXPECT_THAT(game.find("panel/loginacc"), NotNull());
 }
 
 TEST(Login, ALanguageChosenFromTheSideMenuComesBackToTheLogInScene)
