@@ -66,7 +66,7 @@ const PanelButton kPanelButtons[] = {
      Feature::Registration},
     {{.atlas = &atlasLocale, .frames = "btnlogin", .position = {356, 420}, .name = "loginacc", .focusOrder = 4},
      Feature::AccountLogin},
-    {{.frames = "spinner", .position = {420, 600}, .name = "otheraccount", .focusOrder = 11}, Feature{}},
+    {{.frames = "spinner", .position = {384, 593}, .name = "otheraccount", .focusOrder = 11}, Feature{}},
 };
 
 // In the clipped row, 420 x 120.
@@ -76,9 +76,11 @@ const PanelButton kSignInButtons[] = {
     {{.normal = "logingg", .position = {260, 60}, .scale = 0.8f, .focusOrder = 7}, Feature::GoogleLogin},
     {{.normal = "loginlc", .position = {360, 60}, .scale = 0.8f, .focusOrder = 10}, Feature::CodeLogin},
 };
-constexpr Rect kSignInRow{28, 50, 420, 120};
+constexpr Rect kSignInRow{28, 78, 420, 120};
 
-constexpr EditBoxSpec kAccountBox{.area = {118, 567, 241, 52},
+// The two boxes share their left edge; the account's leaves room for the list of remembered accounts, whose button
+// ends where the password box does.
+constexpr EditBoxSpec kAccountBox{.area = {56, 567, 284, 52},
                                   .background = "inputbox2",
                                   .fontSize = 36,
                                   .align = TextHAlignment::CENTER,
@@ -86,7 +88,7 @@ constexpr EditBoxSpec kAccountBox{.area = {118, 567, 241, 52},
                                   .maxLength = kPasswordLength,
                                   .name = "account",
                                   .focusOrder = 12};
-constexpr EditBoxSpec kPasswordBox{.area = {79, 497, 318, 52},
+constexpr EditBoxSpec kPasswordBox{.area = {56, 497, 364, 52},
                                    .background = "inputbox2",
                                    .fontSize = 36,
                                    .align = TextHAlignment::CENTER,
@@ -182,7 +184,7 @@ void SceneWelcome::addPanel()
     addPlaced(this, panel, {.position = kPanelStart, .anchor = Vec2::ANCHOR_BOTTOM_LEFT, .name = "panel", .z = 1});
     panel->runAction(EaseSineOut::create(MoveBy::create(kSlideSeconds, {-kPanelSlide, 0})));
     addSprite(panel, atlasLocale, "titlelogin", {.position = {238, 670}});
-    addSprite(panel, atlasLocale, "titleother", {.position = {238, 250}});
+    addSprite(panel, atlasLocale, "titleother", {.position = {238, 238}});
     addPanelButtons(panel);
     addPanelBoxes(panel);
 }

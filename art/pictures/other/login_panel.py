@@ -12,7 +12,8 @@ def panel():
              stroke_width=5, filter=shadow(3, 4)),
         rect(6, 4, 468, 704, 30, waves(GOLD, 0.08)),
         rect(30, 76, 416, 290, 20, linear(darker(JADE, 0.1), darker(JADE, 0.5)), stroke=GOLD, stroke_width=2),
-        rect(30, 426, 416, 256, 20, linear((0, BLACK, 0.25), (1, BLACK, 0.1)), stroke=GOLD, stroke_width=1.5),
+        # Title and one row of buttons, as far from the bottom as from the field above.
+        rect(30, 436, 416, 216, 20, linear((0, BLACK, 0.25), (1, BLACK, 0.1)), stroke=GOLD, stroke_width=1.5),
         fret_corners(30, 76, 416, 290, size=20))
 
 
