@@ -1,6 +1,7 @@
 #include "dialogs/DialogEdgeInstall.h"
 
 #include "app/App.h"
+#include "app/BaseScene.h"
 #include "dialogs/DialogMessage.h"
 #include "engine_ext/web/WebView.h"
 #include "foundation/Language.h"
@@ -45,6 +46,18 @@ void DialogEdgeInstall::wiggle(ax::Node* icon)
         ax::Sequence::create(ax::DelayTime::create(kWiggleRest), ax::RotateBy::create(kWiggleStep, 10),
                              ax::RotateBy::create(kWiggleStep, -20), ax::RotateBy::create(kWiggleStep, 20),
                              ax::RotateBy::create(kWiggleStep, -10))));
+}
+
+void DialogEdgeInstall::openFor(BaseScene* scene, std::function<void()> then)
+{
+    auto* dialog = createDialog(scene);
+    dialog->onResult = [scene, then = std::move(then)](DialogEdgeInstall*, DialogResult) {
+        if (ax::Node* button = scene->getChildByName("edge"))
+            button->setVisible(false);
+        if (then)
+            then();
+    };
+    dialog->show();
 }
 
 bool DialogEdgeInstall::create()

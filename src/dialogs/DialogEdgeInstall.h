@@ -11,6 +11,8 @@ public:
 
     /// The endless shake of the frame "edge", here and on the buttons that open the prompt.
     static void wiggle(ax::Node* icon);
+    /// Opens the prompt over the scene; whatever its answer, it hides the scene's node "edge" and then runs `then`.
+    static void openFor(BaseScene* scene, std::function<void()> then = {});
 
 protected:
     bool create() override;

@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/WebReply.h"
 #include "assets/Global.h"
+#include "dialogs/DialogEdgeInstall.h"
+#include "engine_ext/web/WebView.h"
 #include "foundation/MemberState.h"
 #include "foundation/OnlineState.h"
 #include "net/HttpData.h"
@@ -72,6 +74,7 @@ constexpr LoginBadge kLoginBadges[] = {
 constexpr Vec2 kMarqueePlace{880, 300};
 constexpr Rect kMarqueeArea{127, 16, 646, 49};
 constexpr Vec2 kStartPlace{880, 150};
+constexpr Vec2 kInstallPlace{74, 300};
 
 } // namespace
 
@@ -99,7 +102,24 @@ bool SceneSelectConnect::init()
         this, {.atlas = &atlasSelect, .frames = "btnmenu", .position = {1200, 650}, .name = "setting", .focusOrder = 3},
         [this] { onButtonSetting(); });
     addPanel();
+    addInstallButton();
     return true;
+}
+
+// Without the package for web pages, a shaking button says what to install.
+void SceneSelectConnect::addInstallButton()
+{
+    if (ui::WebView::checkWebView2Runtime())
+        return;
+    CButton* button = addSceneButton(this,
+                                     {.normal = "edge",
+                                      .position = kInstallPlace,
+                                      .scale = 0.7f,
+                                      .name = "edge",
+                                      .focusOrder = 5,
+                                      .feedback = false},
+                                     [this] { DialogEdgeInstall::openFor(this); });
+    DialogEdgeInstall::wiggle(button);
 }
 
 void SceneSelectConnect::endServerSession()

@@ -28,6 +28,7 @@ private:
     void addStage();
     void addMemberCard();
     void addPanel();
+    void addInstallButton();
     void onButtonServer(ax::Node* sender);
     void refreshPoints();
     void openTickerLink(const std::string& link);

@@ -115,7 +115,7 @@ void SceneWelcome::addInstallButton()
     light->runAction(RepeatForever::create(RotateBy::create(kInstallLightTurnSeconds, 360)));
     install->addChild(light);
     CButton* button = addSceneButton(install, {.normal = "edge", .scale = 0.7f, .focusOrder = 5, .pause = 2},
-                                     [this] { openInstallPrompt({}); });
+                                     [this] { DialogEdgeInstall::openFor(this); });
     DialogEdgeInstall::wiggle(button);
 }
 
@@ -233,20 +233,8 @@ bool SceneWelcome::showInstallNotice()
     if (WebView::checkWebView2Runtime() || shown >= kInstallNoticeTimes)
         return false;
     profile().setInt(kInstallNoticeKey, shown + 1);
-    openInstallPrompt([this] { stepByStepEvent(); });
+    DialogEdgeInstall::openFor(this, [this] { stepByStepEvent(); });
     return true;
-}
-
-void SceneWelcome::openInstallPrompt(std::function<void()> then)
-{
-    auto* dialog = DialogEdgeInstall::createDialog(this);
-    dialog->onResult = [this, then = std::move(then)](DialogEdgeInstall*, DialogResult) {
-        if (Node* install = getChildByName("edge"))
-            install->setVisible(false);
-        if (then)
-            then();
-    };
-    dialog->show();
 }
 
 void SceneWelcome::addIcons()

@@ -38,7 +38,6 @@ private:
     /// The terms, which must be accepted; then runs after any answer.
     void openTerms(std::function<void()> then);
     bool showInstallNotice();
-    void openInstallPrompt(std::function<void()> then);
     void addIcons();
     void addIcon(ax::Vec2 position, std::string_view name, const std::string& pictureUrl, std::function<void()> action);
     bool showFeaturedPage();

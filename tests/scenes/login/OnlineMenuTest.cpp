@@ -1,9 +1,11 @@
 // The online menu: what it shows of the member, its side menu and its way back to the log-in scene.
 
+#include "dialogs/DialogEdgeInstall.h"
 #include "foundation/Language.h"
 #include "foundation/MemberState.h"
 #include "foundation/OnlineState.h"
 #include "foundation/ProfileSqlite.h"
+#include "platform/desktop/BrowserProcess.h"
 #include "scenes/PageServer.h"
 #include "scenes/RememberedAccounts.h"
 #include "scenes/SceneSelectConnect.h"
@@ -117,4 +119,25 @@ TEST(OnlineMenu, StartButtonTradesThePanelForTheServerPageAndLeadsToTheLobby)
     game.click("server1");
     game.awaitScene(SceneId::Lobby);
     EXPECT_THAT(OnlineState::currentNetwork, NotNull());
+}
+
+TEST(OnlineMenu, OffersThePromptForTheWebPackageOnlyWithoutIt)
+{
+    Game game({.server = true});
+    enterMenu(game, LoginKind::Account);
+    EXPECT_THAT(game.find("edge"), IsNull());
+
+    BrowserProcess::setProgram("/nonexistent/zelomar-web");
+    game.enter(SceneSelectConnect::create());
+    BrowserProcess::setProgram({});
+    ax::Node* button = game.find("edge");
+    ASSERT_THAT(button, NotNull());
+    game.advance(2);
+    game.screenshot("online-menu-web-package");
+    game.click(button);
+    ASSERT_THAT(game.waitForDialog<DialogEdgeInstall>(), NotNull());
+    EXPECT_TRUE(button->isVisible());
+    game.click("cancel");
+    game.waitUntilNoDialog();
+    EXPECT_FALSE(button->isVisible());
 }
