@@ -167,3 +167,24 @@ TEST_F(Program, ItRefusesAScreenThatIsTooSmallForAStoredWindow)
     RunningProgram program;
     EXPECT_EQ(dismissBox(program, "^Zelomar Mahjong$"), 1);
 }
+
+TEST_F(Program, AFirstStartOffersTheTermsOnTheirOwnPageInsideTheirDialog)
+{
+    const VirtualDisplay display(1920, 1200);
+    RunningProgram program({"/l=2"});
+    // The page's own paper, which only the web view draws, in the middle of the terms dialog.
+    const auto isPaper = [](std::optional<uint32_t> pixel) {
+        const auto near = [](uint32_t value, uint32_t expected) {
+            return value + 3 >= expected && value <= expected + 3;
+        };
+        return pixel && near(*pixel >> 16, 0xFB) && near(*pixel >> 8 & 0xFF, 0xF7) && near(*pixel & 0xFF, 0xEC);
+    };
+    awaitCondition([&] { return isPaper(program.pixelAt(640, 450)) && isPaper(program.pixelAt(1000, 530)); });
+    const std::string shot = std::string(ZELOMAR_SCREENS_DIR) + "/real-window-terms.png";
+    std::filesystem::create_directories(ZELOMAR_SCREENS_DIR);
+    EXPECT_TRUE(runProgram({"import", "-window", program.windowId(), shot}).has_value());
+    EXPECT_TRUE(std::filesystem::exists(shot));
+
+    program.closeWindow();
+    EXPECT_EQ(program.awaitExit(), 0);
+}
