@@ -43,6 +43,8 @@ constexpr Vec2 kPanelShown{474, 0};
 constexpr Vec2 kPanelHidden{1280, 0};
 constexpr float kTabY = 602;
 
+/// The line of the name, avatar and level; the avatar's frame stays clear of the best hands' bar below.
+constexpr float kBandY = 506;
 constexpr float kPageLeft = 32;
 constexpr float kPageWidth = 742;
 constexpr Color4B kNameBarColour{206, 250, 191, 255};
@@ -252,20 +254,20 @@ void scrollProfileTable(ListView& table, float wheel)
 
 void addMemberBand(Node& page, const std::string& nameLabel, const std::function<void()>& onEdit)
 {
-    addPlate(&page, {kPageLeft, 466, kPageWidth, 70}, kNameBarColour, 12);
+    addPlate(&page, {kPageLeft, kBandY - 35, kPageWidth, 70}, kNameBarColour, 12);
     addLabel(&page, MemberState::account,
              {.size = 40,
               .color = kNameInk,
-              .position = {180, 501},
+              .position = {180, kBandY},
               .anchor = Vec2::ANCHOR_MIDDLE_LEFT,
               .box = {400, 60},
               .align = Align::Left,
               .name = nameLabel});
-    Sprite* frame = addSprite(&page, atlasMisc, "avatarframe", {.position = {100, 501}});
+    Sprite* frame = addSprite(&page, atlasMisc, "avatarframe", {.position = {100, kBandY}});
     addAvatar(frame, MemberState::roleId, static_cast<uint32_t>(MemberState::userId),
               {.position = (frame->getContentSize() / 2).toVec2(), .size = {92, 92}, .name = "icon"});
-    addButton(&page, {.frames = "memberedit", .position = {738, 501}, .name = "edit"}, onEdit);
-    addLevelBadge(&page, MemberState::level, {.position = {610, 501}, .scale = 0.8f, .name = "level"});
+    addButton(&page, {.frames = "memberedit", .position = {738, kBandY}, .name = "edit"}, onEdit);
+    addLevelBadge(&page, MemberState::level, {.position = {610, kBandY}, .scale = 0.8f, .name = "level"});
 }
 
 void addBestHandBars(Node& page, const std::function<void(int step)>& onStep)
