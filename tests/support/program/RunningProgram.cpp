@@ -1,6 +1,7 @@
 #include "support/program/RunningProgram.h"
 
 #include "platform/desktop/Process.h"
+#include "support/desktop/ScopedEnvironment.h"
 #include "support/display/ChildProcess.h"
 
 #include <X11/Xatom.h>
@@ -9,6 +10,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -90,6 +92,10 @@ struct RunningProgram::Connection
 RunningProgram::RunningProgram(std::vector<std::string> arguments) : connection_(std::make_unique<Connection>())
 {
     arguments.insert(arguments.begin(), companionProgram("zelomar"));
+    // In a sanitizer build the leak checker's tracer has crashed at the exit of the windowed program, while its drawing
+    // threads end; leaks are looked for by the tests that run the game inside their own process.
+    const char* options = std::getenv("ASAN_OPTIONS");
+    const ScopedEnvironment noLeakCheck("ASAN_OPTIONS", std::string(options ? options : "") + ":detect_leaks=0");
     process_ = startProcess(std::move(arguments));
 }
 
