@@ -18,8 +18,6 @@ using namespace ax;
 
 namespace {
 
-constexpr Color4B kInk = Color4B::BLACK;
-
 // A best hand is 86 digits: two that are not read, the time in ten hexadecimal digits, then fields of two decimal
 // digits: five kinds of meld, eight flowers and twenty-four tiles, each list ending at its first 0.
 constexpr size_t kBestHandLength = 86;
@@ -31,8 +29,6 @@ constexpr size_t kFlowersAt = 22;
 constexpr size_t kTilesAt = 38;
 constexpr size_t kTileCount = 24;
 
-/// The avatar, nickname and level share one line; the frame stays clear of the best hands' bar below.
-constexpr float kNameRowY = 506;
 constexpr Vec2 kCardPlace{34, 278};
 constexpr float kCardScale = 0.48f;
 constexpr Vec2 kChartPlace{112, 48};

@@ -78,14 +78,14 @@ constexpr ButtonSpec cancelButtonAt(ax::Vec2 position)
 }
 
 CButton* makeButton(const ButtonSpec& spec, ClickAction action);
-/// For a button that was made of other nodes: everything of the spec but the frames.
+/// For a button that was made of other nodes: everything that the description gives but the frames.
 CButton* setUpButton(CButton* button, const ButtonSpec& spec, ClickAction action);
 CButton* addButton(ax::Node* parent, const ButtonSpec& spec, ClickAction action);
-/// A button of a scene: it pauses for a second unless the spec has another time (below 0 for none), and the mouse
-/// moving onto it clears the keyboard focus.
+/// A button of a scene: it pauses for a second unless the description gives another time (below 0 for none), and the
+/// mouse moving onto it clears the keyboard focus.
 CButton* addSceneButton(ax::Node* parent, ButtonSpec spec, ClickAction action);
 
-/// Writes on each of the button's state nodes; in their middle unless the spec has a place.
+/// Writes on each of the button's state nodes; in their middle unless the label's description gives a place.
 void addCaption(CButton* button, std::string_view text, const LabelSpec& spec);
 /// Puts `frames` with "a" on the normal node and with "b" on the pressed node, or with another pair of letters that
 /// follow one another ("c" and "d").
