@@ -11,19 +11,18 @@ namespace {
 
 constexpr int kCachedReplySeconds = 600;
 
-/// Empty when there is none that can be used.
-std::string readCachedReply(const std::string& name)
+} // namespace
+
+std::string cachedReply(const std::string& cacheName)
 {
-    const ax::Data stored = Function::getCacheFile(name, kCachedReplySeconds);
+    const ax::Data stored = Function::getCacheFile(cacheName, kCachedReplySeconds);
     if (stored.empty())
         return {};
     std::string body = Function::decrypt(stored.text());
     if (body.empty())
-        Function::removeCacheFile(name);
+        Function::removeCacheFile(cacheName);
     return body;
 }
-
-} // namespace
 
 WebReply::WebReply(bool answered, std::string_view body) : answered(answered)
 {
@@ -48,7 +47,7 @@ void requestCached(ax::Object* owner, const std::string& cacheName, const std::f
             Function::putCacheFile(cacheName, Function::encrypt(body));
         handler(reply);
     };
-    if (const std::string cached = readCachedReply(cacheName); !cached.empty())
+    if (const std::string cached = cachedReply(cacheName); !cached.empty())
         read(true, cached);
     else
         send(read);

@@ -31,5 +31,9 @@ Http::Callback replyTo(ax::Object* owner, WebReply::Handler handler);
 void requestCached(ax::Object* owner, const std::string& cacheName, const std::function<void(Http::Callback)>& send,
                    WebReply::Handler handler);
 
+/// The body of a reply of that name that was kept in the last ten minutes; empty when there is none, or when what was
+/// kept cannot be read, which is then removed.
+std::string cachedReply(const std::string& cacheName);
+
 /// When a reply has said that the log-in is no longer valid, switches to the log-in scene and gives true.
 bool leaveIfSessionLost();

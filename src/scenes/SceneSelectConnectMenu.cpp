@@ -6,6 +6,7 @@
 #include "foundation/Language.h"
 #include "foundation/MemberState.h"
 #include "foundation/ProfileSqlite.h"
+#include "member/DialogReferrer.h"
 #include "scenes/SceneWelcome.h"
 #include "scenes/SideMenu.h"
 #include "widgets/MenuPage.h"
@@ -28,6 +29,7 @@ void SceneSelectConnect::onButtonSetting()
     menu->onSelect = [this](MenuPage* page, int id) { onMenu(page, id); };
     addChild(menu);
     addSwitchItems(menu);
+    addReferrerItem(menu);
     menu->addItem(kMenuLanguage, localized("menu_language"), atlasSelect, "mn_language");
     if (MemberState::loginKind == LoginKind::Code)
         menu->addItem(kMenuSwitchAccount, localized("menu_switch"), atlasSelect, "mn_logout");
@@ -44,6 +46,9 @@ void SceneSelectConnect::onMenu(MenuPage* /*menu*/, int id)
     switch (id) {
     case kMenuLanguage:
         showLanguagePicker(this, MenuMode::Online);
+        break;
+    case kMenuReferrer:
+        DialogReferrer::createDialog(this)->show();
         break;
     case kMenuSwitchAccount:
         askToSwitchAccount();

@@ -1,5 +1,5 @@
-// The offline menu's side menu: music, sounds, the news, the test hand, the language and the way out; and its cancel
-// keys.
+// The offline menu's side menu: music, sounds, the news, the test hand, the invitation of friends, the language and the
+// way out; and its cancel keys.
 
 #include "app/App.h"
 #include "app/MenuScenes.h"
@@ -8,7 +8,9 @@
 #include "dialogs/DialogMjKeyboard.h"
 #include "dialogs/DialogNews.h"
 #include "foundation/Language.h"
+#include "member/DialogReferrer.h"
 #include "scenes/SceneSelectSingle.h"
+#include "scenes/SideMenu.h"
 #include "table/TableValues.h"
 #include "widgets/CSpinnerEx.h"
 #include "widgets/Labels.h"
@@ -49,6 +51,7 @@ void SceneSelectSingle::onButtonSetting()
     menu->addItem(News, localized("menu_notice"), atlasSelect, "mn_news");
     if (TableValues::debugMode)
         menu->addItem(TestHand, "-------", atlasSelect, "mn_option");
+    addReferrerItem(menu);
     menu->addItem(ChooseLanguage, localized("menu_language"), atlasSelect, "mn_language");
     menu->addItem(Exit, localized("menu_exit"), atlasSelect, "mn_exit");
     addChild(menu);
@@ -79,6 +82,9 @@ void SceneSelectSingle::onMenu(int itemId)
             };
             dialog->show();
         }
+        break;
+    case kMenuReferrer:
+        DialogReferrer::createDialog(this)->show();
         break;
     case ChooseLanguage:
         showLanguagePicker();

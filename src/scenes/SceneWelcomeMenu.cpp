@@ -4,6 +4,7 @@
 #include "assets/Texture.h"
 #include "dialogs/DialogAgreement.h"
 #include "foundation/Language.h"
+#include "member/DialogReferrer.h"
 #include "member/DialogTransfer.h"
 #include "scenes/SideMenu.h"
 #include "widgets/MenuPage.h"
@@ -23,6 +24,7 @@ void SceneWelcome::onButtonSetting()
     menu->addItem(kMenuLanguage, localized("menu_language"), atlasSelect, "mn_language");
     menu->addItem(kMenuTransfer, localized("menu_transfer"), atlasSelect, "mn_transfer");
     menu->addItem(kMenuAgreement, localized("menu_agreement"), atlasSelect, "mn_agreement");
+    addReferrerItem(menu);
     menu->addItem(kMenuExit, localized("menu_exit"), atlasSelect, "mn_exit");
     menu->showMenu();
 }
@@ -40,6 +42,9 @@ void SceneWelcome::onMenu(MenuPage* /*menu*/, int id)
         break;
     case kMenuAgreement:
         DialogAgreement::createDialog(this, DialogAgreement::Mode::ReadOnly)->show();
+        break;
+    case kMenuReferrer:
+        DialogReferrer::createDialog(this)->show();
         break;
     case kMenuExit:
         exitApp();

@@ -25,6 +25,12 @@ void addSwitchItems(MenuPage* menu)
                   App::soundOn ? "mn_sound2" : "mn_sound1");
 }
 
+void addReferrerItem(MenuPage* menu)
+{
+    if (App::referrer)
+        menu->addItem(kMenuReferrer, localized("menu_referrer"), atlasSelect, "mn_referrer");
+}
+
 bool toggleSwitch(int item, void (*playMusic)(bool))
 {
     if (item == kMenuMusic) {

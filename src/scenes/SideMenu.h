@@ -1,6 +1,6 @@
 #pragma once
 
-// What the side menus of the log-in scene and of the online menu share.
+// What the side menus of the log-in scene, of the online menu and of the offline menu share.
 
 #include "app/SceneId.h"
 
@@ -11,11 +11,14 @@ enum SideMenuItem {
     kMenuMusic = 1001,
     kMenuSound = 1002,
     kMenuService = 1003,
+    kMenuReferrer = 1008,
 };
 
 /// The music and the sound switch, each showing what choosing it does.
 void addSwitchItems(MenuPage* menu);
 /// Turns the music or the sound over; false for any other item. `playMusic` starts or stops the scene's music.
 bool toggleSwitch(int item, void (*playMusic)(bool));
+/// The invitation to bring friends, while the server runs referrals.
+void addReferrerItem(MenuPage* menu);
 /// Asks for the interface language and, once one is chosen, reloads the texts and returns to a new `returnTo`.
 void showLanguagePicker(BaseScene* scene, MenuMode returnTo);

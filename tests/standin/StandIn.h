@@ -2,6 +2,7 @@
 
 #include "standin/GameServer.h"
 #include "standin/Members.h"
+#include "standin/Referrals.h"
 #include "standin/WebApi.h"
 
 namespace standin {
@@ -19,6 +20,7 @@ public:
     WebApi api;
     /// Its address is in the server list.
     GameServer game;
+    Referrals referrals{api, members};
     /// The client's settings that lead to this server, such as "UB1".
     Fields settings;
 
