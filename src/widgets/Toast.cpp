@@ -44,8 +44,10 @@ Toast::Toast(const std::string& text, int type)
                                  {.position = kBubbleCentre, .size = {kBubbleWidth, height}, .name = "bubble"});
 
     const bool hasIcon = type >= 1;
-    if (hasIcon)
-        addSprite(bubble, atlasMisc, "toast" + std::to_string(type), {.position = {kIconX, height / 2}});
+    if (hasIcon) {
+        const std::string icon = "toast" + std::to_string(type);
+        addSprite(bubble, atlasMisc, icon, {.position = {kIconX, height / 2}, .name = icon});
+    }
     const float inset = hasIcon ? kIconRoom : 0;
     addLabel(bubble, text,
              {.size = kTextSize,
