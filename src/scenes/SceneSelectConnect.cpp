@@ -12,6 +12,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/engine/actions/Actions.h"
 #include "scenes/PageServer.h"
+#include "scenes/ReferralBonus.h"
 #include "widgets/Avatar.h"
 #include "widgets/Buttons.h"
 #include "widgets/CMarquee.h"
@@ -240,6 +241,7 @@ void SceneSelectConnect::onCreate()
     App::createLinkButton(this);
     if (std::exchange(OnlineState::returnedFromTable, false))
         runAction(Sequence::create(DelayTime::create(kPointDelay), CallFunc::create([this] { refreshPoints(); })));
+    ReferralBonus::check(this, ReferralBonus::Menu::Online);
 }
 
 void SceneSelectConnect::refreshPoints()

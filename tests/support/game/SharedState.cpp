@@ -9,6 +9,7 @@
 #include "foundation/OnlineState.h"
 #include "foundation/SessionSettings.h"
 #include "foundation/core/CryptTimer.h"
+#include "scenes/ReferralBonus.h"
 #include "table/TableValues.h"
 
 #include <functional>
@@ -29,6 +30,7 @@ void resetSharedState()
     // What `App::init` reads from the profile with a fixed default needs no entry.
     static const std::function<void()> restorers[] = {
         remember(noticeQueue, toastQueue, serverTimeOffset),
+        remember(ReferralBonus::waiting, ReferralBonus::onlineRate, ReferralBonus::offlineRate),
         remember(App::startOffline, App::menuMode, App::cacheMaxAge, App::pollInterval, App::keepAlive,
                  App::keepAliveCount, App::updateUrl, App::marqueeItems, App::sayLines, App::links, App::playlist,
                  App::roleCount, App::logoTapCount, App::fullScreen, App::extendedScreen, App::fitScale,

@@ -1,0 +1,90 @@
+// The referral bonus of the online menu: when they ask how many bonuses wait, the button that waits with them, and what
+// a granted or a refused claim leaves behind.
+
+#include "scenes/ReferralBonus.h"
+#include "foundation/Language.h"
+#include "foundation/MemberState.h"
+#include "foundation/ProfileSqlite.h"
+#include "foundation/core/Text.h"
+#include "member/DialogReferrerClaim.h"
+#include "scenes/SceneSelectConnect.h"
+#include "support/game/Game.h"
+
+using namespace testing;
+using standin::ApiCall;
+
+namespace {
+
+class ReferralBonusMenus : public Test
+{
+protected:
+    ReferralBonusMenus()
+    {
+        App::referrer = true;
+        App::myReferrerId = standin::ReferralRecord().code;
+    }
+
+    void enterOnline()
+    {
+        game.logIn();
+        game.enter(SceneSelectConnect::create());
+        game.awaitReplies();
+        game.advance(2);
+    }
+
+    void claim(int friends)
+    {
+        game.click("referrer");
+        game.waitForDialog<DialogReferrerClaim>();
+        for (int step = 0; step < friends; ++step)
+            game.click("plus");
+        game.click("ok");
+        game.click("ok");
+        game.awaitReplies();
+        game.waitUntilNoDialog();
+        game.advance(1.5f);
+    }
+
+    std::vector<std::string> requestTypes()
+    {
+        std::vector<std::string> types;
+        for (const ApiCall& call : game.server().calls("U31"))
+            types.push_back(call.text("type") + ":" + call.text("rid"));
+        return types;
+    }
+
+    Game game{{.server = true}};
+};
+
+} // namespace
+
+TEST_F(ReferralBonusMenus, OnlineClaimingTwoOfThreeLeavesTheButtonAndRollsThePoints)
+{
+    enterOnline();
+    game.screenshot("online-menu-referral-bonus");
+    ASSERT_THAT(game.find("referrer"), NotNull());
+    claim(2);
+    EXPECT_THAT(requestTypes(), ElementsAre("3:ZM2046", "5:2"));
+    EXPECT_THAT(game.find("referrer"), NotNull());
+    EXPECT_EQ(ReferralBonus::waiting, 1);
+    const int64_t points = game.standIn().members.find(standin::Members::kDemoId)->points;
+    EXPECT_EQ(game.text("point"), formatUnsignedWithCommas(points));
+
+    // What is known to wait needs no question on the next entry.
+    game.enter(SceneSelectConnect::create());
+    game.awaitReplies();
+    EXPECT_THAT(game.find("referrer"), NotNull());
+    EXPECT_THAT(requestTypes(), SizeIs(2));
+}
+
+TEST_F(ReferralBonusMenus, ARefusedClaimKeepsTheCountTheCodeAndTheButton)
+{
+    enterOnline();
+    game.standIn().referrals.update([](standin::ReferralRecord& record) { record.waiting = 1; });
+    claim(2);
+    EXPECT_THAT(game.find("__toast/toast2"), NotNull());
+    EXPECT_EQ(game.toast(), "There is nothing to claim.");
+    EXPECT_EQ(ReferralBonus::waiting, 3);
+    EXPECT_EQ(App::myReferrerId, "ZM2046");
+    EXPECT_THAT(game.find("referrer"), NotNull());
+}
