@@ -14,6 +14,7 @@
 #include "net/HttpData.h"
 #include "scenes/LoginReply.h"
 #include "scenes/Rating.h"
+#include "scenes/ReferralBonus.h"
 #include "scenes/SceneGameOffline.h"
 #include "scenes/SceneSelectSingle.h"
 #include "widgets/CButton.h"
@@ -122,6 +123,7 @@ void SceneSelectSingle::onCreate()
     App::hideSceneLoading();
     App::createLinkButton(this);
     repairProfile();
+    ReferralBonus::check(this, ReferralBonus::Menu::Offline);
 }
 
 void SceneSelectSingle::repairProfile()

@@ -1,4 +1,4 @@
-// The referral bonus of the online menu: when they ask how many bonuses wait, the button that waits with them, and what
+// The referral bonus of the two menus: when they ask how many bonuses wait, the button that waits with them, and what
 // a granted or a refused claim leaves behind.
 
 #include "scenes/ReferralBonus.h"
@@ -8,6 +8,7 @@
 #include "foundation/core/Text.h"
 #include "member/DialogReferrerClaim.h"
 #include "scenes/SceneSelectConnect.h"
+#include "scenes/SceneSelectSingle.h"
 #include "support/game/Game.h"
 
 using namespace testing;
@@ -22,12 +23,20 @@ protected:
     {
         App::referrer = true;
         App::myReferrerId = standin::ReferralRecord().code;
+        Game::profile().setString("Games_Nickname", "Mei");
     }
 
     void enterOnline()
     {
         game.logIn();
         game.enter(SceneSelectConnect::create());
+        game.awaitReplies();
+        game.advance(2);
+    }
+
+    void enterOffline()
+    {
+        game.enter(SceneSelectSingle::create());
         game.awaitReplies();
         game.advance(2);
     }
@@ -87,4 +96,48 @@ TEST_F(ReferralBonusMenus, ARefusedClaimKeepsTheCountTheCodeAndTheButton)
     EXPECT_EQ(ReferralBonus::waiting, 3);
     EXPECT_EQ(App::myReferrerId, "ZM2046");
     EXPECT_THAT(game.find("referrer"), NotNull());
+}
+
+TEST_F(ReferralBonusMenus, OfflineTheClaimHasTheOfflineRateAndTakingAllForgetsTheCode)
+{
+    enterOffline();
+    game.screenshot("offline-menu-referral-bonus");
+    game.click("referrer");
+    game.waitForDialog<DialogReferrerClaim>();
+    EXPECT_THAT(game.texts(game.dialog()), Contains(localized("referrer_rate", 50)));
+    EXPECT_THAT(game.texts(game.dialog()), Contains(localized("referrer_info", 3)));
+    game.press(ax::EventKeyboard::KeyCode::KEY_ESCAPE);
+    game.waitUntilNoDialog();
+    EXPECT_EQ(ReferralBonus::waiting, 3);
+    // The button rests for a second after a click.
+    game.advance(1);
+
+    claim(3);
+    EXPECT_THAT(game.find("referrer"), IsNull());
+    EXPECT_EQ(App::myReferrerId, "");
+    EXPECT_EQ(Game::profile().getInt64("Games_Point"), 10150);
+    EXPECT_EQ(game.text("point"), "10,150");
+
+    enterOffline();
+    EXPECT_THAT(requestTypes(), ElementsAre("3:ZM2046", "5:3"));
+}
+
+TEST_F(ReferralBonusMenus, NothingIsAskedOrShownWithoutReferralsOrACodeAndNoneWaitingForgetsTheCode)
+{
+    App::referrer = false;
+    enterOffline();
+    App::referrer = true;
+    App::myReferrerId.clear();
+    enterOffline();
+    EXPECT_THAT(requestTypes(), IsEmpty());
+
+    App::myReferrerId = "ZM2046";
+    Game::profile().setString("MyReferrerID", "ZM2046");
+    game.standIn().referrals.update([](standin::ReferralRecord& record) { record.waiting = 0; });
+    enterOnline();
+    EXPECT_THAT(requestTypes(), ElementsAre("3:ZM2046"));
+    EXPECT_EQ(App::myReferrerId, "");
+    // Only until the next start.
+    EXPECT_EQ(Game::profile().getString("MyReferrerID"), "ZM2046");
+    EXPECT_THAT(game.find("referrer"), IsNull());
 }
