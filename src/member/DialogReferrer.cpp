@@ -27,8 +27,9 @@ constexpr Rect kHomepageArea{88, 20, 558, 620};
 constexpr LabelSpec kCodeText{.size = 50, .color = {190, 20, 20, 255}, .fill = {240, 397, 318, 58}, .name = "code"};
 constexpr LabelSpec kCountText{.size = 36, .fill = {154, 487, 288, 42}, .name = "count"};
 constexpr Color4B kIntroInk{181, 93, 55, 255};
-constexpr LabelSpec kIntro1{.size = 26, .color = kIntroInk, .fill = {293, 207, 280, 50}};
-constexpr LabelSpec kIntro2{.size = 26, .color = kIntroInk, .fill = {303, 80, 265, 100}};
+// Both keep within the paper, whose right edge is the frame's.
+constexpr LabelSpec kIntro1{.size = 26, .color = kIntroInk, .fill = {297, 207, 264, 50}};
+constexpr LabelSpec kIntro2{.size = 26, .color = kIntroInk, .fill = {303, 80, 256, 100}};
 
 // The QR code stands on the white square of the page's lower left.
 constexpr Rect kQrArea{27, 24, 260, 260};
