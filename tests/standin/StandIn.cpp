@@ -1,6 +1,7 @@
 #include "standin/StandIn.h"
 
 #include "standin/Broadcast.h"
+#include "standin/Coins.h"
 #include "standin/Leaderboards.h"
 #include "standin/Login.h"
 #include "standin/News.h"
@@ -41,6 +42,7 @@ void StandIn::setUpServices()
     serveNews(api);
     serveLeaderboards(api);
     serveProfile(api, members);
+    serveCoins(*this);
 }
 
 } // namespace standin
