@@ -215,6 +215,8 @@ void SceneSelectConnect::addPanel()
         [this](CButton* sender) { onButtonServer(sender); });
     // The start button of the offline menu, with its caption on the same plate.
     addCaptionFrames(start, atlasLocale, "titlelobby", {start->getContentSize().width / 2, 58});
+    addCoinButtons(panel);
+    addBoardsButton(panel);
 }
 
 void SceneSelectConnect::openTickerLink(const std::string& link)
@@ -242,6 +244,7 @@ void SceneSelectConnect::onCreate()
     if (std::exchange(OnlineState::returnedFromTable, false))
         runAction(Sequence::create(DelayTime::create(kPointDelay), CallFunc::create([this] { refreshPoints(); })));
     ReferralBonus::check(this, ReferralBonus::Menu::Online);
+    checkRatingSoon();
 }
 
 void SceneSelectConnect::refreshPoints()

@@ -33,6 +33,18 @@ private:
     void refreshPoints();
     void openTickerLink(const std::string& link);
 
+    // Coins, points and the leader boards (SceneSelectConnectCoins.cpp)
+    void addCoinButtons(ax::Node* panel);
+    void addBoardsButton(ax::Node* panel);
+    /// The payment page, then perhaps the exchange.
+    void onButtonCoin();
+    /// After a successful payment, offers to exchange the new coins.
+    void askExchangeCoin();
+    void onButtonExchange();
+    /// The label "point" rolls to the member's points.
+    void rollPoints();
+    void checkRatingSoon();
+
     // The side menu (SceneSelectConnectMenu.cpp)
     void onButtonSetting();
     void onMenu(MenuPage* menu, int id);

@@ -1,4 +1,5 @@
-"""The words of the offline menu, the offline profile and the record transfer."""
+"""The words of the offline menu, the offline profile and the record transfer, and the leader boards' words of the online
+menu."""
 
 from artkit.controls import button, pair, tab
 from artkit.lettering import caption
@@ -29,6 +30,8 @@ def frames(tr):
     return {
         **title_pair("titlestart", tr("開始遊戲", "开始游戏", "Play")),
         **title_pair("titlerank", tr("排行榜", "排行榜", "Leaderboards"), "c", "d"),
+        # The same words on the online menu's button.
+        **title_pair("titlerank", tr("排行榜", "排行榜", "Leaderboards")),
         **title_pair("titleachievement", tr("我的戰績", "我的战绩", "My Record")),
         **tabs(tr),
         "membersingletypebg": Picture(790, 48, rect(0, 40, 790, 8, 3, darker(LACQUER, 0.2))),

@@ -9,6 +9,7 @@ from atlases.game.card._faces import FACES
 from atlases.game.card._slab import slab
 
 WIDTH, HEIGHT = 260, 290
+ONLINE_BOARDS = (240, 260)
 # (tile code, x, y, turn), from the back to the front
 FAN = [(19, 78, 104, -18), (37, 182, 104, 18), (52, 130, 92, 0)]
 
@@ -18,16 +19,19 @@ def tile(code, x, y, turn):
     return place(body, place(FACES[code], scale=1.25), x=x, y=y, rotate=turn, scale=0.9)
 
 
-def band():
-    return rect(22, HEIGHT - 96, WIDTH - 44, 62, 18, BLACK, opacity=0.28)
+def band(width=WIDTH, height=HEIGHT):
+    return rect(22, height - 96, width - 44, 62, 18, BLACK, opacity=0.28)
 
 
 def frames():
     tiles = [band(), [tile(*row) for row in FAN]]
     chart = [band(), icon("chart", WIDTH / 2, 100, 130, IVORY, darker(INDIGO, 0.55), filter=shadow(0.8, 1.5, 0.4))]
     trophy = [band(), icon("trophy", WIDTH / 2, 100, 130, IVORY, darker(AMBER, 0.55), filter=shadow(0.8, 1.5, 0.4))]
-    # The online menu's leaderboard button is "btnranka"; this one is the offline menu's.
+    # The online menu's leaderboard button is smaller, to stand beside its start button.
+    online = [band(*ONLINE_BOARDS), icon("trophy", ONLINE_BOARDS[0] / 2, 90, 110, IVORY, darker(AMBER, 0.55),
+                                         filter=shadow(0.8, 1.5, 0.4))]
     return {
+        **pair("btnrank", button, *ONLINE_BOARDS, colour=AMBER, art=online),
         "btnrankc": button(WIDTH, HEIGHT, colour=AMBER, art=trophy),
         "btnrankd": button(WIDTH, HEIGHT, colour=AMBER, art=trophy, pressed=True),
         **pair("btnstart", button, WIDTH, HEIGHT, colour=BRIGHT_JADE, art=tiles),

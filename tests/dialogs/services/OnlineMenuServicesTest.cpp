@@ -1,0 +1,131 @@
+// What the online menu offers around the table: coins and their exchange, the leader boards and the rating prompt.
+
+#include "dialogs/DialogExchange.h"
+#include "dialogs/DialogLeaderBoard.h"
+#include "dialogs/DialogMessage.h"
+#include "dialogs/DialogPayment.h"
+#include "dialogs/DialogRating.h"
+#include "foundation/MemberState.h"
+#include "foundation/ProfileSqlite.h"
+#include "foundation/core/Function.h"
+#include "scenes/SceneSelectConnect.h"
+#include "support/game/Game.h"
+#include "table/TableValues.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsNull;
+using testing::NotNull;
+
+constexpr const char* kPaid = "https://pay.test/done?APP=OK&success=Thanks&add=100&now=350";
+
+struct OnlineMenuServicesTest : testing::Test
+{
+    ~OnlineMenuServicesTest() override { App::functionMask = 0; }
+
+    void enterMenu()
+    {
+        game.logIn();
+        game.enter(SceneSelectConnect::create());
+        game.advance(2);
+    }
+
+    DialogPayment* openPayment()
+    {
+        // A button of the menu rests for a second after each press.
+        game.advance(1);
+        game.click("coin");
+        return game.waitForDialog<DialogPayment>();
+    }
+
+    Game game{{.server = true}};
+};
+
+TEST_F(OnlineMenuServicesTest, APaymentOffersTheExchangeOnceAndTheExchangeRollsThePoints)
+{
+    enterMenu();
+    game.screenshot("online-menu");
+
+    // Closed without paying: no question.
+    openPayment();
+    game.press(KeyCode::KEY_ESCAPE);
+    game.waitUntilNoDialog();
+
+    openPayment()->onPageFinished(kPaid);
+    game.waitForDialog<DialogMessage>();
+    game.press(KeyCode::KEY_ENTER);
+    auto* question = game.waitForDialog<DialogMessage>();
+    EXPECT_EQ(game.text("text"), "Exchange your coins for points now?");
+    EXPECT_EQ(MemberState::coins.toInt(), 350);
+    EXPECT_FALSE(MemberState::paymentDone) << "the question is asked once";
+    game.click(question->getChildByName("cancel"));
+    game.waitUntilNoDialog();
+
+    // A purchase not yet answered is forgotten by the next press of the button.
+    MemberState::paymentDone = true;
+    openPayment();
+    EXPECT_FALSE(MemberState::paymentDone);
+    game.press(KeyCode::KEY_ESCAPE);
+    game.waitUntilNoDialog();
+
+    openPayment()->onPageFinished(kPaid);
+    game.waitForDialog<DialogMessage>();
+    game.press(KeyCode::KEY_ENTER);
+    game.waitForDialog<DialogMessage>();
+    game.press(KeyCode::KEY_ENTER);
+    game.waitForDialog<DialogExchange>();
+    game.awaitReplies();
+    MemberState::points = 140000;
+    game.press(KeyCode::KEY_ESCAPE);
+    game.waitUntilNoDialog();
+    game.advance(1.5f);
+    EXPECT_EQ(game.text("point"), "140,000");
+}
+
+TEST_F(OnlineMenuServicesTest, TheServerCanTurnThePaymentPageOff)
+{
+    enterMenu();
+    App::functionMask = static_cast<uint64_t>(Feature::Payment);
+    MemberState::paymentDone = true;
+    game.click("coin");
+    game.advance(1);
+    EXPECT_THAT(game.dialog(), IsNull());
+    EXPECT_FALSE(MemberState::paymentDone);
+
+    game.click("exchange");
+    ASSERT_THAT(game.waitForDialog<DialogExchange>(), NotNull()) << "exchanging needs no payment page";
+    game.awaitReplies();
+    game.press(KeyCode::KEY_ESCAPE);
+    game.waitUntilNoDialog();
+}
+
+TEST_F(OnlineMenuServicesTest, TheLeaderboardButtonOpensTheOnlineBoards)
+{
+    enterMenu();
+    game.click("leaderboard");
+    auto* boards = game.waitForDialog<DialogLeaderBoard>();
+    ASSERT_THAT(boards, NotNull());
+    EXPECT_EQ(boards->kinds().front(), 11) << "the first of the online boards";
+}
+
+TEST_F(OnlineMenuServicesTest, TheRatingPromptComesASecondAfterAWinningSessionAndNotAgain)
+{
+    ProfileSqlite::getInstance()->setInt64("LastRate", Function::nowSeconds() - 1);
+    TableValues::sessionNetPoints = 900;
+    game.logIn();
+    game.enter(SceneSelectConnect::create());
+    game.advance(0.5f);
+    EXPECT_THAT(game.dialog(), IsNull());
+    game.advance(0.6f);
+    ASSERT_THAT(game.waitForDialog<DialogRating>(), NotNull());
+    game.click("later");
+    game.waitUntilNoDialog();
+
+    TableValues::sessionNetPoints = 900;
+    game.enter(SceneSelectConnect::create());
+    game.advance(2);
+    EXPECT_THAT(game.dialog<DialogRating>(), IsNull()) << "the next day to ask is weeks away";
+}
+
+} // namespace
