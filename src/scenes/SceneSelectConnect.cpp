@@ -244,6 +244,7 @@ void SceneSelectConnect::onCreate()
     if (std::exchange(OnlineState::returnedFromTable, false))
         runAction(Sequence::create(DelayTime::create(kPointDelay), CallFunc::create([this] { refreshPoints(); })));
     ReferralBonus::check(this, ReferralBonus::Menu::Online);
+    addPurchaseOffer();
     checkRatingSoon();
 }
 

@@ -13,6 +13,7 @@ public:
     static constexpr int kMenuLeave = 1006;
 
     static SceneSelectConnect* create();
+    ~SceneSelectConnect() override;
 
 protected:
     bool init() override;
@@ -44,6 +45,8 @@ private:
     /// The label "point" rolls to the member's points.
     void rollPoints();
     void checkRatingSoon();
+    /// The icon of the character on offer, whose poster can lead to the payment page.
+    void addPurchaseOffer();
 
     // The side menu (SceneSelectConnectMenu.cpp)
     void onButtonSetting();

@@ -8,6 +8,7 @@
 #include "foundation/Language.h"
 #include "foundation/MemberState.h"
 #include "platform/engine/actions/Actions.h"
+#include "scenes/PurchaseOffer.h"
 #include "scenes/Rating.h"
 #include "widgets/Buttons.h"
 #include "widgets/CNumberAnim.h"
@@ -22,6 +23,9 @@ constexpr Vec2 kBoardsPlace{1145, 150};
 constexpr Vec2 kBoardsCaption{120, 62};
 constexpr float kRollSeconds = 1;
 constexpr float kRatingDelay = 1;
+constexpr Vec2 kOfferPlace{74, 180};
+constexpr int kOfferZ = 196;
+constexpr float kToastSeconds = 3;
 
 } // namespace
 
@@ -89,4 +93,25 @@ void SceneSelectConnect::checkRatingSoon()
 {
     runAction(
         Sequence::create(DelayTime::create(kRatingDelay), CallFunc::create([this] { Rating::checkRating(this); })));
+}
+
+SceneSelectConnect::~SceneSelectConnect()
+{
+    PurchaseOffer::getInstance().clearResultCallback(this);
+}
+
+void SceneSelectConnect::addPurchaseOffer()
+{
+    if (MemberState::purchaseOfferState < PurchaseOffer::Offered)
+        return;
+    PurchaseOffer& offer = PurchaseOffer::getInstance();
+    offer.setResultCallback(this, [this](int result) {
+        if (auto* coin = getChildByName<CButton>("coin", true); coin && result == PurchaseOffer::Buy)
+            coin->simulateClick();
+    });
+    CButton* icon = offer.getIcon();
+    icon->setPosition(kOfferPlace);
+    addChild(icon, kOfferZ);
+    if (MemberState::purchaseOfferState == PurchaseOffer::Claimable)
+        showToast(localized("txt_purchaseclaim", localized("nickname20")), kToastSeconds, ToastType::Success);
 }

@@ -13,6 +13,11 @@ constexpr const char* kBuyPath = "/payment/buy";
 constexpr const char* kReturnPath = "/payment/return";
 constexpr int kPacks[] = {50, 100, 300};
 constexpr int kUnknownMember = 3;
+constexpr int kOfferedRole = 20;
+// The states of the character on offer.
+constexpr int kNoOffer = -1;
+constexpr int kOffered = 0;
+constexpr int kClaimable = 1;
 
 struct Exchange
 {
@@ -66,6 +71,9 @@ WebReply buy(Members& members, const WebRequest& request)
     const bool known = members.update(static_cast<uint32_t>(query.number("u")), [&](Member& member) {
         member.coins += coins;
         balance = member.coins;
+        // Any pack pays for the character on offer.
+        if (member.purchaseOfferState == kOffered)
+            member.purchaseOfferState = kClaimable;
     });
     const std::string outcome = known ? fmt::format("success=Thanks&add={}&now={}", coins, balance)
                                       : fmt::format("failed=Unknown&err={}", kUnknownMember);
@@ -100,6 +108,16 @@ std::string exchange(const ApiCall& call, Member& member)
                      xmlElement("addpoint", std::to_string(entry->points)));
 }
 
+std::string claimRole(const ApiCall& call, Member& member)
+{
+    if (call.number("role") != kOfferedRole || member.purchaseOfferState != kClaimable)
+        return refusalXml(
+            call.translated("目前沒有可以領取的角色。", "目前没有可以领取的角色。", "There is no character to claim."));
+    member.purchaseOfferState = kNoOffer;
+    member.extraRoles.push_back(kOfferedRole);
+    return resultXml();
+}
+
 } // namespace
 
 void serveCoins(StandIn& standIn)
@@ -114,6 +132,7 @@ void serveCoins(StandIn& standIn)
     });
     standIn.settings["MYCARD"] = server.url(kPagePath);
     standIn.api.answer("U10", standIn.members.forCaller(exchange));
+    standIn.api.answer("U35", standIn.members.forCaller(claimRole));
 }
 
 } // namespace standin

@@ -1,0 +1,159 @@
+// The character on offer: its icon on the online menu, the poster, the preview and the claim.
+
+#include "scenes/PurchaseOffer.h"
+#include "assets/SpineRole.h"
+#include "dialogs/DialogMessage.h"
+#include "dialogs/DialogPayment.h"
+#include "foundation/MemberState.h"
+#include "foundation/ProfileSqlite.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/skeleton/TrackEntry.h"
+#include "scenes/SceneSelectConnect.h"
+#include "support/game/Game.h"
+#include "widgets/CButton.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsNull;
+using testing::NotNull;
+
+constexpr float kFade = 0.6f;
+
+struct PurchaseOfferTest : testing::Test
+{
+    void enterMenu(int offerState)
+    {
+        game.standIn().members.update(standin::Members::kDemoId,
+                                      [&](standin::Member& demo) { demo.purchaseOfferState = offerState; });
+        game.logIn();
+        game.enter(SceneSelectConnect::create());
+        game.advance(2);
+    }
+
+    ax::Node* openPoster()
+    {
+        game.click("purchaseoffericon");
+        game.advance(kFade);
+        return game.find("PurchaseOffer");
+    }
+
+    void claim()
+    {
+        game.click("claim");
+        game.awaitReplies();
+        game.advance(kFade);
+    }
+
+    Game game{{.server = true}};
+};
+
+TEST_F(PurchaseOfferTest, ThePosterClosesAndOpensAgainAndBuyingOpensThePaymentPage)
+{
+    enterMenu(PurchaseOffer::Offered);
+    EXPECT_EQ(game.toast(), "") << "nothing to claim yet";
+    ax::Node* icon = game.find("purchaseoffericon");
+    ASSERT_THAT(icon, NotNull());
+    EXPECT_EQ(icon->getPositionX(), 74);
+    ASSERT_THAT(openPoster(), NotNull());
+    EXPECT_FALSE(game.find<CButton>("claim")->isEnabled());
+    game.screenshot("purchase-offer");
+    game.click("claim");
+    game.advance(1);
+    EXPECT_TRUE(game.server().calls("U35").empty());
+
+    game.click("x");
+    game.advance(kFade);
+    EXPECT_THAT(game.find("PurchaseOffer"), IsNull());
+    ASSERT_THAT(openPoster(), NotNull());
+    game.click("go");
+    ASSERT_THAT(game.waitForDialog<DialogPayment>(), NotNull()) << "the menu still hears a poster opened again";
+    EXPECT_THAT(game.find("PurchaseOffer"), IsNull());
+}
+
+TEST_F(PurchaseOfferTest, AClaimUnlocksTheCharacterOnceAndRecordsItOnTheDevice)
+{
+    ProfileSqlite::getInstance()->setString("ExtractRole", "12");
+    enterMenu(PurchaseOffer::Claimable);
+    EXPECT_EQ(game.toast(), "Little Long is ready for you! Tap the little icon to claim.");
+    openPoster();
+    EXPECT_TRUE(game.find<CButton>("claim")->isEnabled());
+    game.click("claim");
+    game.click("claim");
+    game.awaitReplies();
+    EXPECT_EQ(game.server().calls("U35").size(), 1u);
+    EXPECT_EQ(game.server().calls("U35")[0].text("role"), "20");
+    game.waitForDialog<DialogMessage>();
+    EXPECT_EQ(game.text("text"), "Little Long has joined your characters!");
+    EXPECT_EQ(MemberState::purchaseOfferState, PurchaseOffer::NoOffer);
+    EXPECT_THAT(MemberState::extraRoleIds, Contains(20));
+    EXPECT_THAT(MemberState::availableRoleIds, Contains(20));
+    EXPECT_EQ(ProfileSqlite::getInstance()->getString("ExtractRole"), "12,20");
+    EXPECT_THAT(game.scene()->getChildByName("purchaseoffericon", true), IsNull());
+    game.press(KeyCode::KEY_ENTER);
+    game.waitUntilNoDialog();
+    game.advance(kFade);
+    EXPECT_THAT(game.find("PurchaseOffer"), IsNull());
+
+    // The next entry shows no offer.
+    game.enter(SceneSelectConnect::create());
+    game.advance(2);
+    EXPECT_THAT(game.find("purchaseoffericon"), IsNull());
+}
+
+TEST_F(PurchaseOfferTest, TheDeviceKeepsEachUnlockedCharacterOnce)
+{
+    const std::pair<const char*, const char*> lists[] = {{"", "20"}, {"20", "20"}, {"3,20,7", "3,20,7"}};
+    for (const auto& [before, after] : lists) {
+        SCOPED_TRACE(before);
+        ProfileSqlite::getInstance()->setString("ExtractRole", before);
+        enterMenu(PurchaseOffer::Claimable);
+        openPoster();
+        claim();
+        EXPECT_EQ(ProfileSqlite::getInstance()->getString("ExtractRole"), after);
+        game.press(KeyCode::KEY_ENTER);
+        game.waitUntilNoDialog();
+    }
+}
+
+TEST_F(PurchaseOfferTest, ARefusedClaimChangesNothingAndMayBeTriedAgain)
+{
+    enterMenu(PurchaseOffer::Claimable);
+    game.server().misbehave("U35", {.status = 500});
+    openPoster();
+    claim();
+    game.server().answer("U35", standin::refusalXml("Not yet"));
+    claim();
+    EXPECT_EQ(game.server().calls("U35").size(), 2u) << "after a failure the claim may be sent again";
+    EXPECT_EQ(MemberState::purchaseOfferState, PurchaseOffer::Claimable);
+    EXPECT_THAT(game.find("PurchaseOffer"), NotNull());
+    EXPECT_FALSE(PurchaseOffer::getInstance().isClaimPending());
+    EXPECT_THAT(game.dialog(), IsNull());
+}
+
+TEST_F(PurchaseOfferTest, PreviewTapsGoThroughTheMoodsAndHappyOnlyOnce)
+{
+    enterMenu(PurchaseOffer::Offered);
+    openPoster();
+    game.click("preview");
+    game.advance(kFade);
+    auto* role = game.find<SpineRole>("rolePreview");
+    ASSERT_THAT(role, NotNull());
+    std::vector<std::string> moods;
+    for (int tap = 0; tap < 9; ++tap) {
+        game.click(ax::Vec2{300, 400});
+        moods.push_back(role->getCurrent()->getAnimation().name);
+        game.step();
+    }
+    EXPECT_THAT(moods, ElementsAre("Happy", "Cry", "Angry", "Wait", "Surprise", "Nervous", "Pride", "Cry", "Angry"));
+    game.screenshot("purchase-offer-preview");
+    game.advance(10);
+    EXPECT_EQ(role->getCurrent()->getAnimation().name, "Normal") << "each mood returns to rest";
+    game.click("previewx");
+    game.advance(kFade);
+    EXPECT_THAT(game.find("rolePreview"), IsNull());
+    EXPECT_THAT(game.find("PurchaseOffer"), NotNull());
+}
+
+} // namespace
