@@ -29,6 +29,7 @@ void SceneSelectConnect::onButtonSetting()
     menu->onSelect = [this](MenuPage* page, int id) { onMenu(page, id); };
     addChild(menu);
     addSwitchItems(menu);
+    addNewsItem(menu);
     addReferrerItem(menu);
     menu->addItem(kMenuLanguage, localized("menu_language"), atlasSelect, "mn_language");
     if (MemberState::loginKind == LoginKind::Code)
@@ -41,7 +42,7 @@ void SceneSelectConnect::onMenu(MenuPage* /*menu*/, int id)
 {
     App::playSound(SOUNDID::Click);
     clearFocus();
-    if (toggleSwitch(id, &App::playSelect))
+    if (toggleSwitch(id, &App::playSelect) || openNews(this, id))
         return;
     switch (id) {
     case kMenuLanguage:

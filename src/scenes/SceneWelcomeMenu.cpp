@@ -21,6 +21,7 @@ void SceneWelcome::onButtonSetting()
     menu->onSelect = [this](MenuPage* page, int id) { onMenu(page, id); };
     addChild(menu);
     addSwitchItems(menu);
+    addNewsItem(menu);
     menu->addItem(kMenuLanguage, localized("menu_language"), atlasSelect, "mn_language");
     menu->addItem(kMenuTransfer, localized("menu_transfer"), atlasSelect, "mn_transfer");
     menu->addItem(kMenuAgreement, localized("menu_agreement"), atlasSelect, "mn_agreement");
@@ -31,7 +32,7 @@ void SceneWelcome::onButtonSetting()
 
 void SceneWelcome::onMenu(MenuPage* /*menu*/, int id)
 {
-    if (toggleSwitch(id, &App::playMusic))
+    if (toggleSwitch(id, &App::playMusic) || openNews(this, id))
         return;
     switch (id) {
     case kMenuLanguage:

@@ -4,6 +4,7 @@
 #include "app/BaseScene.h"
 #include "app/SceneSwitchLanguage.h"
 #include "assets/Texture.h"
+#include "dialogs/DialogNews.h"
 #include "foundation/Language.h"
 #include "widgets/CSpinnerEx.h"
 #include "widgets/Labels.h"
@@ -23,6 +24,19 @@ void addSwitchItems(MenuPage* menu)
                   App::musicOn ? "mn_music2" : "mn_music1");
     menu->addItem(kMenuSound, localized(App::soundOn ? "menu_soundoff" : "menu_soundon"), atlasSelect,
                   App::soundOn ? "mn_sound2" : "mn_sound1");
+}
+
+void addNewsItem(MenuPage* menu)
+{
+    menu->addItem(kMenuNews, localized("menu_notice"), atlasSelect, "mn_news");
+}
+
+bool openNews(BaseScene* scene, int item)
+{
+    if (item != kMenuNews)
+        return false;
+    DialogNews::createDialog(scene)->show();
+    return true;
 }
 
 void addReferrerItem(MenuPage* menu)

@@ -11,11 +11,16 @@ enum SideMenuItem {
     kMenuMusic = 1001,
     kMenuSound = 1002,
     kMenuService = 1003,
+    kMenuNews = 1004,
     kMenuReferrer = 1008,
 };
 
 /// The music and the sound switch, each showing what choosing it does.
 void addSwitchItems(MenuPage* menu);
+/// The news, which the scene's `openNews` opens.
+void addNewsItem(MenuPage* menu);
+/// Opens the news for the news item; false for any other item.
+bool openNews(BaseScene* scene, int item);
 /// Turns the music or the sound over; false for any other item. `playMusic` starts or stops the scene's music.
 bool toggleSwitch(int item, void (*playMusic)(bool));
 /// The invitation to bring friends, while the server runs referrals.

@@ -3,12 +3,14 @@
 #include "dialogs/DialogExchange.h"
 #include "dialogs/DialogLeaderBoard.h"
 #include "dialogs/DialogMessage.h"
+#include "dialogs/DialogNews.h"
 #include "dialogs/DialogPayment.h"
 #include "dialogs/DialogRating.h"
 #include "foundation/MemberState.h"
 #include "foundation/ProfileSqlite.h"
 #include "foundation/core/Function.h"
 #include "scenes/SceneSelectConnect.h"
+#include "scenes/SceneWelcome.h"
 #include "support/game/Game.h"
 #include "table/TableValues.h"
 
@@ -126,6 +128,31 @@ TEST_F(OnlineMenuServicesTest, TheRatingPromptComesASecondAfterAWinningSessionAn
     game.enter(SceneSelectConnect::create());
     game.advance(2);
     EXPECT_THAT(game.dialog<DialogRating>(), IsNull()) << "the next day to ask is weeks away";
+}
+
+TEST_F(OnlineMenuServicesTest, BothSideMenusOpenTheNewsWhichIsAskedForOnce)
+{
+    const auto chooseNews = [this] {
+        game.click("setting");
+        game.waitFor("menuPage");
+        game.advance(1);
+        game.click("item1004");
+        ASSERT_THAT(game.waitForDialog<DialogNews>(), NotNull());
+        game.awaitReplies();
+        game.step();
+        EXPECT_EQ(game.dialog<DialogNews>()->news().size(), 3u);
+        game.press(KeyCode::KEY_ESCAPE);
+        game.waitUntilNoDialog();
+    };
+    ProfileSqlite::getInstance()->setBool("UserAgreement", true);
+    game.enter(SceneWelcome::create());
+    game.waitFor("panel/loginacc");
+    game.advance(1);
+    chooseNews();
+
+    enterMenu();
+    chooseNews();
+    EXPECT_EQ(game.server().calls("U14").size(), 1u);
 }
 
 } // namespace
