@@ -168,4 +168,16 @@ TEST_F(ExchangeTest, AnUnusableTableLeavesNothingToChooseAndTheDialogCloses)
     EXPECT_THAT(results, ElementsAre(Cancel, Cancel, Cancel, Cancel));
 }
 
+TEST_F(ExchangeTest, ClosingBeforeTheReplyLeavesTheBalanceToTheReply)
+{
+    game.server().holdBack("U10");
+    game.open(DialogExchange::createDialog(game.scene()));
+    game.press(KeyCode::KEY_ESCAPE);
+    game.waitUntilNoDialog();
+    game.server().holdBack("U10", false);
+    game.server().server().releaseDelayed();
+    game.awaitReplies();
+    EXPECT_EQ(MemberState::points.toInt64(), 128000);
+}
+
 } // namespace

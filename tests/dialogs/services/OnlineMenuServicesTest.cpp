@@ -6,6 +6,7 @@
 #include "dialogs/DialogNews.h"
 #include "dialogs/DialogPayment.h"
 #include "dialogs/DialogRating.h"
+#include "engine_ext/web/WebView.h"
 #include "foundation/MemberState.h"
 #include "foundation/ProfileSqlite.h"
 #include "foundation/core/Function.h"
@@ -71,18 +72,33 @@ TEST_F(OnlineMenuServicesTest, APaymentOffersTheExchangeOnceAndTheExchangeRollsT
     game.press(KeyCode::KEY_ESCAPE);
     game.waitUntilNoDialog();
 
-    openPayment()->onPageFinished(kPaid);
+    // A real purchase of a hundred coins through the stand-in's page, then an exchange of three hundred of them.
+    game.standIn().members.update(standin::Members::kDemoId, [](standin::Member& demo) { demo.coins = 250; });
+    auto* page = static_cast<ax::ui::WebView*>(openPayment()->getChildByName("mycard"));
+    page->loadURL(game.server().server().url("/payment/buy") + "?u=1001&coins=100");
+    game.awaitUntil([&] { return game.dialog<DialogMessage>() != nullptr; }, 30);
     game.waitForDialog<DialogMessage>();
+    EXPECT_EQ(game.text("text"), "You bought 100 coins. Thanks");
+    EXPECT_EQ(MemberState::coins.toInt(), 350);
     game.press(KeyCode::KEY_ENTER);
     game.waitForDialog<DialogMessage>();
     game.press(KeyCode::KEY_ENTER);
-    game.waitForDialog<DialogExchange>();
+    ASSERT_THAT(game.waitForDialog<DialogExchange>(), NotNull());
     game.awaitReplies();
-    MemberState::points = 140000;
+    game.step();
+    EXPECT_EQ(game.text("coinnow"), "350");
+    game.dialog<DialogExchange>()->selectCoin(1);
+    game.press(KeyCode::KEY_ENTER);
+    game.waitForDialog<DialogMessage>();
+    game.press(KeyCode::KEY_ENTER);
+    game.awaitReplies();
+    EXPECT_EQ(game.takeToast(), "Exchanged! You got 33000 points.");
+    EXPECT_EQ(game.text("coinnow"), "50");
+    EXPECT_EQ(game.text("pointnow"), "161,000");
     game.press(KeyCode::KEY_ESCAPE);
     game.waitUntilNoDialog();
     game.advance(1.5f);
-    EXPECT_EQ(game.text("point"), "140,000");
+    EXPECT_EQ(game.text("point"), "161,000");
 }
 
 TEST_F(OnlineMenuServicesTest, TheServerCanTurnThePaymentPageOff)
