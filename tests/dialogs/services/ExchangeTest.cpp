@@ -1,3 +1,4 @@
+#include "app/SceneId.h"
 #include "assets/Texture.h"
 #include "dialogs/DialogExchange.h"
 #include "dialogs/DialogMessage.h"
@@ -166,6 +167,14 @@ TEST_F(ExchangeTest, AnUnusableTableLeavesNothingToChooseAndTheDialogCloses)
     game.press(KeyCode::KEY_ESCAPE);
     game.waitUntilNoDialog();
     EXPECT_THAT(results, ElementsAre(Cancel, Cancel, Cancel, Cancel));
+}
+
+TEST_F(ExchangeTest, ALostLogInLeavesForTheLogInScene)
+{
+    game.standIn().members.logOut(MemberState::loginKey);
+    game.open(DialogExchange::createDialog(game.scene()));
+    game.awaitScene(SceneId::Welcome);
+    EXPECT_EQ(MemberState::userId.toInt64(), 0);
 }
 
 TEST_F(ExchangeTest, ClosingBeforeTheReplyLeavesTheBalanceToTheReply)
