@@ -29,7 +29,10 @@ constexpr Size kPickerSize{1280, 360};
 constexpr float kToastSeconds = 3;
 
 constexpr LabelSpec kBalance{.size = 40, .box = {235, 46}};
-constexpr LabelSpec kChoice{.size = 36, .color = kChoiceColour};
+constexpr LabelSpec kCoinChoice{
+    .size = 36, .color = kChoiceColour, .position = {225, 168}, .box = {176, 42}, .name = "coinchange"};
+constexpr LabelSpec kPointChoice{
+    .size = 36, .color = kChoiceColour, .position = {770, 168}, .box = {254, 42}, .name = "pointchange"};
 
 /// An input box from its two ends and a stretched middle, with its left end at `x`.
 struct InputBox
@@ -113,14 +116,13 @@ void DialogExchange::addPage()
 void DialogExchange::addFields()
 {
     addInputBox(this, kCoinBox);
-    Label* coins = addLabel(this, localized("exchange_coin"), kChoice.at({225, 168}).named("coinchange"));
-    coins->setDimensions(176, 42);
-    coins->setTag(0);
-    addButton(this, {.position = {225, 168}, .size = {176, 42}, .name = "coinfield", .focusOrder = 1},
+    addLabel(this, localized("exchange_coin"), kCoinChoice)->setTag(0);
+    addButton(this, {.position = kCoinChoice.position, .size = kCoinChoice.box, .name = "coinfield", .focusOrder = 1},
               [this] { onButtonSelectCoin(); });
     addInputBox(this, kPointBox);
-    addLabel(this, "0", kChoice.at({770, 168}).named("pointchange"))->setDimensions(254, 42);
-    addButton(this, {.position = {770, 168}, .size = {254, 42}, .name = "pointfield", .focusOrder = 2},
+    addLabel(this, "0", kPointChoice);
+    addButton(this,
+              {.position = kPointChoice.position, .size = kPointChoice.box, .name = "pointfield", .focusOrder = 2},
               [this] { onButtonSelectCoin(); });
 }
 
