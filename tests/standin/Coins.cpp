@@ -11,6 +11,7 @@ namespace {
 constexpr const char* kPagePath = "/payment";
 constexpr const char* kBuyPath = "/payment/buy";
 constexpr const char* kReturnPath = "/payment/return";
+constexpr const char* kStickerPath = "/stickers/little-long";
 constexpr int kPacks[] = {50, 100, 300};
 constexpr int kUnknownMember = 3;
 constexpr int kOfferedRole = 20;
@@ -131,6 +132,15 @@ void serveCoins(StandIn& standIn)
                                 query.translated("請回到遊戲。", "请回到游戏。", "Please go back to the game."), ""));
     });
     standIn.settings["MYCARD"] = server.url(kPagePath);
+    server.serve(kStickerPath, [](const WebRequest& request) {
+        const ApiCall query{.fields = request.fields};
+        return html(
+            fmt::format(kPage, query.translated("小龍貼圖", "小龙贴图", "Little Long stickers"),
+                        query.translated("十六張小龍的表情貼圖，在聊天時使用。", "十六张小龙的表情贴图，在聊天时使用。",
+                                         "Sixteen stickers of Little Long for your chats."),
+                        ""));
+    });
+    standIn.settings["STICKER_URL"] = server.url(kStickerPath);
     standIn.api.answer("U10", standIn.members.forCaller(exchange));
     standIn.api.answer("U35", standIn.members.forCaller(claimRole));
 }

@@ -63,6 +63,10 @@ TEST_F(PurchaseOfferTest, ThePosterClosesAndOpensAgainAndBuyingOpensThePaymentPa
     game.advance(1);
     EXPECT_TRUE(game.server().calls("U35").empty());
 
+    game.click("line");
+    EXPECT_THAT(game.desktop().openedUrls, ElementsAre(game.server().server().url("/stickers/little-long")));
+    EXPECT_THAT(game.find("PurchaseOffer"), NotNull()) << "the sticker page leaves the poster open";
+
     game.click("x");
     game.advance(kFade);
     EXPECT_THAT(game.find("PurchaseOffer"), IsNull());
