@@ -8,6 +8,7 @@
 #include "dialogs/DialogRating.h"
 #include "engine_ext/web/WebView.h"
 #include "foundation/MemberState.h"
+#include "foundation/OnlineState.h"
 #include "foundation/ProfileSqlite.h"
 #include "foundation/core/Function.h"
 #include "scenes/SceneSelectConnect.h"
@@ -99,6 +100,28 @@ TEST_F(OnlineMenuServicesTest, APaymentOffersTheExchangeOnceAndTheExchangeRollsT
     game.waitUntilNoDialog();
     game.advance(1.5f);
     EXPECT_EQ(game.text("point"), "161,000");
+}
+
+TEST_F(OnlineMenuServicesTest, BackFromATableThePointReplyChangesOnlyWhatItGives)
+{
+    const std::pair<std::string, int64_t> replies[] = {
+        {standin::resultXml(), 128000},
+        {standin::refusalXml("Busy"), 128000},
+        {standin::resultXml("<point>none</point>"), 0},
+    };
+    for (const auto& [reply, points] : replies) {
+        SCOPED_TRACE(reply);
+        game.server().answer("U30", reply);
+        MemberState::points = 128000;
+        OnlineState::returnedFromTable = true;
+        enterMenu();
+        game.awaitReplies();
+        EXPECT_EQ(MemberState::points.toInt64(), points);
+    }
+    game.server().answer("U30", standin::refusalXml("Signed in elsewhere", -4));
+    OnlineState::returnedFromTable = true;
+    enterMenu();
+    game.awaitScene(SceneId::Welcome);
 }
 
 TEST_F(OnlineMenuServicesTest, TheServerCanTurnThePaymentPageOff)
