@@ -143,8 +143,11 @@ public:
     static bool openLink(std::string_view text);
     /// Adds the picture button that the broadcast has set for the present scene, if any.
     static void createLinkButton(BaseScene* scene);
-    /// The address of a member's uploaded picture; 0 stands for the player. Empty without a web server.
+    /// The address of a member's uploaded picture at one of the web servers; 0 stands for the player. Empty without a
+    /// web server.
     static std::string getPictureUrl(unsigned userId);
+    /// The same at every web server, which is where a copy of it may have been cached.
+    static std::vector<std::string> getPictureUrls(unsigned userId);
 
     // Music and interface sounds (AppSound.cpp)
 

@@ -40,9 +40,14 @@ bool App::openLink(std::string_view text)
 
 std::string App::getPictureUrl(unsigned userId)
 {
-    const std::vector<std::string> urls = HttpData::getUrls(HttpData::API::Picture);
-    if (urls.empty())
-        return {};
-    return fmt::format("{}?ud={}&did={}", urls[ax::RandomHelper::randomIndex(static_cast<int>(urls.size()))],
-                       userId != 0 ? userId : MemberState::userId.toUInt(), deviceId);
+    const std::vector<std::string> urls = getPictureUrls(userId);
+    return urls.empty() ? std::string() : urls[ax::RandomHelper::randomIndex(static_cast<int>(urls.size()))];
+}
+
+std::vector<std::string> App::getPictureUrls(unsigned userId)
+{
+    std::vector<std::string> urls = HttpData::getUrls(HttpData::API::Picture);
+    for (std::string& url : urls)
+        url = fmt::format("{}?ud={}&did={}", url, userId != 0 ? userId : MemberState::userId.toUInt(), deviceId);
+    return urls;
 }

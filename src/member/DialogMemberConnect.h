@@ -2,6 +2,7 @@
 
 #include "dialogs/BaseDialog.h"
 #include "member/ProfileViews.h"
+#include "platform/engine/render/Image.h"
 
 #include <array>
 #include <string>
@@ -10,10 +11,6 @@
 
 class ListView;
 struct WebReply;
-
-namespace ax::ui {
-class EditBox;
-}
 
 /// The signed-in member's profile: a page that slides in from the right with tabs for the member's information, the
 /// records that the server keeps, the character and the account. The opener may lend it its node "stage" after `show`,
@@ -64,6 +61,12 @@ private:
     void onRoleResult(const WebReply& reply);
     void refreshRoleMarks();
 
+    // The member's own picture (DialogMemberConnectUpload.cpp)
+    void uploadPicture();
+    void onCropResult(DialogResult result, const std::string& path);
+    void onUploadResult(const WebReply& reply);
+    void showUploadFailure(const std::string& message);
+
     // The account and password (DialogMemberConnectAccount.cpp)
     void pageAccPass(ax::Node* page);
     void onButtonSend();
@@ -80,4 +83,6 @@ private:
     /// Three places to a row; 0 leaves a place empty.
     std::vector<std::array<int, 3>> roleRows_;
     ListView* roleTable_ = nullptr;
+    /// The upright picture, while the member crops it.
+    ax::RefPtr<ax::Image> keptPicture_;
 };

@@ -31,9 +31,15 @@ bool touches(const Node& node, Vec2 location)
     return Rect(Vec2::ZERO, node.getContentSize()).containsPoint(inside);
 }
 
+bool offersUpload()
+{
+    return App::isEnabled(Feature::PictureUpload);
+}
+
+/// The entry of the member's own picture is never marked: each upload is a new choice.
 void markIfChosen(Node& icon)
 {
-    const bool chosen = icon.getTag() == MemberState::roleId;
+    const bool chosen = icon.getTag() == MemberState::roleId && icon.getTag() != App::kUploadedRoleId;
     Node* mark = icon.getChildByName("frame");
     if (mark && !chosen)
         mark->removeFromParent();
@@ -52,6 +58,10 @@ void DialogMemberConnect::pageRole(Node* page)
             roleRows_.push_back({});
         roleRows_.back()[(i - 1) % 3] = roleId;
     }
+    // The member's own picture comes last, in a row of its own when the last one is full.
+    if (roleRows_.empty() || roleRows_.back()[2] != 0)
+        roleRows_.push_back({});
+    *std::ranges::find(roleRows_.back(), 0) = App::kUploadedRoleId;
     roleTable_ =
         ListView::create(kTableArea.size, {.count = [this] { return roleRows_.size(); },
                                            .height = kRowHeight,
@@ -66,7 +76,7 @@ void DialogMemberConnect::fillRoleRow(Node& row, size_t index)
 {
     for (size_t place = 0; place < 3; ++place) {
         const int roleId = roleRows_[index][place];
-        if (roleId == 0)
+        if (roleId == 0 || (roleId == App::kUploadedRoleId && !offersUpload()))
             continue;
         const Vec2 middle{kPlaceX[place], kRowHeight / 2};
         addPlate(&row, {middle - Vec2(kGroundSize.width, kGroundSize.height) / 2, kGroundSize}, Color4B::BLACK, 5);
@@ -86,7 +96,13 @@ void DialogMemberConnect::onRoleTouched(Node& row)
     const auto hit = std::ranges::find_if(icons, [&row](const Node* child) {
         return child->getName() == "role" && touches(*child, row.lastTouchLocation);
     });
-    if (hit == icons.end() || (*hit)->getTag() == MemberState::roleId)
+    if (hit == icons.end())
+        return;
+    if ((*hit)->getTag() == App::kUploadedRoleId) {
+        acknowledgeInput();
+        return uploadPicture();
+    }
+    if ((*hit)->getTag() == MemberState::roleId)
         return;
     acknowledgeInput();
     busy_ = true;

@@ -26,6 +26,8 @@ struct Member
     std::vector<std::pair<std::string, std::string>> records;
     std::string pointTrack;
     std::string bestCards;
+    /// The bytes of the picture that the member uploaded; empty for none.
+    std::string picture;
 };
 
 /// The members that all the stand-in's services share, kept in memory. Safe from any thread.

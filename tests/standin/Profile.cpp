@@ -1,10 +1,13 @@
 #include "standin/Profile.h"
 
+#include "foundation/Configuration.h"
 #include "standin/Members.h"
 
 namespace standin {
 
 namespace {
+
+constexpr int kUploadedRole = 65281;
 
 std::string memberInfo(const Member& member)
 {
@@ -36,6 +39,27 @@ std::string changeMember(const ApiCall& call, Member& caller, const Members& mem
     return resultXml(xmlElement("acc", account) + xmlElement("pw", password));
 }
 
+/// The uploaded picture becomes the member's character.
+std::string keepPicture(const ApiCall& call, Member& caller)
+{
+    const auto file = call.files.find("picture");
+    if (file == call.files.end() || file->second.content.empty())
+        return refusalXml(call.translated("沒有收到圖片。", "没有收到图片。", "No picture arrived."));
+    caller.picture = file->second.content;
+    caller.role = kUploadedRole;
+    return resultXml();
+}
+
+WebReply pictureOf(const WebRequest& request, const Members& members)
+{
+    const auto id = request.fields.find("ud");
+    const std::optional<Member> member =
+        id == request.fields.end() ? std::nullopt : members.find(static_cast<uint32_t>(std::atoll(id->second.c_str())));
+    if (!member || member->picture.empty())
+        return {.status = 404};
+    return {.body = member->picture, .contentType = "image/jpeg"};
+}
+
 } // namespace
 
 void serveProfile(WebApi& api, Members& members)
@@ -44,6 +68,10 @@ void serveProfile(WebApi& api, Members& members)
     api.answer("U03", members.forCaller([&members](const ApiCall& call, Member& caller) {
         return changeMember(call, caller, members);
     }));
+    api.answer("U11", members.forCaller(keepPicture));
+    // Pictures are plain downloads, outside the enciphered calls.
+    api.server().serve("/" + Configuration::get("U12"),
+                       [&members](const WebRequest& request) { return pictureOf(request, members); });
 }
 
 } // namespace standin

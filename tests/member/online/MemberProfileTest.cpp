@@ -1,8 +1,11 @@
 // The online profile: the member information with its cache, the records, the best hands and the chart, and the change
 // of account name and password.
 
+#include "assets/Global.h"
+#include "assets/UploadRole.h"
 #include "foundation/Language.h"
 #include "foundation/MemberState.h"
+#include "member/DialogCropImage.h"
 #include "member/DialogMemberConnect.h"
 #include "platform/engine/ui/EditBox.h"
 #include "platform/engine/ui/TableView.h"
@@ -10,6 +13,10 @@
 #include "support/game/Game.h"
 #include "widgets/CButton.h"
 #include "widgets/CScrollText.h"
+#include "widgets/crop/CropImage.h"
+#include "widgets/pictures/CDownloadSprite.h"
+#include "widgets/pictures/PictureCache.h"
+#include "widgets/pictures/PictureFiles.h"
 
 using namespace testing;
 using Page = DialogMemberConnect::Page;
@@ -276,4 +283,135 @@ TEST_F(MemberRoles, ARefusalKeepsTheCharacterAndOneChangeIsInFlight)
     EXPECT_EQ(MemberState::roleId, 1);
     EXPECT_THAT(markedRoles(), ElementsAre(1));
     EXPECT_EQ(game.scene()->getChildByName("icon"), avatar);
+}
+
+namespace {
+
+/// Which of red, green and blue are lit, whatever JPEG did to the shades.
+uint32_t hueOf(ax::Color4B color)
+{
+    return color.packed() & 0x808080;
+}
+
+/// A portrait photo, red above and blue below, as a phone stores it: on its side, with EXIF orientation 6 to turn it.
+std::string phonePhoto()
+{
+    const std::string stored = outputOf("convert -size 300x200 xc:red xc:blue -append -rotate -90 jpg:-");
+    const char exif[] = "\xFF\xE1\0\x22"
+                        "Exif\0\0MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0";
+    return stored.substr(0, 2) + std::string(exif, sizeof exif - 1) + stored.substr(2);
+}
+
+class MemberUpload : public MemberRoles
+{
+protected:
+    MemberUpload()
+    {
+        // The online menu lends its stage, with the character on it.
+        stage = ax::Node::create();
+        stage->setName("stage");
+        Global::createStageRole(stage, MemberState::roleId);
+        game.dialog<DialogMemberConnect>()->addChild(stage);
+    }
+
+    void choose(const std::string& name, std::string_view bytes)
+    {
+        game.folder().write(name, bytes);
+        game.desktop().chosenFile = game.folder().path(name);
+        game.click(roleIcon(App::kUploadedRoleId));
+    }
+
+    ax::Node* stage = nullptr;
+};
+
+} // namespace
+
+TEST_F(MemberUpload, APhonePhotoIsCroppedUprightAndBecomesTheCharacterEverywhere)
+{
+    // Copies of the old picture from both servers.
+    const std::string base = game.server().baseUrl();
+    App::baseUrls.push_back("http://localhost" + base.substr(base.rfind(':')));
+    const std::vector<std::string> urls = App::getPictureUrls(0);
+    ASSERT_EQ(urls.size(), 2u);
+    for (const std::string& url : urls)
+        PictureCache::write(url, ax::asBytes(stillFile("lime", "jpg")));
+    game.click("tab1");
+    game.click("tab3");
+
+    choose("portrait.jpg", phonePhoto());
+    ASSERT_THAT(game.waitForDialog<DialogCropImage>(), NotNull());
+    EXPECT_EQ(game.desktop().fileDialogs.size(), 1u);
+    EXPECT_EQ(game.desktop().fileDialogs.at(0).patterns, (std::vector<std::string>{"*.jpg", "*.png"}));
+    EXPECT_EQ(game.find("crop/photo")->getContentSize(), ax::Size(300, 400));
+    game.screenshot("member-crop");
+    game.press(KeyCode::KEY_ENTER);
+    game.waitUntilGone("cropDialog");
+    game.awaitReplies();
+
+    ASSERT_EQ(game.server().calls("U11").size(), 1u);
+    const standin::UploadedFile sent = game.server().calls("U11")[0].files.at("picture");
+    EXPECT_EQ(sent.fileName, std::to_string(standin::Members::kDemoId) + ".png");
+    ax::Image uploaded;
+    ASSERT_TRUE(uploaded.initWithImageData(ax::asBytes(sent.content)));
+    EXPECT_EQ(ax::Size(uploaded.getWidth(), uploaded.getHeight()), ax::Size(200, 200));
+    EXPECT_EQ(hueOf(ax::Color4B(getImagePixel(&uploaded, 100, 170))), hueOf(ax::Color4B::RED));
+    EXPECT_EQ(hueOf(ax::Color4B(getImagePixel(&uploaded, 100, 30))), hueOf(ax::Color4B::BLUE));
+
+    EXPECT_EQ(MemberState::roleId, App::kUploadedRoleId);
+    EXPECT_THAT(markedRoles(), IsEmpty());
+    EXPECT_THAT(dynamic_cast<UploadRole*>(stage->getChildByName("role")), NotNull());
+    ax::Node* pageInfo = game.dialog()->getChildByName("page1", true);
+    EXPECT_THAT(dynamic_cast<CDownloadSprite*>(pageInfo->getChildByName("icon", true)), NotNull());
+    EXPECT_EQ(game.text("rolename"), localized("nickname65281"));
+    close();
+    game.awaitReplies();
+    game.advance(0.5f);
+    // The menu's avatar now shows the new picture, which was downloaded again.
+    const ax::RefPtr<ax::Image> screen = game.screenshot("member-uploaded");
+    EXPECT_EQ(hueOf(game.pixel(*screen, {60, 95})), hueOf(ax::Color4B::RED));
+    EXPECT_EQ(hueOf(game.pixel(*screen, {60, 25})), hueOf(ax::Color4B::BLUE));
+    for (const std::string& url : urls) {
+        const ax::Data cached = PictureCache::read(url, CDownloadSprite::kOneDay);
+        EXPECT_TRUE(cached.empty() || std::ranges::equal(cached.bytes(), ax::asBytes(sent.content))) << url;
+    }
+}
+
+TEST_F(MemberUpload, NothingIsSentForACancelOrAFileThatHoldsNoPicture)
+{
+    game.desktop().chosenFile.reset();
+    game.click(roleIcon(App::kUploadedRoleId));
+    game.advance(0.5f);
+    EXPECT_THAT(game.dialog<DialogCropImage>(), IsNull());
+
+    choose("notes.jpg", "These are not pixels.");
+    EXPECT_EQ(game.takeToast(), localized("member_uploadfailed"));
+    EXPECT_THAT(game.dialog<DialogCropImage>(), IsNull());
+
+    choose("square.png", stillFile("white"));
+    game.waitForDialog<DialogCropImage>();
+    game.click("rotate");
+    game.click("cancel");
+    game.waitUntilGone("cropDialog");
+    game.awaitReplies();
+    EXPECT_THAT(game.server().calls("U11"), IsEmpty());
+    EXPECT_EQ(MemberState::roleId, 1);
+    EXPECT_THAT(markedRoles(), ElementsAre(1));
+
+    // The server may switch uploads off; the entry's place then stays empty.
+    close();
+    App::functionMask = static_cast<uint64_t>(Feature::PictureUpload);
+    open(Page::Role);
+    EXPECT_THAT(roleIcon(App::kUploadedRoleId), IsNull());
+}
+
+TEST_F(MemberUpload, ARefusedUploadSaysWhyAndKeepsTheCharacter)
+{
+    game.server().answer("U11", standin::refusalXml("Too large"));
+    choose("square.png", stillFile("white"));
+    game.waitForDialog<DialogCropImage>();
+    game.click("ok");
+    EXPECT_EQ(game.takeToast(), "Too large");
+    EXPECT_EQ(MemberState::roleId, 1);
+    EXPECT_THAT(markedRoles(), ElementsAre(1));
+    EXPECT_THAT(dynamic_cast<UploadRole*>(stage->getChildByName("role")), IsNull());
 }
