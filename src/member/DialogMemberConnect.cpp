@@ -16,9 +16,6 @@ using namespace ax;
 
 namespace {
 
-constexpr Size kMenuAvatarSize{95, 94};
-constexpr Vec2 kMenuAvatarPlace{13, 14};
-
 constexpr ProfileTab kTabs[] = {
     {"membertypea", static_cast<int>(DialogMemberConnect::Page::Info), 125},
     {"membertypeb", static_cast<int>(DialogMemberConnect::Page::Record), 311},
@@ -119,21 +116,22 @@ void DialogMemberConnect::refreshRole()
     if (auto* name = getChildByName<Label>("rolename", true))
         name->setString(localized(fmt::format("nickname{}", MemberState::roleId)));
 
-    if (Node* page = pageNode(Page::Info)) {
-        if (Node* icon = page->getChildByName("icon", true)) {
-            addAvatar(icon->getParent(), MemberState::roleId, ownUserId(),
-                      {.position = icon->getPosition(), .size = icon->getContentSize(), .name = "icon"});
-            icon->removeFromParent();
-        }
-    }
-    BaseScene* scene = getScene();
-    Node* icon = scene ? findOutside(scene, "icon", this) : nullptr;
+    if (Node* page = pageNode(Page::Info))
+        replaceAvatar(page->getChildByName("icon", true));
+    // The avatar of the scene's own card comes before this dialog.
+    if (BaseScene* scene = getScene())
+        replaceAvatar(findOutside(scene, "icon", this));
+}
+
+void DialogMemberConnect::replaceAvatar(Node* icon)
+{
     if (!icon)
         return;
     addAvatar(icon->getParent(), MemberState::roleId, ownUserId(),
-              {.position = kMenuAvatarPlace,
-               .anchor = Vec2::ANCHOR_BOTTOM_LEFT,
-               .size = kMenuAvatarSize,
+              {.position = icon->getPosition(),
+               .anchor = icon->getAnchorPoint(),
+               .size = icon->getContentSize(),
+               .scale = icon->getScale(),
                .name = "icon",
                .z = icon->getLocalZOrder()});
     icon->removeFromParent();

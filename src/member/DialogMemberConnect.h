@@ -44,6 +44,8 @@ private:
     void showPage(Page page);
     void onButtonClose();
     ax::Node* pageNode(Page page) const;
+    /// By one of `MemberState::roleId`, in the same place.
+    void replaceAvatar(ax::Node* icon);
 
     // The member's information (DialogMemberConnectInfo.cpp)
     void requestMemberInfo();

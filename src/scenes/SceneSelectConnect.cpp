@@ -163,7 +163,8 @@ void SceneSelectConnect::addMemberCard()
     const Size inside = avatarFrame->getContentSize() * 0.75f;
     const Vec2 middle{inside.width / 1.5f, inside.height / 1.5f};
     addAvatar(avatarFrame, MemberState::roleId, 0, {.position = middle, .size = inside, .name = "icon"});
-    addLevelBadge(avatarFrame, MemberState::level, {.position = kLevelPlace, .name = "level"});
+    // Over the avatar, which a new character replaces.
+    addLevelBadge(avatarFrame, MemberState::level, {.position = kLevelPlace, .name = "level", .z = 1});
 
     Sprite* nameFrame = addSprite(this, atlasMisc, "nameframe", {.position = kNamePlace});
     CScrollText* name = CScrollText::create(kNameArea, true);
@@ -179,6 +180,8 @@ void SceneSelectConnect::addMemberCard()
         if (badge.kind == MemberState::loginKind)
             addSprite(nameFrame, atlasMisc, badge.frame, {.position = {480, 55}, .scale = 0.5f, .name = "loginbadge"});
     }
+
+    addMemberButtons(avatarFrame, nameFrame);
 
     Sprite* pointFrame = addSprite(this, atlasMisc, "pointframe", {.position = kPointPlace});
     CNumberAnim* points = CNumberAnim::create(kPointSize.width, kPointSize.height, kGameFont);

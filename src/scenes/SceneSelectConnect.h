@@ -2,6 +2,7 @@
 
 #include "app/BaseScene.h"
 
+class CButton;
 class MenuPage;
 
 /// The online menu: the member's character on a stage, the points, the avatar, the name and the level, the news, and
@@ -47,6 +48,10 @@ private:
     void checkRatingSoon();
     /// The icon of the character on offer, whose poster can lead to the payment page.
     void addPurchaseOffer();
+
+    // The member's profile (SceneSelectConnectMember.cpp)
+    void addMemberButtons(ax::Node* avatarFrame, ax::Node* nameFrame);
+    void onButtonMember(CButton* sender);
 
     // The side menu (SceneSelectConnectMenu.cpp)
     void onButtonSetting();

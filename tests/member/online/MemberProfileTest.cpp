@@ -221,6 +221,9 @@ protected:
         MemberState::availableRoleIds = {1, 2, 3, 4, 5};
         avatar = ax::Sprite::create();
         avatar->setName("icon");
+        avatar->setAnchorPoint(ax::Vec2::ANCHOR_BOTTOM_LEFT);
+        avatar->setPosition(13, 14);
+        avatar->setContentSize({95, 94});
         game.scene()->addChild(avatar);
         open(Page::Role);
     }
