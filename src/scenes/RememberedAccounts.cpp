@@ -54,6 +54,15 @@ void store(const History& history)
     profile().setInt(kCount, number);
 }
 
+/// The account that the log-in scene offers first.
+void proposeAccount(const std::string& account)
+{
+    profile().setString(kLastAccount, account);
+    profile().setString(kTipsNickname, account);
+    if (MemberState::loginKind == LoginKind::Account)
+        profile().setString(kLastData1, account);
+}
+
 } // namespace
 
 History RememberedAccounts::list()
@@ -145,15 +154,24 @@ void RememberedAccounts::changeCredentials(const std::string& newAccount, const 
     }
 
     const bool byAccount = MemberState::loginKind == LoginKind::Account;
-    if (!newAccount.empty()) {
-        profile().setString(kLastAccount, newAccount);
-        profile().setString(kTipsNickname, newAccount);
-        if (byAccount)
-            profile().setString(kLastData1, newAccount);
-    }
+    if (!newAccount.empty())
+        proposeAccount(newAccount);
     if (!newPassword.empty()) {
         profile().setString(kLastPassword, sealSecret(newPassword));
         if (byAccount)
             profile().setString(kLastData2, sealSecret(newPassword));
     }
+}
+
+void RememberedAccounts::renameAccount(const std::string& oldAccount, const std::string& newAccount)
+{
+    const int count = oldAccount.empty() ? 0 : std::min(profile().getInt(kCount), kMostEntries);
+    for (int number = 1; number <= count; ++number) {
+        const std::string key = numbered(kAccount, number);
+        if (compareNoCase(profile().getString(key), oldAccount) == 0) {
+            profile().setString(key, newAccount);
+            break;
+        }
+    }
+    proposeAccount(newAccount);
 }

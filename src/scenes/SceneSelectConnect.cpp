@@ -244,6 +244,7 @@ void SceneSelectConnect::onCreate()
     Global::createSayDialog(this);
     App::hideSceneLoading();
     App::createLinkButton(this);
+    askForAccountName();
     if (std::exchange(OnlineState::returnedFromTable, false))
         runAction(Sequence::create(DelayTime::create(kPointDelay), CallFunc::create([this] { refreshPoints(); })));
     ReferralBonus::check(this, ReferralBonus::Menu::Online);

@@ -4,6 +4,7 @@
 
 class CButton;
 class MenuPage;
+struct WebReply;
 
 /// The online menu: the member's character on a stage, the points, the avatar, the name and the level, the news, and
 /// the way on to the game servers. Entering it ends any connection to a game server.
@@ -52,6 +53,11 @@ private:
     // The member's profile (SceneSelectConnectMember.cpp)
     void addMemberButtons(ax::Node* avatarFrame, ax::Node* nameFrame);
     void onButtonMember(CButton* sender);
+
+    // The account name of a member who has none yet (SceneSelectConnectName.cpp)
+    void askForAccountName();
+    void sendAccountName(const std::string& typed);
+    void onAccountNameResult(const WebReply& reply);
 
     // The side menu (SceneSelectConnectMenu.cpp)
     void onButtonSetting();
