@@ -407,7 +407,7 @@ TEST_F(MemberUpload, NothingIsSentForACancelOrAFileThatHoldsNoPicture)
     EXPECT_THAT(roleIcon(App::kUploadedRoleId), IsNull());
 }
 
-TEST_F(MemberUpload, ARefusedUploadSaysWhyAndKeepsTheCharacter)
+TEST_F(MemberUpload, ARefusedOrLostUploadKeepsTheCharacter)
 {
     game.server().answer("U11", standin::refusalXml("Too large"));
     choose("square.png", stillFile("white"));
@@ -417,4 +417,14 @@ TEST_F(MemberUpload, ARefusedUploadSaysWhyAndKeepsTheCharacter)
     EXPECT_EQ(MemberState::roleId, 1);
     EXPECT_THAT(markedRoles(), ElementsAre(1));
     EXPECT_THAT(dynamic_cast<UploadRole*>(stage->getChildByName("role")), IsNull());
+
+    // A new key makes the one of the game stale.
+    game.server().answer("U11",
+                         game.standIn().members.forCaller([](const auto&, auto&) { return standin::resultXml(); }));
+    game.standIn().members.logIn(standin::Members::kDemoId);
+    game.click(roleIcon(App::kUploadedRoleId));
+    game.waitForDialog<DialogCropImage>();
+    game.click("ok");
+    game.awaitScene(SceneId::Welcome);
+    EXPECT_EQ(MemberState::roleId, 1);
 }
