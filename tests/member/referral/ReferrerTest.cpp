@@ -123,7 +123,6 @@ TEST_F(Referrer, EachSideMenuOpensItWhileReferralsAreOn)
 {
     Game::profile().setBool("UserAgreement", true);
     Game::profile().setString("Games_Nickname", "Mei");
-    game.logIn();
     const std::pair<const char*, std::function<BaseScene*()>> menus[] = {
         {"log-in", [] { return SceneWelcome::create(); }},
         {"online", [] { return SceneSelectConnect::create(); }},
@@ -132,6 +131,8 @@ TEST_F(Referrer, EachSideMenuOpensItWhileReferralsAreOn)
     for (const bool on : {false, true}) {
         App::referrer = on;
         for (const auto& [menu, create] : menus) {
+            // The log-in scene signs the member out, and the online menu would then ask for a name first.
+            game.logIn();
             game.enter(create());
             game.advance(2);
             game.click("setting");
