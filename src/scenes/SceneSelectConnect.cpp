@@ -103,6 +103,7 @@ bool SceneSelectConnect::init()
         this, {.atlas = &atlasSelect, .frames = "btnmenu", .position = {1200, 650}, .name = "setting", .focusOrder = 3},
         [this] { onButtonSetting(); });
     addPanel();
+    addRegisterButton();
     addInstallButton();
     return true;
 }

@@ -64,5 +64,9 @@ private:
     void onMenu(MenuPage* menu, int id);
     void askToSwitchAccount();
 
+    // The prize-exchange registration (SceneSelectConnectRegister.cpp)
+    void addRegisterButton();
+    void onButtonActionRegister(CButton* sender);
+
     bool serverPageOpen_ = false;
 };

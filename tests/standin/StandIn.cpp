@@ -6,6 +6,7 @@
 #include "standin/Login.h"
 #include "standin/News.h"
 #include "standin/Profile.h"
+#include "standin/Service.h"
 #include "standin/Transfer.h"
 
 #include <fmt/format.h>
@@ -43,6 +44,7 @@ void StandIn::setUpServices()
     serveLeaderboards(api);
     serveProfile(api, members);
     serveCoins(*this);
+    serveService(api, members);
 }
 
 } // namespace standin
