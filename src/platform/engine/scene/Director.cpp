@@ -9,6 +9,7 @@
 #include "platform/engine/scene/AsyncTaskPool.h"
 #include "platform/engine/scene/EventDispatcher.h"
 #include "platform/engine/scene/Scheduler.h"
+#include "platform/engine/scene/StatsOverlay.h"
 #include "platform/engine/scene/TransitionFade.h"
 #include "platform/engine/window/Application.h"
 #include "platform/engine/window/GLView.h"
@@ -141,8 +142,16 @@ void Director::purgeCachedData()
     textureCache_->removeUnusedTextures();
 }
 
+void Director::setDisplayStats(bool shown)
+{
+    if (shown != isDisplayStats())
+        stats_ = shown ? std::make_unique<StatsOverlay>() : nullptr;
+}
+
 void Director::update(float dt)
 {
+    if (stats_)
+        stats_->countFrame(dt);
     actionManager_->update(dt);
     scheduler_->update(dt);
     switchScenes();
@@ -158,6 +167,8 @@ void Director::drawScene()
         runningScene_->visit(*renderer_, {});
     if (notificationNode_)
         notificationNode_->visit(*renderer_, {});
+    if (stats_)
+        stats_->draw(*renderer_, renderer_->getDrawCallCount());
     renderer_->flush();
 }
 
@@ -198,6 +209,7 @@ void Director::shutDown()
         application->applicationWillExit();
 
     setNotificationNode(nullptr);
+    stats_.reset();
     leaveRunningScene();
     nextScene_.reset();
     windowSizeListeners_.clear();

@@ -19,6 +19,7 @@ class Node;
 class Renderer;
 class Scene;
 class Scheduler;
+class StatsOverlay;
 class TextureCache;
 
 /// Runs the frames: it owns the running scene, the window and the engine's services. Everything but drawing works
@@ -54,6 +55,12 @@ public:
     /// A node drawn above every scene, which lives through their switches. The one it replaces is cleaned up.
     void setNotificationNode(Node* node);
     Node* getNotificationNode() const { return notificationNode_; }
+
+    /// The frame rate, the frame time and the draw calls in a corner, above every scene; off at first.
+    void setDisplayStats(bool shown);
+    bool isDisplayStats() const { return stats_ != nullptr; }
+    /// Null while they are off.
+    const StatsOverlay* getStats() const { return stats_.get(); }
 
     /// Frees the textures that nobody uses.
     void purgeCachedData();
@@ -97,6 +104,7 @@ private:
     RefPtr<Scene> runningScene_;
     RefPtr<Scene> nextScene_;
     RefPtr<Node> notificationNode_;
+    std::unique_ptr<StatsOverlay> stats_;
     std::vector<std::pair<int, WindowSizeListener>> windowSizeListeners_;
     int lastWindowSizeListener_ = 0;
     bool ending_ = false;

@@ -1,6 +1,7 @@
 #include "platform/engine/scene/AsyncTaskPool.h"
 #include "platform/engine/scene/EventDispatcher.h"
 #include "platform/engine/scene/Scheduler.h"
+#include "platform/engine/scene/StatsOverlay.h"
 #include "platform/engine/scene/TransitionFade.h"
 #include "support/journey/Journey.h"
 
@@ -190,4 +191,26 @@ TEST_F(DirectorTest, TasksRunInOrderOffTheMainThreadAndCompleteOnIt)
     game.awaitUntil([&] { return diary.size() == 3; });
     EXPECT_EQ(done, "abc");
     EXPECT_THAT(diary, ElementsAre("a", "b", "c"));
+}
+
+TEST_F(DirectorTest, StatisticsShowTheFrameRateInTheCornerUntilSwitchedOff)
+{
+    game.show(scene("a"));
+    game.setFrameRate(30);
+    game.director().setDisplayStats(true);
+    game.advance(1);
+    ASSERT_THAT(game.director().getStats(), testing::NotNull());
+    EXPECT_THAT(game.director().getStats()->text(), testing::StartsWith("30.0 fps  33.3 ms"));
+    const auto isRed = [](Color4B color) { return color == Color4B::RED; };
+    const RefPtr<Image> shown = game.capture();
+    int covered = 0;
+    for (float x = 8; x < 200; x += 2)
+        covered += isRed(game.pixel(*shown, {x, 14})) ? 0 : 1;
+    EXPECT_GT(covered, 10);
+
+    game.director().setDisplayStats(false);
+    EXPECT_THAT(game.director().getStats(), testing::IsNull());
+    const RefPtr<Image> plain = game.capture();
+    for (float x = 8; x < 200; x += 2)
+        ASSERT_TRUE(isRed(game.pixel(*plain, {x, 14}))) << x;
 }
