@@ -24,6 +24,15 @@ public:
     static constexpr std::string_view kFacebookAppId = "FACEBOOK_APP_ID";
     /// The taps on the log-in scene's logo that open the customer service's diagnostics.
     static constexpr std::string_view kLogoTaps = "LOGO_TAPS";
+    // The testers' words: typed as the contact of a service message once the logo taps have unlocked them, each runs
+    // its command in place of sending. A word that is not set, or not of its command's length, never matches.
+    static constexpr std::string_view kServiceWordInfo = "SERVICE_WORD_INFO";
+    static constexpr std::string_view kServiceWordDebug = "SERVICE_WORD_DEBUG";
+    static constexpr std::string_view kServiceWordQuiet = "SERVICE_WORD_QUIET";
+    static constexpr std::string_view kServiceWordTableMode = "SERVICE_WORD_TABLE_MODE";
+    static constexpr std::string_view kServiceWordStats = "SERVICE_WORD_STATS";
+    static constexpr std::string_view kServiceWordLuck = "SERVICE_WORD_LUCK";
+    static constexpr std::string_view kServiceWordSpare = "SERVICE_WORD_SPARE";
 
     // Outside addresses; where one is empty, no request is made.
     static constexpr std::string_view kIpUrl = "IP_URL";

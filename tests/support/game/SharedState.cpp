@@ -9,6 +9,7 @@
 #include "foundation/OnlineState.h"
 #include "foundation/SessionSettings.h"
 #include "foundation/core/CryptTimer.h"
+#include "member/DialogService.h"
 #include "scenes/ReferralBonus.h"
 #include "table/TableValues.h"
 
@@ -62,6 +63,7 @@ void resetSharedState()
                  TableValues::sessionHandCount, TableValues::sessionDrawnHands, TableValues::sessionSelfDrawnWins,
                  TableValues::sessionDiscardWins, TableValues::sessionDealIns, TableValues::sessionOthersSelfDrawn,
                  TableValues::sessionNetPoints),
+        remember(DialogService::lastSendTime),
     };
     for (const auto& restore : restorers)
         restore();
