@@ -17,6 +17,7 @@
 #include "rules/GameMsgOnline.h"
 #include "rules/MsgFields.h"
 #include "scenes/ServerPump.h"
+#include "scenes/ServiceMenuItem.h"
 #include "widgets/Avatar.h"
 #include "widgets/Buttons.h"
 #include "widgets/CScrollText.h"
@@ -212,6 +213,7 @@ void SceneLobby::onButtonSetting()
                   App::musicOn ? "mn_music2" : "mn_music1");
     menu->addItem(SoundItem, localized(App::soundOn ? "menu_soundoff" : "menu_soundon"), atlasSelect,
                   App::soundOn ? "mn_sound2" : "mn_sound1");
+    addServiceItem(menu);
     menu->addItem(NewsItem, localized("menu_notice"), atlasSelect, "mn_news");
     menu->addItem(ExitItem, localized("menu_exit"), atlasSelect, "mn_exit");
     menu->onSelect = [this](MenuPage*, int id) { onMenuChosen(id); };
@@ -224,6 +226,8 @@ void SceneLobby::onMenuChosen(int id)
 {
     App::playSound(SOUNDID::Click);
     clearFocus();
+    if (openServiceItem(this, id))
+        return;
     switch (id) {
     case MusicItem:
         App::toggleMusic();

@@ -8,6 +8,7 @@
 #include "foundation/ProfileSqlite.h"
 #include "member/DialogReferrer.h"
 #include "scenes/SceneWelcome.h"
+#include "scenes/ServiceMenuItem.h"
 #include "scenes/SideMenu.h"
 #include "widgets/MenuPage.h"
 
@@ -29,6 +30,7 @@ void SceneSelectConnect::onButtonSetting()
     menu->onSelect = [this](MenuPage* page, int id) { onMenu(page, id); };
     addChild(menu);
     addSwitchItems(menu);
+    addServiceItem(menu);
     addNewsItem(menu);
     addReferrerItem(menu);
     menu->addItem(kMenuLanguage, localized("menu_language"), atlasSelect, "mn_language");
@@ -42,7 +44,7 @@ void SceneSelectConnect::onMenu(MenuPage* /*menu*/, int id)
 {
     App::playSound(SOUNDID::Click);
     clearFocus();
-    if (toggleSwitch(id, &App::playSelect) || openNews(this, id))
+    if (toggleSwitch(id, &App::playSelect) || openServiceItem(this, id) || openNews(this, id))
         return;
     switch (id) {
     case kMenuLanguage:

@@ -1,5 +1,5 @@
-// The offline menu's side menu: music, sounds, the news, the test hand, the invitation of friends, the language and the
-// way out; and its cancel keys.
+// The offline menu's side menu: music, sounds, customer service, the news, the test hand, the invitation of friends,
+// the language and the way out; and its cancel keys.
 
 #include "app/App.h"
 #include "app/MenuScenes.h"
@@ -10,6 +10,7 @@
 #include "foundation/Language.h"
 #include "member/DialogReferrer.h"
 #include "scenes/SceneSelectSingle.h"
+#include "scenes/ServiceMenuItem.h"
 #include "scenes/SideMenu.h"
 #include "table/TableValues.h"
 #include "widgets/CSpinnerEx.h"
@@ -48,6 +49,7 @@ void SceneSelectSingle::onButtonSetting()
         menu->addItem(SoundSwitch, localized("menu_soundoff"), atlasSelect, "mn_sound2");
     else
         menu->addItem(SoundSwitch, localized("menu_soundon"), atlasSelect, "mn_sound1");
+    addServiceItem(menu);
     menu->addItem(News, localized("menu_notice"), atlasSelect, "mn_news");
     if (TableValues::debugMode)
         menu->addItem(TestHand, "-------", atlasSelect, "mn_option");
@@ -62,6 +64,8 @@ void SceneSelectSingle::onMenu(int itemId)
 {
     App::playSound(SOUNDID::Click);
     clearFocus();
+    if (openServiceItem(this, itemId))
+        return;
     switch (itemId) {
     case MusicSwitch:
         App::toggleMusic();

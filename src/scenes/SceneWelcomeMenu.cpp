@@ -6,6 +6,7 @@
 #include "foundation/Language.h"
 #include "member/DialogReferrer.h"
 #include "member/DialogTransfer.h"
+#include "scenes/ServiceMenuItem.h"
 #include "scenes/SideMenu.h"
 #include "widgets/MenuPage.h"
 
@@ -21,6 +22,7 @@ void SceneWelcome::onButtonSetting()
     menu->onSelect = [this](MenuPage* page, int id) { onMenu(page, id); };
     addChild(menu);
     addSwitchItems(menu);
+    addServiceItem(menu);
     addNewsItem(menu);
     menu->addItem(kMenuLanguage, localized("menu_language"), atlasSelect, "mn_language");
     menu->addItem(kMenuTransfer, localized("menu_transfer"), atlasSelect, "mn_transfer");
@@ -32,7 +34,7 @@ void SceneWelcome::onButtonSetting()
 
 void SceneWelcome::onMenu(MenuPage* /*menu*/, int id)
 {
-    if (toggleSwitch(id, &App::playMusic) || openNews(this, id))
+    if (toggleSwitch(id, &App::playMusic) || openServiceItem(this, id) || openNews(this, id))
         return;
     switch (id) {
     case kMenuLanguage:

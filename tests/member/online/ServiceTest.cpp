@@ -14,6 +14,10 @@
 #include "platform/engine/render/Image.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/ui/EditBox.h"
+#include "scenes/SceneLobby.h"
+#include "scenes/SceneSelectConnect.h"
+#include "scenes/SceneSelectSingle.h"
+#include "scenes/SceneWelcome.h"
 #include "support/game/Game.h"
 #include "table/TableValues.h"
 
@@ -331,3 +335,60 @@ TEST_P(ServiceInEveryLanguage, TheServiceAndPrizePagesHaveAllTheirPicturesAndTex
 
 INSTANTIATE_TEST_SUITE_P(, ServiceInEveryLanguage,
                          Values(Language::kTraditionalChinese, Language::kSimplifiedChinese, Language::kEnglish));
+
+namespace {
+
+/// The ids of the side menu's items, row by row from the top left.
+std::vector<int> menuItems(const Game& game)
+{
+    std::vector<ax::Node*> items;
+    for (ax::Node* child : game.find("menuPage")->getChildren()) {
+        if (child->getName().starts_with("item"))
+            items.push_back(child);
+    }
+    std::ranges::sort(items, [](const ax::Node* a, const ax::Node* b) {
+        return std::pair(-a->getPositionY(), a->getPositionX()) < std::pair(-b->getPositionY(), b->getPositionX());
+    });
+    std::vector<int> ids;
+    for (const ax::Node* item : items)
+        ids.push_back(item->getTag());
+    return ids;
+}
+
+} // namespace
+
+TEST(ServiceMenuItem, EverySideMenuOffersCustomerServiceAfterItsSwitches)
+{
+    Game game({.server = true});
+    Game::profile().setBool("UserAgreement", true);
+    Game::profile().setInt("EdgeNotice", 4);
+    Game::profile().setString("Games_Nickname", "Lin");
+    const struct
+    {
+        const char* scene;
+        std::function<BaseScene*()> make;
+    } menus[] = {
+        {"log-in", [] { return SceneWelcome::create(); }},
+        {"online",
+         [&game] {
+             game.logIn();
+             return SceneSelectConnect::create();
+         }},
+        {"lobby", [] { return SceneLobby::create(); }},
+        {"offline", [] { return SceneSelectSingle::create(); }},
+    };
+    for (const auto& [name, make] : menus) {
+        game.enter(make());
+        game.advance(2.5f);
+        game.click("setting");
+        game.waitFor("menuPage");
+        game.advance(1);
+        const std::vector<int> items = menuItems(game);
+        ASSERT_THAT(items, SizeIs(Ge(3u))) << name;
+        EXPECT_THAT(std::vector(items.begin(), items.begin() + 3), ElementsAre(1001, 1002, 1003)) << name;
+        game.click("item1003");
+        ASSERT_THAT(game.waitForDialog<DialogService>(), NotNull()) << name;
+        game.press(ax::EventKeyboard::KeyCode::KEY_ESCAPE);
+        game.waitUntilNoDialog();
+    }
+}
