@@ -4,6 +4,7 @@
 #include "app/WebReply.h"
 #include "dialogs/DialogMessage.h"
 #include "foundation/Language.h"
+#include "foundation/MemberState.h"
 #include "net/HttpData.h"
 #include "platform/engine/actions/Actions.h"
 #include "widgets/Buttons.h"
@@ -215,6 +216,9 @@ void DialogRegister::onRegisterResult(const WebReply& reply)
 {
     if (const std::string message = reply.msg(); !message.empty())
         showToast(message, 2);
-    if (reply.succeeded())
-        finish(DialogResult::Confirm);
+    if (!reply.succeeded())
+        return;
+    // Also when the dialog was closed meanwhile: the menu then offers the registration no more.
+    MemberState::registerPrompt = false;
+    finish(DialogResult::Confirm);
 }

@@ -29,10 +29,8 @@ void SceneSelectConnect::onButtonActionRegister(CButton* sender)
 {
     auto* dialog = DialogRegister::createDialog(this);
     dialog->onResult = [button = ax::RefPtr(sender)](DialogRegister*, DialogResult result) {
-        if (result != DialogResult::Confirm)
-            return;
-        MemberState::registerPrompt = false;
-        button->setVisible(false);
+        if (result == DialogResult::Confirm)
+            button->setVisible(false);
     };
     dialog->show();
 }

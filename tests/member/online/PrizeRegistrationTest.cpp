@@ -170,3 +170,22 @@ TEST(PrizeRegistrationButton, IsThereUntilTheRegistrationIsDone)
     game.advance(2);
     EXPECT_THAT(game.find("actionregister"), IsNull());
 }
+
+TEST_F(PrizeRegistration, AnAnswerAfterTheDialogAndTheSceneAreGoneStillEndsTheOffer)
+{
+    MemberState::registerPrompt = true;
+    game.server().holdBack("U29");
+    open();
+    tickPoints();
+    game.click("registerDialog/ok");
+    answerQuestion(true);
+    game.awaitUntil([this] { return !sent().empty(); });
+    game.press(ax::EventKeyboard::KeyCode::KEY_ESCAPE);
+    game.waitUntilNoDialog();
+    game.enter(SceneSelectConnect::create());
+    game.server().server().releaseDelayed();
+    game.awaitReplies();
+    game.advance(3);
+    EXPECT_FALSE(MemberState::registerPrompt);
+    EXPECT_THAT(results, ElementsAre(DialogResult::Cancel));
+}

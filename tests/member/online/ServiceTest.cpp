@@ -89,6 +89,8 @@ TEST_F(Service, ABigPictureArrivesSmallerWithTheMessageIntactAndTheNextMessageWa
 {
     open();
     attach(writePicture("photo.png", 4000, 3000));
+    ASSERT_THAT(game.desktop().fileDialogs, SizeIs(1));
+    EXPECT_THAT(game.desktop().fileDialogs[0].patterns, ElementsAre("*.jpg", "*.png"));
     EXPECT_THAT(game.find("serviceDialog/preview"), NotNull());
     EXPECT_FALSE(game.find("serviceDialog/upload"));
     typeInto("contact", "lin@example.com");
@@ -391,4 +393,19 @@ TEST(ServiceMenuItem, EverySideMenuOffersCustomerServiceAfterItsSwitches)
         game.press(ax::EventKeyboard::KeyCode::KEY_ESCAPE);
         game.waitUntilNoDialog();
     }
+}
+
+TEST_F(Service, AnAnswerAfterTheSceneIsGoneStillStartsTheWait)
+{
+    game.server().holdBack("U05");
+    open();
+    typeInto("contact", "lin@example.com");
+    typeInto("message", "Hello");
+    game.click("serviceDialog/send");
+    game.awaitUntil([this] { return !sent().empty(); });
+    game.enter(SceneSelectConnect::create());
+    game.server().server().releaseDelayed();
+    game.awaitReplies();
+    game.advance(3);
+    EXPECT_GT(DialogService::lastSendTime, 0);
 }
