@@ -168,8 +168,10 @@ void Director::drawScene()
     if (notificationNode_)
         notificationNode_->visit(*renderer_, {});
     if (stats_)
-        stats_->draw(*renderer_, renderer_->getDrawCallCount());
+        stats_->draw(*renderer_);
     renderer_->flush();
+    if (stats_)
+        stats_->noteDrawCalls(renderer_->getDrawCallCount());
 }
 
 RefPtr<Image> Director::captureScreen()

@@ -36,9 +36,8 @@ void StatsOverlay::countFrame(float seconds)
     frames_ = 0;
 }
 
-void StatsOverlay::draw(Renderer& renderer, int drawCalls)
+void StatsOverlay::draw(Renderer& renderer)
 {
-    drawCalls_ = drawCalls;
     label_->visit(renderer, {});
 }
 

@@ -19,8 +19,10 @@ public:
 
     /// Each frame's time, from the director's update.
     void countFrame(float seconds);
-    /// Draws the figures after the frame, which has made that many draw calls.
-    void draw(Renderer& renderer, int drawCalls);
+    /// Draws the figures over the frame.
+    void draw(Renderer& renderer);
+    /// The draw calls of the frame that has just been shown, its own among them.
+    void noteDrawCalls(int count) { drawCalls_ = count; }
     /// What it shows; empty before the first half second has passed.
     const std::string& text() const { return text_; }
 

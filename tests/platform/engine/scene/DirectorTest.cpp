@@ -201,8 +201,12 @@ TEST_F(DirectorTest, StatisticsShowTheFrameRateInTheCornerUntilSwitchedOff)
     game.advance(1);
     ASSERT_THAT(game.director().getStats(), testing::NotNull());
     EXPECT_THAT(game.director().getStats()->text(), testing::StartsWith("30.0 fps  33.3 ms"));
+    // A journey draws only for its pictures; the calls of a drawn frame show in the figures that follow.
+    game.capture();
+    game.advance(0.5f);
+    EXPECT_THAT(game.director().getStats()->text(), testing::Not(testing::HasSubstr(" 0 draws")));
     const auto isRed = [](Color4B color) { return color == Color4B::RED; };
-    const RefPtr<Image> shown = game.capture();
+    const RefPtr<Image> shown = game.screenshot("statistics");
     int covered = 0;
     for (float x = 8; x < 200; x += 2)
         covered += isRed(game.pixel(*shown, {x, 14})) ? 0 : 1;
