@@ -26,6 +26,7 @@ namespace {
 constexpr Vec2 kCardPlace{34, 278};
 constexpr float kCardScale = 0.48f;
 constexpr Vec2 kChartPlace{113, 53};
+constexpr Vec2 kRoleKeyPlace{158, 470};
 constexpr LabelSpec kBarTitle{.size = 40, .outline = {{3, 16, 80, 255}, 2}, .box = {520, 60}};
 
 /// Numbers in decimal up to the first empty item, as many as there are places; the rest stay 0.
@@ -120,6 +121,9 @@ void DialogMemberConnect::pageInfo(Node* page)
 {
     CardImage::getInstance(true);
     addMemberBand(*page, "page1nickname", [this] { showPage(Page::Account); });
+    // A small key on the avatar's corner leads to the choice of character.
+    addButton(page, {.frames = "btnchange", .position = kRoleKeyPlace, .scale = 0.61f, .name = "rolekey"},
+              [this] { showPage(Page::Role); });
     addBestHandBars(*page, [this](int step) { showBestHand(step); });
     refreshRecord();
 }
@@ -127,7 +131,7 @@ void DialogMemberConnect::pageInfo(Node* page)
 void DialogMemberConnect::pageRecord(Node* page)
 {
     Sprite* bar = addSprite(page, atlasMisc, "membertitlebg", {.position = {403, 548}});
-    addLabel(bar, localized("member_connect_record"), kBarTitle.at({371, 32}));
+    addLabel(bar, localized("member_record"), kBarTitle.at({371, 32}));
     recordTable_ = ListView::create(kStatisticsArea.size, {.count = [this] { return records_.size(); },
                                                            .height = kStatisticsRow.size.height,
                                                            .fill =

@@ -83,6 +83,10 @@ TEST_F(MemberProfile, ShowsTheServersRowsChartAndBestHands)
     game.screenshot("member-record");
     EXPECT_THAT(recordTexts(), IsSupersetOf(std::vector<std::string>{"Hands", "212", "Best score", "36 tai"}));
     EXPECT_THAT(recordTexts(), Not(Contains(localized("member_referrer"))));
+
+    game.click("tab1");
+    game.click("rolekey");
+    EXPECT_TRUE(game.find("page3")->isVisible());
 }
 
 TEST_F(MemberProfile, MalformedEntriesAndNamelessRowsAreLeftOut)
