@@ -47,13 +47,19 @@ constexpr LabelSpec kRowTitleLabel{.size = 30,
                                    .lineSpacing = 30,
                                    .z = 1};
 
+std::string childText(const XmlNode& element, std::string_view name)
+{
+    const XmlNode* child = element.child(name);
+    return child ? child->text : std::string();
+}
+
 DialogNews::NEWS readItem(const XmlNode& element)
 {
     return {.type = static_cast<uint8_t>(XmlHandler::toInt(element.attribute("type"))),
             .web = XmlHandler::toBool(element.attribute("web")),
             .time = element.attribute("time"),
-            .title = element.attribute("title"),
-            .content = element.text};
+            .title = childText(element, "title"),
+            .content = childText(element, "content")};
 }
 
 } // namespace
@@ -109,6 +115,7 @@ void DialogNews::onNewsReply(const WebReply& reply)
         if (element.name == "news")
             news_.push_back(readItem(element));
     list_->reloadData();
+    showNews(0);
 }
 
 void DialogNews::showNews(int index)

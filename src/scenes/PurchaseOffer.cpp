@@ -110,12 +110,12 @@ void PurchaseOffer::report(int result)
 
 CButton* PurchaseOffer::getIcon()
 {
-    CButton* icon =
-        makeButton({.atlas = &atlasLocale, .normal = "purchaseoffer", .name = "purchaseoffericon", .z = 199},
-                   [this](CButton* button) {
-                       if (Node* parent = button->getParent())
-                           parent->addChild(showPoster(), kPosterZ);
-                   });
+    CButton* icon = makeButton(
+        {.atlas = &atlasLocale, .normal = "purchaseoffer", .name = "purchaseoffericon", .z = 199, .feedback = false},
+        [this](CButton* button) {
+            if (Node* parent = button->getParent())
+                parent->addChild(showPoster(), kPosterZ);
+        });
     icon->runAction(RepeatForever::create(
         Sequence::create(DelayTime::create(2), EaseElasticOut::create(MoveBy::create(1.5f, {0, 20}), 0.3f),
                          DelayTime::create(0.2f), EaseElasticIn::create(MoveBy::create(0.8f, {0, -20}), 0.3f))));

@@ -30,8 +30,8 @@ std::string page(const std::string& heading, const std::string& body)
 
 std::string itemXml(const Item& item)
 {
-    return fmt::format(R"(<news type="{}" web="{}" time="{}" title="{}">{}</news>)", item.type, item.web ? 1 : 0,
-                       item.time, xmlEscaped(item.title), xmlEscaped(item.content));
+    return fmt::format(R"(<news type="{}" web="{}" time="{}"><title>{}</title><content>{}</content></news>)", item.type,
+                       item.web ? 1 : 0, item.time, xmlEscaped(item.title), xmlEscaped(item.content));
 }
 
 std::vector<Item> items(const ApiCall& call, const std::string& rulesAddress)

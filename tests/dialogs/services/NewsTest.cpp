@@ -59,6 +59,9 @@ TEST_F(NewsTest, TheListComesOnceAndATouchShowsItsItemAndMarksItsRowOnly)
     EXPECT_TRUE(rowTag(0, "newstag1a")) << "type 1 is an event";
     EXPECT_TRUE(rowTag(1, "newstag2a"));
     EXPECT_EQ(game.text("row0"), "2026-12-24");
+    // The first item is shown as soon as the list comes.
+    EXPECT_THAT(content()->getRequestedContent(), HasSubstr("<p>Until the end of the month"));
+    EXPECT_EQ(game.text("title"), "Winter Solstice Cup: self-draws pay double");
 
     game.click("row1");
     EXPECT_EQ(content()->getRequestedContent(), game.server().server().url("/news/table-rules"));
@@ -110,8 +113,10 @@ TEST_F(NewsTest, AReplyThatCannotBeUsedLeavesAnEmptyPageThatCloses)
 
 TEST_F(NewsTest, AnItemWithoutItsAttributesIsANoticeWrittenOut)
 {
-    game.server().answer("U14", standin::resultXml(R"(<news web="TRUE">https://example.test/a</news>)"
-                                                   R"(<news type="257">&lt;b&gt;bold&lt;/b&gt;</news><other/>)"));
+    game.server().answer("U14",
+                         standin::resultXml(R"(<news web="TRUE"><content>https://example.test/a</content></news>)"
+                                            R"(<news type="257"><content>&lt;b&gt;bold&lt;/b&gt;</content>)"
+                                            R"(<other>x</other></news><other/>)"));
     DialogNews* dialog = open();
     ASSERT_EQ(dialog->news().size(), 2u);
     EXPECT_TRUE(dialog->news()[0].web);
