@@ -30,6 +30,8 @@ namespace {
 constexpr ax::Size kPageSize{900, 580};
 constexpr ax::Size kPanelSize{780, 480};
 constexpr ax::Vec2 kPanelCentre{450, 330};
+/// The board behind the strip and its dots, clear of the arrows and of the arena notice below it.
+constexpr ax::Rect kBoardArea{45, 100, 810, 470};
 constexpr int kVisible = 3;
 constexpr float kSlotX[kVisible] = {130, 390, 650};
 constexpr float kSlotStep = 260;
@@ -169,6 +171,7 @@ void PageServer::layOut()
 {
     setContentSize(kPageSize);
     setAnchorPoint(ax::Vec2::ANCHOR_MIDDLE);
+    addPlaced(this, CSpriteResize::createWithFrame(atlasSelect, "serverpagebg"), Placement::filling(kBoardArea));
     next_ = addButton(this, {.frames = "arrow", .position = {870, 350}, .name = "next"}, [this] { slideBy(1); });
     previous_ = addButton(this, {.frames = "arrow", .position = {30, 350}, .name = "prev"}, [this] { slideBy(-1); });
     for (CButton* arrow : {next_, previous_})

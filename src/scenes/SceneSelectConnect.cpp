@@ -26,8 +26,9 @@ namespace {
 constexpr float kEntryDelay = 0.8f;
 constexpr float kEntrySlideSeconds = 1;
 constexpr float kLogoDrop = 130;
-/// Where the top of the sign with the logo comes to rest, below the member's card.
-constexpr Vec2 kSignPlace{880, 600};
+/// Where the top of the sign with the logo comes to rest: it hangs from the top edge, its poles behind the member's
+/// points, so that its board stays clear of the news ticker below it.
+constexpr Vec2 kSignPlace{880, 720};
 constexpr float kStageRise = 570;
 constexpr Vec2 kStagePlace{330, 40};
 constexpr float kRollSeconds = 1;
@@ -35,8 +36,9 @@ constexpr float kPointDelay = 1;
 constexpr float kServerSlideSeconds = 0.5f;
 constexpr float kServerBackFadeSeconds = 0.3f;
 constexpr Vec2 kServerBackPlace{1200, 62};
-/// The centre of the server page, whose left edge then meets the stage.
-constexpr Vec2 kServerPagePlace{830, 360};
+/// The centre of the server page, whose left arrow then stands beside the stage and right one inside the frame.
+constexpr Vec2 kServerPagePlace{840, 350};
+constexpr float kServerPageScale = 0.92f;
 
 /// A light over the stage: each swings by its angles, there and back, so that its legs add up to nothing.
 struct StageLight
@@ -72,7 +74,9 @@ struct LoginBadge
 constexpr LoginBadge kLoginBadges[] = {
     {LoginKind::Facebook, "loginfb"}, {LoginKind::Google, "logingg"}, {LoginKind::Apple, "loginap"}};
 
-constexpr Vec2 kMarqueePlace{880, 300};
+/// Between the sign and the start button, and narrowed to stay inside the frame's right post.
+constexpr Vec2 kMarqueePlace{872, 336};
+constexpr float kMarqueeScale = 0.9f;
 constexpr Rect kMarqueeArea{127, 16, 646, 49};
 constexpr Vec2 kStartPlace{880, 150};
 constexpr Vec2 kInstallPlace{74, 300};
@@ -203,7 +207,7 @@ void SceneSelectConnect::addPanel()
     panel->runAction(Sequence::create(DelayTime::create(kEntryDelay),
                                       EaseSineOut::create(MoveBy::create(kEntrySlideSeconds, {-offScreen, 0}))));
 
-    Sprite* tickerFrame = addSprite(panel, atlasMisc, "marqueebg", {.position = kMarqueePlace});
+    Sprite* tickerFrame = addSprite(panel, atlasMisc, "marqueebg", {.position = kMarqueePlace, .scale = kMarqueeScale});
     CMarquee* marquee = CMarquee::create(kMarqueeArea, true);
     marquee->setName("marquee");
     marquee->setFontSize(42);
@@ -284,6 +288,7 @@ void SceneSelectConnect::onButtonServer(Node* sender)
             [this](CButton* back) { onButtonServer(back); });
         if (PageServer* page = PageServer::create(this)) {
             page->setName("serverpage");
+            page->setScale(kServerPageScale);
             page->setPosition(kServerPagePlace + Vec2{offScreen, 0});
             addChild(page);
             page->runAction(EaseSineOut::create(MoveTo::create(kServerSlideSeconds, kServerPagePlace)));

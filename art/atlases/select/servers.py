@@ -1,9 +1,10 @@
-"""The server page's buttons: a tall key for each game server, with a window in its upper half where the game sets
-the server's tile, and a plate below for its name."""
+"""The server page: a lacquer board behind the strip, and a tall key for each game server, with a window in its upper
+half where the game sets the server's tile, and a plate below for its name."""
 
 from artkit.controls import button, pair
 from artkit.ornaments import cloud
 from artkit.palette import AMBER, BRIGHT_JADE, GOLD, INDIGO, LACQUER, PLUM, darker
+from artkit.panels import panel
 from artkit.svg import linear, rect
 
 WIDTH, HEIGHT = 240, 380
@@ -21,7 +22,8 @@ def face(colour):
 
 
 def frames():
-    pictures = {}
+    # Stretched as nine slices over the page, so its corners keep their frets.
+    pictures = {"serverpagebg": panel(240, 240, LACQUER, radius=24, opacity=0.88)}
     for style, colour in enumerate(STYLES):
         pictures |= pair(f"btnserver{style}", button, WIDTH, HEIGHT, colour=colour, radius=26,
                          art=face(colour))

@@ -103,7 +103,7 @@ TEST(OnlineMenu, StartButtonTradesThePanelForTheServerPageAndLeadsToTheLobby)
         game.advance(1);
         auto* page = game.find<PageServer>("serverpage");
         ASSERT_THAT(page, NotNull()) << visit;
-        EXPECT_FLOAT_EQ(page->getPositionX(), 830) << visit;
+        EXPECT_FLOAT_EQ(page->getPositionX(), 840) << visit;
         EXPECT_GE(panel->getPositionX(), App::designSize.width) << visit;
         game.awaitReplies();
         EXPECT_THAT(page->getServers(), SizeIs(1)) << visit;
