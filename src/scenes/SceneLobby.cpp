@@ -32,6 +32,12 @@ constexpr ax::Size kListSize{1280, 509};
 constexpr float kRowHeight = 194;
 constexpr float kIndicatorTop = 617;
 constexpr float kIndicatorTravel = 459;
+/// The groove that the list's position mark runs in, on the frame's right post beside the tables.
+constexpr float kIndicatorX = 1251;
+constexpr float kIndicatorWidth = 10;
+constexpr float kIndicatorLength = 50;
+constexpr ax::Color4B kGrooveColour{0, 0, 0, 110};
+constexpr ax::Color4B kIndicatorColour{226, 176, 74, 235};
 constexpr float kRefreshSeconds = 1.5f;
 constexpr float kIdleCheckSeconds = 60;
 constexpr float kLeaveAfterResumeSeconds = 1;
@@ -138,7 +144,11 @@ void SceneLobby::addList()
     tableView_->setName("lobby");
     tableView_->scrollCallback = [this](ax::extension::TableView*) { onScrolled(); };
     addChild(Global::clipScrollView(tableView_));
-    indicator_ = addPlate(this, {1260, kIndicatorTop - 50, 20, 50}, ax::Color4B(60, 120, 255, 120));
+    const float grooveBottom = kIndicatorTop - kIndicatorLength - kIndicatorTravel;
+    const float round = kIndicatorWidth / 2;
+    addPlate(this, {kIndicatorX, grooveBottom, kIndicatorWidth, kIndicatorTop - grooveBottom}, kGrooveColour, round);
+    indicator_ = addPlate(this, {kIndicatorX, kIndicatorTop - kIndicatorLength, kIndicatorWidth, kIndicatorLength},
+                          kIndicatorColour, round);
     indicator_->setName("indicator");
 }
 
@@ -178,7 +188,7 @@ void SceneLobby::onScrolled()
     noteActivity();
     const float lowest = tableView_->minContainerOffset().y;
     const float along = lowest == 0 ? 1 : tableView_->getContentOffset().y / lowest;
-    indicator_->setPositionY(kIndicatorTop - 50 - (1 - std::clamp(along, 0.f, 1.f)) * kIndicatorTravel);
+    indicator_->setPositionY(kIndicatorTop - kIndicatorLength - (1 - std::clamp(along, 0.f, 1.f)) * kIndicatorTravel);
 }
 
 void SceneLobby::noteActivity()
