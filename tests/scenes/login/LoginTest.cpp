@@ -147,6 +147,21 @@ TEST(Login, EmptyBoxesAndAFailedReplySendNothingOrToast)
     EXPECT_EQ(Game::profile().getInt("LastLoginType"), 0);
 }
 
+TEST(Login, AKilledServerIsToldAtEachAttemptAndTheNextOneIsStillSent)
+{
+    Game game({.server = true});
+    openPanel(game);
+    game.killServer();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        logInByAccount(game, Members::kDemoAccount, Members::kDemoPassword);
+        EXPECT_EQ(game.takeToast(), localized("welcome_login_error2")) << attempt;
+        EXPECT_EQ(MemberState::loginKind, LoginKind::None) << attempt;
+        EXPECT_EQ(BaseScene::currentSceneId, SceneId::Welcome) << attempt;
+        // The log-in button rests for two seconds after each press.
+        game.advance(2);
+    }
+}
+
 TEST(Login, BrowserSignInPollsEveryTwoSecondsAndLogsInOnceThePageIsDone)
 {
     Game game({.server = true});

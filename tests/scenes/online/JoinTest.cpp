@@ -5,6 +5,7 @@
 #include "dialogs/DialogPassword.h"
 #include "foundation/MemberState.h"
 #include "foundation/OnlineState.h"
+#include "foundation/ProfileSqlite.h"
 #include "foundation/SessionSettings.h"
 #include "foundation/core/Function.h"
 #include "net/WSNetwork.h"
@@ -41,6 +42,18 @@ protected:
         game.awaitScene(SceneId::GameOnline);
         player.realTime = true;
         player.waitForDecision();
+    }
+
+    /// Where a table whose server has gone leads: the notice, and then a log-in panel that takes the next log-in.
+    void expectLogInAfterLostServer()
+    {
+        game.awaitScene(SceneId::Welcome);
+        game.waitForDialog();
+        EXPECT_EQ(game.text("text"), localized("error_networkfailed"));
+        game.click("ok");
+        game.waitUntilNoDialog();
+        game.waitFor("panel/loginacc");
+        EXPECT_EQ(OnlineState::currentNetwork, nullptr);
     }
 
     TableDriver player{game};
@@ -151,6 +164,27 @@ TEST_F(Joining, ASilentServerIsMarkedAtTheTableAndLeftAfterThirtySeconds)
     game.advance(15);
     game.awaitScene(SceneId::Lobby);
     EXPECT_EQ(awaitHeard(MsgCode::Leave), fields({"5e8", "1"}));
+}
+
+TEST_F(Joining, AServerKilledDuringTheDealIsToldAtTheLogInScene)
+{
+    Game::profile().setBool("UserAgreement", true);
+    enterLobby();
+    game.click("join");
+    game.waitForDialog<DialogOpenSession>();
+    game.click("ok");
+    game.awaitScene(SceneId::GameOnline);
+    game.killServer();
+    expectLogInAfterLostServer();
+}
+
+TEST_F(Joining, AServerKilledAtTheResultIsToldAtTheLogInScene)
+{
+    Game::profile().setBool("UserAgreement", true);
+    sitAtNewTable();
+    player.playToResult();
+    game.killServer();
+    expectLogInAfterLostServer();
 }
 
 TEST_F(Joining, AnotherMemberTakesAComputersSeatChatsAndLeavesItToAComputerAgain)

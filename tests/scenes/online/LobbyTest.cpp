@@ -98,6 +98,23 @@ TEST_F(Lobby, LeavesForTheOnlineMenuWhenTheConnectionEnds)
     EXPECT_EQ(game.text("text"), localized("error_networkfailed"));
 }
 
+TEST_F(Lobby, AKilledServerLeavesAnOnlineMenuWhosePageSaysThereIsNoServer)
+{
+    enterLobby();
+    game.killServer();
+    game.awaitScene(SceneId::SelectConnect);
+    game.waitForDialog();
+    EXPECT_EQ(game.text("text"), localized("error_networkfailed"));
+    game.click("ok");
+    game.waitUntilNoDialog();
+    // The panel slides in after the menu's entry.
+    game.advance(2);
+    game.click("server");
+    game.waitFor("serverpage");
+    game.awaitReplies();
+    EXPECT_EQ(game.text("serverpage"), localized("txt_noserver"));
+}
+
 TEST_F(Lobby, ProbesASilentServerTwiceAndThenGivesUp)
 {
     App::keepAlive = 600;

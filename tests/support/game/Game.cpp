@@ -155,6 +155,12 @@ standin::StandIn& Game::standIn()
     return *standIn_;
 }
 
+void Game::killServer()
+{
+    standIn();
+    standIn_.reset();
+}
+
 void Game::logIn(uint32_t memberId)
 {
     standin::Members& members = standIn().members;

@@ -95,6 +95,8 @@ public:
 
     standin::StandIn& standIn();
     standin::WebApi& server() { return standIn().api; }
+    /// Ends the stand-in as if it had been killed: its ports close, and every connection breaks without a word.
+    void killServer();
     /// Signs a member of the stand-in in, as the log-in scene does, without leaving the present scene.
     void logIn(uint32_t memberId = standin::Members::kDemoId);
     /// Until every request has been answered and its callback has run.
