@@ -126,7 +126,8 @@ GameMsgPlayers Table::players() const
         players.players[seat] = {.userId = place.userId(),
                                  .points = hand.points,
                                  .master = static_cast<uint8_t>(member && place.guest.userNumber == masterId_),
-                                 .position = seat,
+                                 // Once the session has begun, the draw for seats has placed each hand.
+                                 .position = started_ ? hand.seatPosition : seat,
                                  .roleId =
                                      static_cast<uint16_t>(member ? place.guest.roleId : kComputerRoles[seat % 3]),
                                  .level = 1,

@@ -210,6 +210,12 @@ TEST_F(Joining, AnotherMemberTakesAComputersSeatChatsAndLeavesItToAComputerAgain
     ASSERT_NE(ownHand, underWay.hands.end());
     EXPECT_GE(ownHand->tiles.size(), 16u);
     const Kivhall& shown = player.table();
+    // The newcomer sees everyone where the players already there see them.
+    for (const GameMsgSeats::Seat& seat : underWay.seats) {
+        if (seat.player.userId != second.userNumber()) {
+            EXPECT_EQ(seat.player.position, shown.seats.info.getPosition(seat.player.userId)) << seat.player.nickname;
+        }
+    }
     const auto toastSays = [&](const std::string& text) {
         game.awaitUntil([&] { return game.find("toastplayer") && game.text("toastplayer") == text; });
     };
