@@ -53,11 +53,12 @@ function(zelomar_test_library name)
     zelomar_link_packages(${name} ${arg_PACKAGES})
 endfunction()
 
-# zelomar_test(NAME LABEL label FOLDERS ... USES ... [PACKAGES ...])
+# zelomar_test(NAME LABEL label FOLDERS ... USES ... [PACKAGES ...] [TIMEOUT seconds])
 #
-# A test program of the sources directly in FOLDERS. Every test of it runs in a process of its own.
+# A test program of the sources directly in FOLDERS. Every test of it runs in a process of its own, for at most
+# TIMEOUT seconds (ctest's 300 when not given).
 function(zelomar_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL" "FOLDERS;USES;PACKAGES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL;TIMEOUT" "FOLDERS;USES;PACKAGES")
     _zelomar_find_sources(sources GLOB ${arg_FOLDERS})
 
     add_executable(${name} ${sources})
@@ -67,8 +68,12 @@ function(zelomar_test name)
     target_compile_options(${name} PRIVATE -O0)
     target_link_libraries(${name} PRIVATE ${arg_USES} GTest::gmock GTest::gtest_main)
     zelomar_link_packages(${name} ${arg_PACKAGES})
+    set(properties LABELS ${arg_LABEL})
+    if(arg_TIMEOUT)
+        list(APPEND properties TIMEOUT ${arg_TIMEOUT})
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES LABELS ${arg_LABEL})
+                         PROPERTIES ${properties})
 endfunction()
 
 # zelomar_link_packages(TARGET package...)

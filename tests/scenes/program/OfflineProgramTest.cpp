@@ -1,15 +1,14 @@
 // The real program at the offline menu, in a real window, worked from outside with xdotool as a player would.
 
 #include "foundation/ProfileSqlite.h"
-#include "platform/desktop/Process.h"
 #include "platform/engine/base/FileUtils.h"
 #include "support/desktop/ScopedEnvironment.h"
 #include "support/display/VirtualDisplay.h"
 #include "support/files/TempFolder.h"
 #include "support/foundation/FreshInstall.h"
+#include "support/program/PixelLooks.h"
 #include "support/program/RunningProgram.h"
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -17,13 +16,9 @@
 
 namespace {
 
-struct Point
-{
-    int x;
-    int y;
-};
+using Point = WindowPoint;
 
-// Places in the window, counted from its top left; the window has the design's size.
+// Places in the window, which has the design's size.
 /// Left of the suggested name, which stands in the middle.
 constexpr Point kNicknameField{300, 360};
 constexpr Point kNicknameOk{805, 481};
@@ -41,33 +36,9 @@ constexpr Point kDrawnTile{1200, 592};
 constexpr int kDiscards = 3;
 constexpr double kDiscardSeconds = 4;
 
-constexpr int red(uint32_t pixel)
-{
-    return static_cast<int>(pixel >> 16 & 0xFF);
-}
-constexpr int green(uint32_t pixel)
-{
-    return static_cast<int>(pixel >> 8 & 0xFF);
-}
-constexpr int blue(uint32_t pixel)
-{
-    return static_cast<int>(pixel & 0xFF);
-}
-
-bool isWhite(uint32_t pixel)
-{
-    return red(pixel) > 0xE8 && green(pixel) > 0xE8 && blue(pixel) > 0xE8;
-}
-
-bool isVermilion(uint32_t pixel)
-{
-    return red(pixel) > 0xA0 && green(pixel) < 0x50 && blue(pixel) < 0x50;
-}
-
-bool isFelt(uint32_t pixel)
-{
-    return green(pixel) > 0x50 && red(pixel) < 0x40 && blue(pixel) < 0x60;
-}
+using looks::isFelt;
+using looks::isVermilion;
+using looks::isWhite;
 
 /// The profile of the programs started in `home`, read beside them as they write it.
 class ProgramProfile
@@ -93,16 +64,7 @@ protected:
         return pixel && look(*pixel);
     }
 
-    void awaitLook(RunningProgram& program, Point point, bool (*look)(uint32_t))
-    {
-        try {
-            awaitCondition([&] { return shows(program, point, look); });
-        } catch (const std::runtime_error&) {
-            const std::optional<uint32_t> pixel = program.pixelAt(point.x, point.y);
-            throw std::runtime_error(
-                fmt::format("({}, {}) never took its look; it is {:06X}", point.x, point.y, pixel.value_or(0)));
-        }
-    }
+    void awaitLook(RunningProgram& program, Point point, bool (*look)(uint32_t)) { program.awaitPixel(point, look); }
 
     /// Whether the point loses its look within that time.
     bool lookGoes(RunningProgram& program, Point point, bool (*look)(uint32_t), double seconds)
@@ -116,21 +78,7 @@ protected:
         return true;
     }
 
-    static void xdotool(RunningProgram& program, std::vector<std::string> command)
-    {
-        command.insert(command.begin(), {"xdotool"});
-        for (std::string& part : command) {
-            if (part == "WINDOW")
-                part = program.windowId();
-        }
-        runProgram(command);
-    }
-
-    static void click(RunningProgram& program, Point point)
-    {
-        xdotool(program,
-                {"mousemove", "--window", "WINDOW", std::to_string(point.x), std::to_string(point.y), "click", "1"});
-    }
+    static void click(RunningProgram& program, Point point) { program.click(point); }
 
     static void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
@@ -138,9 +86,7 @@ protected:
 
 private:
     ScopedEnvironment data_{"XDG_DATA_HOME", home.path()};
-    ScopedEnvironment locale_{"LC_ALL", "C.UTF-8"};
-    ScopedEnvironment language_{"LANGUAGE", ""};
-    ScopedEnvironment sound_{"ALSOFT_DRIVERS", "null"};
+    ProgramEnvironment environment_;
 };
 
 } // namespace
@@ -156,9 +102,10 @@ TEST_F(OfflineProgram, ANicknameAHandAndTheWayBackOutlastTheProgram)
         // The prompt takes input once it has faded in.
         pause(1);
         click(program, kNicknameField);
-        xdotool(program, {"key", "--window", "WINDOW", "End"});
-        xdotool(program, {"key", "--window", "WINDOW", "--repeat", "15", "BackSpace"});
-        xdotool(program, {"type", "--window", "WINDOW", "Tea Lover"});
+        program.press("End");
+        for (int key = 0; key < 15; ++key)
+            program.press("BackSpace");
+        program.type("Tea Lover");
         pause(0.5);
         click(program, kNicknameOk);
 
@@ -171,7 +118,8 @@ TEST_F(OfflineProgram, ANicknameAHandAndTheWayBackOutlastTheProgram)
         int discards = 0;
         awaitCondition([&] {
             if (shows(program, kDrawnTile, isWhite)) {
-                xdotool(program, {"key", "--window", "WINDOW", "Right", "Up"});
+                program.press("Right");
+                program.press("Up");
                 if (lookGoes(program, kDrawnTile, isWhite, kDiscardSeconds))
                     ++discards;
             } else {
@@ -180,7 +128,7 @@ TEST_F(OfflineProgram, ANicknameAHandAndTheWayBackOutlastTheProgram)
             }
             return discards == kDiscards;
         });
-        xdotool(program, {"key", "--window", "WINDOW", "Escape"});
+        program.press("Escape");
         pause(1.5);
         click(program, kLeaveOk);
         awaitLook(program, kStartButton, isVermilion);

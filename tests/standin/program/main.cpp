@@ -1,14 +1,18 @@
 // zelomar-standin [PORT [GAME_PORT]]: the stand-in server as a program, with its web API and its game server. It
 // prints the settings that lead to it, as KEY=VALUE, the game server's address and the demo accounts, ends that with an
-// empty line, and runs until it is told to stop.
+// empty line, and runs until it is told to stop. Meanwhile it prints each message that its game server hears, as
+// "Heard: " and the message with '|' between its fields.
 
 #include "foundation/Configuration.h"
 #include "foundation/core/NumberText.h"
 #include "standin/Login.h"
 #include "standin/StandIn.h"
 
+#include <algorithm>
 #include <csignal>
+#include <ctime>
 #include <iostream>
+#include <ranges>
 
 namespace {
 
@@ -22,6 +26,19 @@ void introduce(const standin::StandIn& server)
               << "For a second player: " << Members::kSecondAccount << ", with the same password\n"
               << "Log-in code: " << standin::kDemoLoginCode << '\n'
               << std::endl;
+}
+
+/// Prints what has been heard since the last call; gives how many messages it has printed in all.
+size_t tellHeard(const standin::GameServer& game, size_t told)
+{
+    const std::vector<std::string> heard = game.heard();
+    for (std::string message : heard | std::views::drop(told)) {
+        std::ranges::replace(message, '\x01', '|');
+        std::ranges::replace(message, '\n', ' ');
+        std::cout << "Heard: " << message << '\n';
+    }
+    std::cout.flush();
+    return heard.size();
 }
 
 } // namespace
@@ -41,8 +58,10 @@ try {
     const standin::StandIn server(port(1), port(2));
     introduce(server);
 
-    int received = 0;
-    sigwait(&stopSignals, &received);
+    constexpr timespec kTellEvery{.tv_sec = 0, .tv_nsec = 100'000'000};
+    size_t told = 0;
+    while (sigtimedwait(&stopSignals, nullptr, &kTellEvery) < 0)
+        told = tellHeard(server.game, told);
     return 0;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

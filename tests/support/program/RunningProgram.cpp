@@ -4,6 +4,8 @@
 #include "support/desktop/ScopedEnvironment.h"
 #include "support/display/ChildProcess.h"
 
+#include <fmt/format.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -89,9 +91,10 @@ struct RunningProgram::Connection
     Display* const display;
 };
 
-RunningProgram::RunningProgram(std::vector<std::string> arguments) : connection_(std::make_unique<Connection>())
+RunningProgram::RunningProgram(std::vector<std::string> arguments, std::string program)
+    : connection_(std::make_unique<Connection>())
 {
-    arguments.insert(arguments.begin(), companionProgram("zelomar"));
+    arguments.insert(arguments.begin(), program.empty() ? companionProgram("zelomar") : std::move(program));
     // In a sanitizer build the leak checker's tracer has crashed at the exit of the windowed program, while its drawing
     // threads end; leaks are looked for by the tests that run the game inside their own process.
     const char* options = std::getenv("ASAN_OPTIONS");
@@ -124,6 +127,12 @@ ax::Size RunningProgram::windowSize()
 void RunningProgram::resizeWindow(int width, int height)
 {
     XResizeWindow(connection_->display, window(), width, height);
+    XFlush(connection_->display);
+}
+
+void RunningProgram::moveWindow(int x, int y)
+{
+    XMoveWindow(connection_->display, window(), x, y);
     XFlush(connection_->display);
 }
 
@@ -192,6 +201,43 @@ std::optional<uint32_t> RunningProgram::pixelAt(int x, int y)
 std::string RunningProgram::windowId()
 {
     return std::to_string(window());
+}
+
+void RunningProgram::awaitPixel(WindowPoint point, const std::function<bool(uint32_t)>& look)
+{
+    const auto [x, y] = point;
+    const auto shows = [&] {
+        const std::optional<uint32_t> pixel = pixelAt(x, y);
+        return pixel && look(*pixel);
+    };
+    try {
+        awaitCondition(shows);
+    } catch (const std::runtime_error&) {
+        throw std::runtime_error(
+            fmt::format("({}, {}) never took its look; it is {:06X}", x, y, pixelAt(x, y).value_or(0)));
+    }
+}
+
+void RunningProgram::click(WindowPoint point)
+{
+    runProgram({"xdotool", "mousemove", "--window", windowId(), std::to_string(point.x), std::to_string(point.y),
+                "click", "1"});
+}
+
+void RunningProgram::press(const std::string& key)
+{
+    runProgram({"xdotool", "key", "--window", windowId(), key});
+}
+
+void RunningProgram::type(const std::string& text)
+{
+    runProgram({"xdotool", "type", "--window", windowId(), text});
+}
+
+void RunningProgram::screenshot(const std::string& name)
+{
+    std::filesystem::create_directories(ZELOMAR_SCREENS_DIR);
+    runProgram({"import", "-window", windowId(), std::string(ZELOMAR_SCREENS_DIR) + "/" + name + ".png"});
 }
 
 void RunningProgram::awaitPicture()
