@@ -28,7 +28,7 @@ constexpr float kEntrySlideSeconds = 1;
 constexpr float kLogoDrop = 130;
 /// Where the top of the sign with the logo comes to rest: it hangs from the top edge, its poles behind the member's
 /// points, so that its board stays clear of the news ticker below it.
-constexpr Vec2 kSignPlace{880, 720};
+constexpr Vec2 kSignPlace{850, 720};
 constexpr float kStageRise = 570;
 constexpr Vec2 kStagePlace{330, 40};
 constexpr float kRollSeconds = 1;

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr ButtonSpec kRegisterButton{
-    .normal = "winner", .position = {1160, 470}, .name = "actionregister", .focusOrder = 10};
+    .normal = "winner", .position = {560, 500}, .name = "actionregister", .focusOrder = 10};
 constexpr LabelSpec kRegisterCaption{.size = 30, .outline = kBlackOutline, .position = {100, 32}, .box = {176, 44}};
 
 } // namespace
