@@ -167,7 +167,8 @@ bool SceneLobby::onKeyboard(KeyAction action, KeyCode key)
 {
     if (BaseScene::onKeyboard(action, key))
         return true;
-    if (action != KeyAction::Pressed || hasDialog())
+    // The base takes the presses of Escape and Delete to clear the focus, so they lead out on their release.
+    if (hasDialog())
         return false;
     if (isLeavingKey(key)) {
         onButtonBack();

@@ -137,6 +137,20 @@ TEST_F(Lobby, AsksBeforeLeavingByTheBackButton)
     EXPECT_EQ(OnlineState::currentNetwork, nullptr);
 }
 
+TEST_F(Lobby, AsksBeforeLeavingByTheLeavingKeys)
+{
+    enterLobby();
+    for (const KeyCode key : {KeyCode::KEY_ESCAPE, KeyCode::KEY_DELETE, KeyCode::KEY_BACKSPACE}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        game.press(key);
+        game.waitForDialog();
+        EXPECT_EQ(game.text("text"), localized("lobby_exit"));
+        game.click("cancel");
+        game.waitUntilNoDialog();
+    }
+    EXPECT_EQ(BaseScene::currentSceneId, SceneId::Lobby);
+}
+
 class LobbyInEveryLanguage : public LobbyVisit, public WithParamInterface<uint8_t>
 {
 protected:
