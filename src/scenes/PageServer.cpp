@@ -159,11 +159,16 @@ bool PageServer::init()
     return true;
 }
 
-void PageServer::onExit()
+void PageServer::cancel()
 {
     // Unless the lobby has it, an attempt must not outlive the page: its callbacks point here.
     if (!handedOver_ && (busy_ || connected_))
         disconnect();
+}
+
+void PageServer::onExit()
+{
+    cancel();
     Node::onExit();
 }
 

@@ -34,6 +34,8 @@ public:
 
     const std::vector<SERVER>& getServers() const { return servers_; }
 
+    /// Ends an attempt under way at once, for a page that is about to slide away.
+    void cancel();
     void onExit() override;
 
 private:

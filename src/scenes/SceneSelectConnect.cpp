@@ -296,7 +296,9 @@ void SceneSelectConnect::onButtonServer(Node* sender)
     } else {
         sender->runAction(Sequence::create(FadeOut::create(kServerBackFadeSeconds), RemoveSelf::create()));
         panel->runAction(EaseSineOut::create(EaseSineOut::create(MoveTo::create(kServerSlideSeconds, Vec2::ZERO))));
-        if (Node* page = getChildByName("serverpage")) {
+        if (auto* page = getChildByName<PageServer>("serverpage")) {
+            // A sign-in that ends during the slide must not open the lobby after all.
+            page->cancel();
             page->setName("");
             page->runAction(Sequence::create(EaseSineOut::create(MoveBy::create(kServerSlideSeconds, {offScreen, 0})),
                                              RemoveSelf::create()));

@@ -121,6 +121,24 @@ TEST(OnlineMenu, StartButtonTradesThePanelForTheServerPageAndLeadsToTheLobby)
     EXPECT_THAT(OnlineState::currentNetwork, NotNull());
 }
 
+TEST(OnlineMenu, TheBackButtonEndsASignInAtOnceThoughThePageSlidesAwayLater)
+{
+    Game game({.server = true});
+    enterMenu(game, LoginKind::Account);
+    game.click("server");
+    game.advance(1);
+    game.awaitReplies();
+    game.click("server1");
+    game.click("serverback");
+    EXPECT_THAT(OnlineState::currentNetwork, IsNull());
+    // Long enough for the stand-in to answer a sign-in that went on, and for the page to slide away.
+    const auto later = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    game.awaitUntil([&] { return std::chrono::steady_clock::now() > later; });
+    EXPECT_EQ(BaseScene::currentSceneId, SceneId::SelectConnect);
+    EXPECT_THAT(game.find("serverpage"), IsNull());
+    EXPECT_THAT(OnlineState::currentNetwork, IsNull());
+}
+
 TEST(OnlineMenu, OffersThePromptForTheWebPackageOnlyWithoutIt)
 {
     Game game({.server = true});
