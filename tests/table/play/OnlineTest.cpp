@@ -228,9 +228,15 @@ TEST_F(TableOnline, TheSceneAnswersChecksShowsNoticesAndReportsALostConnection)
 {
     sendFromServer(fields({"6a7", "abc"}));
     EXPECT_EQ(awaitSent(MsgCode::AliveCheck), fields({"6a7", "abc"}));
+    // A notice of blanks only shows nothing, so the first dialog is the next notice's.
+    sendFromServer(GameMsgNotice{.title = "Blank", .text = " \n "}.build());
     sendFromServer(GameMsgNotice{.title = " Notice ", .text = "Closing at ten\n"}.build());
     game.awaitUntil([&] { return game.dialog() != nullptr; });
     EXPECT_THAT(game.texts(game.dialog()), IsSupersetOf({"Notice", "Closing at ten"}));
+    game.click("ok");
+    game.waitUntilNoDialog();
+    game.advance(1);
+    EXPECT_FALSE(game.dialog());
 
     server.drop(1);
     expectScene(SceneId::Welcome);
