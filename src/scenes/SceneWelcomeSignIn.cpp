@@ -193,10 +193,11 @@ void SceneWelcome::onOAuthResult(const std::string& session, const WebReply& rep
     };
     if (!root || XmlHandler::toInt(childText("state")) != 1)
         return;
-    const XmlNode* code = root->child("code");
+    // Only a code of 0 says that the page gave no identity; a reply without one still carries it.
+    const int code = root->child("code") ? XmlHandler::toInt(childText("code")) : -1;
     oauthSession_.clear();
     stopPolling();
-    if (!code || XmlHandler::toInt(code->text) == 0)
+    if (code == 0)
         return;
     oauthPending_ = true;
     sendBrowserLogin(childText("id"), childText("email"));

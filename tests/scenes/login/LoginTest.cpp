@@ -190,6 +190,19 @@ TEST(Login, BrowserSignInPollsEveryTwoSecondsAndLogsInOnceThePageIsDone)
     EXPECT_EQ(Game::profile().getString("SignInGoogleData2"), "guest@example.com");
 }
 
+TEST(Login, AFinishedBrowserSignInWithoutACodeLogsIn)
+{
+    Game game({.server = true});
+    openPanel(game);
+    game.server().answer("U36",
+                         standin::resultXml(standin::xmlElement("state", "1") + standin::xmlElement("id", "guest") +
+                                            standin::xmlElement("email", "guest@example.com")));
+    game.click("signin/logingg");
+    game.advance(2);
+    game.awaitScene(SceneId::SelectConnect);
+    EXPECT_EQ(Game::profile().getString("SignInGoogleData2"), "guest@example.com");
+}
+
 TEST(Login, AfterACancelledBrowserSignInTheAccountLogsInAndALatePollIsDropped)
 {
     Game game({.server = true});
