@@ -9,6 +9,7 @@
 #include "foundation/OnlineState.h"
 #include "net/HttpData.h"
 #include "net/WSNetwork.h"
+#include "overlays/ShowParts.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/engine/actions/Actions.h"
 #include "scenes/PageServer.h"
@@ -34,6 +35,8 @@ constexpr Vec2 kStagePlace{330, 40};
 constexpr float kRollSeconds = 1;
 constexpr float kPointDelay = 1;
 constexpr float kServerSlideSeconds = 0.5f;
+constexpr float kSparkDelay = 1;
+constexpr float kSparkRise = 100;
 constexpr float kServerBackFadeSeconds = 0.3f;
 constexpr Vec2 kServerBackPlace{1200, 62};
 /// The centre of the server page, whose left arrow then stands beside the stage and right one inside the frame.
@@ -223,6 +226,11 @@ void SceneSelectConnect::addPanel()
         [this](CButton* sender) { onButtonServer(sender); });
     // The start button of the offline menu, with its caption on the same plate.
     addCaptionFrames(start, atlasLocale, "titlelobby", {start->getContentSize().width / 2, 58});
+    // A burst of sparks draws the eye to it once the menu has settled.
+    start->runAction(Sequence::create(
+        DelayTime::create(kSparkDelay), CallFunc::create([start] {
+            addParticles(start, readParticles("result2.plist"), {start->getContentSize().width / 2, kSparkRise});
+        })));
     addCoinButtons(panel);
     addBoardsButton(panel);
 }

@@ -121,6 +121,21 @@ TEST(OnlineMenu, StartButtonTradesThePanelForTheServerPageAndLeadsToTheLobby)
     EXPECT_THAT(OnlineState::currentNetwork, NotNull());
 }
 
+TEST(OnlineMenu, SparksBurstFromTheStartButtonAfterASecondAndGo)
+{
+    Game game({.server = true});
+    enterMenu(game, LoginKind::Account, 0);
+    ax::Node* start = game.find("server");
+    ASSERT_THAT(start, NotNull());
+    EXPECT_THAT(start->getChildByName("particles"), IsNull());
+    game.advance(1);
+    ax::Node* sparks = start->getChildByName("particles");
+    ASSERT_THAT(sparks, NotNull());
+    EXPECT_EQ(sparks->getPosition(), ax::Vec2(start->getContentSize().width / 2, 100));
+    game.advance(3);
+    EXPECT_THAT(start->getChildByName("particles"), IsNull());
+}
+
 TEST(OnlineMenu, TheBackButtonEndsASignInAtOnceThoughThePageSlidesAwayLater)
 {
     Game game({.server = true});
