@@ -130,6 +130,8 @@ void SceneWelcome::onButtonOnline()
 {
     if (loginKind_ != LoginKind::None || !checkUpdate() || !checkAgreement())
         return;
+    App::playSound(SOUNDID::Click);
+    clearFocus();
     loginData1_.clear();
     loginData2_.clear();
     autoLogin_ = false;

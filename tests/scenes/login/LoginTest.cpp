@@ -91,6 +91,13 @@ bool profileHolds(std::string_view secret)
 
 } // namespace
 
+TEST(Login, ThePanelComesInWithAClick)
+{
+    Game game({.server = true, .sounds = true});
+    openPanel(game);
+    EXPECT_THAT(game.takeSounds(), Contains("click"));
+}
+
 TEST(Login, ByAccountOpensTheOnlineMenuAndPrefillsTheNextStartWithoutAClearPassword)
 {
     Game game({.server = true});
