@@ -52,7 +52,7 @@ void readMemberValue(const std::string& name, const std::string& text)
 
 bool readLoginReply(std::string_view body)
 {
-    XmlBroadcastHandler reply;
+    XmlBroadcastHandler reply(XmlBroadcastHandler::Age::Fresh, XmlBroadcastHandler::Source::LoginReply);
     if (!reply.parse(body))
         return false;
 

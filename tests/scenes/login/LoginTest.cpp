@@ -10,6 +10,7 @@
 #include "foundation/ProfileSqlite.h"
 #include "member/DialogTransfer.h"
 #include "platform/engine/ui/EditBox.h"
+#include "scenes/LoginReply.h"
 #include "scenes/RememberedAccounts.h"
 #include "scenes/SceneWelcome.h"
 #include "support/game/Game.h"
@@ -90,6 +91,16 @@ bool profileHolds(std::string_view secret)
 }
 
 } // namespace
+
+TEST(Login, AReplysProfileUpdatesAreNotWrittenToTheProfile)
+{
+    Game game;
+    RemoteSettings::offlineUpdates.clear();
+    ASSERT_TRUE(readLoginReply(standin::resultXml(standin::xmlElement("loginkey", "key") +
+                                                  R"(<updateoffline data="5000000000">Games_Point1</updateoffline>)")));
+    game.enter(SceneWelcome::create());
+    EXPECT_EQ(Game::profile().getInt64("Games_Point1", -1), -1);
+}
 
 TEST(Login, ThePanelComesInWithAClick)
 {
