@@ -162,9 +162,12 @@ void SceneLobby::touchSession(ax::Node& half, ax::Vec2 location)
         DialogPlayerInfo::createDialog(this, std::to_string(player->getTag()), PlayerPool::Online)->show();
         return;
     }
-    if (infoEnabled_ && !requestPending_ && touched("info")) {
-        requestPending_ = true;
-        ServerPump::send(LobbyMsgNumber{MsgCode::SessionInfo, number}.build());
+    if (infoEnabled_ && touched("info")) {
+        // While an answer is awaited the touch asks for nothing, and is no try to join either.
+        if (!requestPending_) {
+            requestPending_ = true;
+            ServerPump::send(LobbyMsgNumber{MsgCode::SessionInfo, number}.build());
+        }
         return;
     }
     const LobbySession* session = tables_.find(number);

@@ -128,6 +128,27 @@ TEST_F(Joining, ANewTableTakesTheFormAsTypedAndKeepsALockedSpeed)
     game.awaitScene(SceneId::GameOnline);
 }
 
+TEST_F(Joining, InQuickJoinOnlyModeTouchingTheDetailsAgainWhileTheyAreAwaitedDoesNothing)
+{
+    LobbyMsgInfo rules = standin::GameServer::defaultRules();
+    rules.randomOnly = 1;
+    server().setRules(rules);
+    // Only a running table offers its details.
+    server().addTable({.number = 4,
+                       .terms = {.di = 200, .tai = 100, .speed = 2, .rounds = 4},
+                       .type = 2,
+                       .seats = {0x51, 0, 0, 0},
+                       .secondsOpen = 60});
+    enterLobby();
+    server().fallSilent();
+    touchTable(4, {62, 122});
+    awaitHeard(MsgCode::SessionInfo);
+    touchTable(4, {62, 122});
+    game.advance(0.5f);
+    EXPECT_EQ(game.toast(), "");
+    EXPECT_THAT(heard(MsgCode::SessionInfo), SizeIs(1));
+}
+
 TEST_F(Joining, TheDetailsOfARunningTableOfferToJoinIt)
 {
     server().addTable({.number = 4,
