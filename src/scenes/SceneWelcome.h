@@ -53,6 +53,7 @@ private:
     void addPanelBoxes(ax::Node* panel);
     void onButtonLoginAccount();
     void onButtonRegister();
+    void onButtonForgotten();
     CButton* registerButton() const;
     void onRegisterResult(const WebReply& reply);
     void onButtonOtherAccount();

@@ -13,6 +13,7 @@
 #include "net/HttpData.h"
 #include "platform/engine/actions/Actions.h"
 #include "scenes/RememberedAccounts.h"
+#include "scenes/SideMenu.h"
 #include "widgets/Buttons.h"
 #include "widgets/CSpinnerEx.h"
 #include "widgets/EditBoxes.h"
@@ -64,6 +65,9 @@ struct PanelButton
 const PanelButton kPanelButtons[] = {
     {{.atlas = &atlasLocale, .frames = "btnnew", .position = {120, 420}, .name = "register", .focusOrder = 2},
      Feature::Registration},
+    // A forgotten password is a matter for customer service.
+    {{.atlas = &atlasLocale, .frames = "btnforget", .position = {238, 311}, .name = "forget", .focusOrder = 3},
+     Feature{}},
     {{.atlas = &atlasLocale, .frames = "btnlogin", .position = {356, 420}, .name = "loginacc", .focusOrder = 4},
      Feature::AccountLogin},
     {{.frames = "spinner", .position = {384, 593}, .name = "otheraccount", .focusOrder = 11}, Feature{}},
@@ -200,8 +204,9 @@ void SceneWelcome::addPanelButtons(Node* panel)
         made->setEnabled(button.feature == Feature{} || App::isEnabled(button.feature));
     };
     using Action = void (SceneWelcome::*)();
-    const Action actions[std::size(kPanelButtons)] = {
-        &SceneWelcome::onButtonRegister, &SceneWelcome::onButtonLoginAccount, &SceneWelcome::onButtonOtherAccount};
+    const Action actions[std::size(kPanelButtons)] = {&SceneWelcome::onButtonRegister, &SceneWelcome::onButtonForgotten,
+                                                      &SceneWelcome::onButtonLoginAccount,
+                                                      &SceneWelcome::onButtonOtherAccount};
     for (size_t index = 0; index < std::size(kPanelButtons); ++index)
         addOne(panel, kPanelButtons[index], [this, action = actions[index]] { (this->*action)(); });
 
@@ -213,6 +218,12 @@ void SceneWelcome::addPanelButtons(Node* panel)
     for (size_t index = 0; index < std::size(browserKinds); ++index)
         addOne(row, kSignInButtons[index], [this, kind = browserKinds[index]] { onButtonBrowser(kind); });
     addOne(row, kSignInButtons[std::size(browserKinds)], [this] { onButtonLoginCode(); });
+}
+
+void SceneWelcome::onButtonForgotten()
+{
+    clearFocus();
+    onMenu(nullptr, kMenuService);
 }
 
 void SceneWelcome::addPanelBoxes(Node* panel)

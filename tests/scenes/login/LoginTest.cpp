@@ -8,6 +8,7 @@
 #include "foundation/Language.h"
 #include "foundation/MemberState.h"
 #include "foundation/ProfileSqlite.h"
+#include "member/DialogService.h"
 #include "member/DialogTransfer.h"
 #include "platform/engine/ui/EditBox.h"
 #include "scenes/LoginReply.h"
@@ -100,6 +101,14 @@ TEST(Login, AReplysProfileUpdatesAreNotWrittenToTheProfile)
                                                   R"(<updateoffline data="5000000000">Games_Point1</updateoffline>)")));
     game.enter(SceneWelcome::create());
     EXPECT_EQ(Game::profile().getInt64("Games_Point1", -1), -1);
+}
+
+TEST(Login, AForgottenPasswordIsTakenToCustomerService)
+{
+    Game game({.server = true});
+    openPanel(game);
+    game.click("panel/forget");
+    EXPECT_THAT(game.waitForDialog<DialogService>(), NotNull());
 }
 
 TEST(Login, ThePanelComesInWithAClick)
