@@ -271,4 +271,20 @@ TEST_F(TableOnline, OnlyTheMasterSendsChangedTextsCutToThirtyCharacters)
     EXPECT_THAT(takeSent(), ElementsAre(fields({"5e2", "1a", "pw", note.substr(0, 90)})));
 }
 
+TEST_F(TableOnline, TheMasterChangingOnlyTheClothSendsNothingAndKeepsIt)
+{
+    SessionSettings::tableNumber = 26;
+    SessionSettings::note = "note";
+    SessionSettings::password = "pw";
+    SessionSettings::ownIsMaster = true;
+    TableValues::tableColor = 0;
+    player.pressMenu("mn_option");
+    game.waitForDialog();
+    game.click("cloth2");
+    game.press(Journey::Key::KEY_ENTER);
+    game.waitUntilNoDialog();
+    EXPECT_EQ(Game::profile().getInt("TableColor"), 2);
+    EXPECT_THAT(takeSent(), IsEmpty());
+}
+
 } // namespace
