@@ -1,16 +1,22 @@
 #include "widgets/crop/UprightPhoto.h"
 
-#include "widgets/crop/ImageTransforms.h"
-
 #include <libexif/exif-data.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 using namespace ax;
 
 namespace {
 
 enum Orientation { Upright = 1, Mirrored, HalfTurn, Flipped, Transposed, NeedsRightTurn, Transverse, NeedsLeftTurn };
+
+/// Square blocks keep the reads of a quarter turn within the cache.
+constexpr ptrdiff_t kBlockSide = 64;
+/// Files always decode to RGBA8.
+constexpr ptrdiff_t kPixelSize = 4;
 
 /// 0 when the file names none.
 int readOrientation(std::span<const uint8_t> file)
@@ -23,32 +29,58 @@ int readOrientation(std::span<const uint8_t> file)
     return exif_get_short(entry->data, exif_data_get_byte_order(exif.get()));
 }
 
-/// Empty when there is nothing to correct.
-std::vector<ImageTransform> correctionsFor(int orientation, const Image& stored)
+/// Where the stored pixel of an upright one lies, in pixels of the stored picture, which is read top row first: the
+/// upright pixel (x, y) is the stored pixel number `first + x * acrossStep + y * downStep`.
+struct StoredWalk
 {
-    const auto right = static_cast<float>(stored.getWidth() - 1);
-    const auto top = static_cast<float>(stored.getHeight() - 1);
-    const ImageTransform mirror{-1, 0, right, 0, 1, 0, 0, 0, 1};
-    const ImageTransform flip{1, 0, 0, 0, -1, top, 0, 0, 1};
-    const ImageTransform swapAxes{0, 1, 0, 1, 0, 0, 0, 0, 1};
+    ptrdiff_t first = 0;
+    ptrdiff_t acrossStep = 0;
+    ptrdiff_t downStep = 0;
+};
+
+/// Nothing when there is nothing to correct.
+std::optional<StoredWalk> walkFor(int orientation, const Image& stored)
+{
+    const ptrdiff_t width = stored.getWidth();
+    const ptrdiff_t lastRow = (stored.getHeight() - 1) * width;
+    const ptrdiff_t lastColumn = width - 1;
 
     switch (orientation) {
     case Mirrored:
-        return {mirror};
+        return StoredWalk{lastColumn, -1, width};
     case HalfTurn:
-        return {mirror, flip};
+        return StoredWalk{lastRow + lastColumn, -1, -width};
     case Flipped:
-        return {flip};
+        return StoredWalk{lastRow, 1, -width};
     case Transposed:
-        return {swapAxes, mirror, flip};
+        return StoredWalk{0, width, 1};
     case NeedsRightTurn:
-        return {swapAxes, mirror};
+        return StoredWalk{lastRow, -width, 1};
     case Transverse:
-        return {swapAxes};
+        return StoredWalk{lastRow + lastColumn, -width, -1};
     case NeedsLeftTurn:
-        return {swapAxes, flip};
+        return StoredWalk{lastColumn, width, -1};
     default:
-        return {};
+        return std::nullopt;
+    }
+}
+
+/// Copies every pixel of `upright` from where the walk finds it in `stored`, block by block.
+void copyAlong(const StoredWalk& walk, const Image& stored, Image& upright)
+{
+    const ptrdiff_t width = upright.getWidth();
+    const ptrdiff_t height = upright.getHeight();
+    const uint8_t* from = stored.getData().data();
+    uint8_t* to = upright.getData().data();
+
+    for (ptrdiff_t top = 0; top < height; top += kBlockSide) {
+        for (ptrdiff_t left = 0; left < width; left += kBlockSide) {
+            for (ptrdiff_t y = top; y < std::min(top + kBlockSide, height); ++y) {
+                ptrdiff_t source = walk.first + left * walk.acrossStep + y * walk.downStep;
+                for (ptrdiff_t x = left; x < std::min(left + kBlockSide, width); ++x, source += walk.acrossStep)
+                    std::memcpy(to + (y * width + x) * kPixelSize, from + source * kPixelSize, kPixelSize);
+            }
+        }
     }
 }
 
@@ -60,8 +92,8 @@ RefPtr<Image> loadUprightPhoto(std::span<const uint8_t> file)
     if (!stored->initWithImageData(file))
         return nullptr;
     const int orientation = readOrientation(file);
-    const std::vector<ImageTransform> corrections = correctionsFor(orientation, *stored);
-    if (corrections.empty())
+    const std::optional<StoredWalk> walk = walkFor(orientation, *stored);
+    if (!walk)
         return stored;
 
     const auto upright = makeRef<Image>();
@@ -69,6 +101,6 @@ RefPtr<Image> loadUprightPhoto(std::span<const uint8_t> file)
         upright->initWithSize(stored->getHeight(), stored->getWidth());
     else
         upright->initWithSize(stored->getWidth(), stored->getHeight());
-    applyImageTransforms(corrections, stored, upright, 0);
+    copyAlong(*walk, *stored, *upright);
     return upright;
 }
