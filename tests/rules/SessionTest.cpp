@@ -1,4 +1,5 @@
 #include "rules/Seating.h"
+#include "rules/TableTally.h"
 #include "rules/TestGame.h"
 #include "support/rules/Hands.h"
 
@@ -11,23 +12,6 @@ using testing::UnorderedElementsAre;
 namespace {
 
 constexpr int kMostPromptsInASession = 20000;
-
-testing::AssertionResult holdsEveryTileOnce(const TableState& table)
-{
-    TileCounts counts(table.wall.tiles);
-    counts.add(table.discards);
-    counts[table.drawnTile] += !table.openingTurn;
-    for (const CKivCard& hand : table.hands) {
-        counts.add(hand.flowers);
-        for (Tile tile : hand.allTiles())
-            ++counts[plainTile(tile)];
-    }
-    for (int tile = 1; tile <= UINT8_MAX; ++tile) {
-        if (counts[tile] != copiesOf(tile))
-            return testing::AssertionFailure() << int{counts[tile]} << " copies of " << tile;
-    }
-    return testing::AssertionSuccess();
-}
 
 TileRow dealtTiles(const TestGame& game)
 {
