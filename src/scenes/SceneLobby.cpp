@@ -4,7 +4,6 @@
 #include "app/MenuScenes.h"
 #include "assets/Global.h"
 #include "dialogs/DialogMessage.h"
-#include "dialogs/DialogNews.h"
 #include "foundation/Language.h"
 #include "foundation/MemberState.h"
 #include "foundation/OnlineState.h"
@@ -17,7 +16,7 @@
 #include "rules/GameMsgOnline.h"
 #include "rules/MsgFields.h"
 #include "scenes/ServerPump.h"
-#include "scenes/ServiceMenuItem.h"
+#include "scenes/SideMenu.h"
 #include "widgets/Avatar.h"
 #include "widgets/Buttons.h"
 #include "widgets/CScrollText.h"
@@ -49,7 +48,7 @@ constexpr std::string_view kPumpTimer = "pump";
 constexpr std::string_view kRefreshTimer = "refresh";
 constexpr std::string_view kIdleTimer = "idle";
 
-enum MenuItem { MusicItem = 1001, SoundItem = 1002, NewsItem = 1004, ExitItem = 1005 };
+enum MenuItem { ExitItem = 1005 };
 
 /// A name that the member has not chosen yet begins with "%".
 std::string shownName(const std::string& account)
@@ -220,12 +219,9 @@ void SceneLobby::onButtonSetting()
 {
     noteActivity();
     MenuPage* menu = MenuPage::create();
-    menu->addItem(MusicItem, localized(App::musicOn ? "menu_musicoff" : "menu_musicon"), atlasSelect,
-                  App::musicOn ? "mn_music2" : "mn_music1");
-    menu->addItem(SoundItem, localized(App::soundOn ? "menu_soundoff" : "menu_soundon"), atlasSelect,
-                  App::soundOn ? "mn_sound2" : "mn_sound1");
+    addSwitchItems(menu);
     addServiceItem(menu);
-    menu->addItem(NewsItem, localized("menu_notice"), atlasSelect, "mn_news");
+    addNewsItem(menu);
     menu->addItem(ExitItem, localized("menu_exit"), atlasSelect, "mn_exit");
     menu->onSelect = [this](MenuPage*, int id) { onMenuChosen(id); };
     addChild(menu, kDialogZ);
@@ -237,25 +233,10 @@ void SceneLobby::onMenuChosen(int id)
 {
     App::playSound(SOUNDID::Click);
     clearFocus();
-    if (openServiceItem(this, id))
+    if (toggleSwitch(id, &App::playSelect) || openDialogItem(this, id))
         return;
-    switch (id) {
-    case MusicItem:
-        App::toggleMusic();
-        App::playSelect(App::musicOn);
-        break;
-    case SoundItem:
-        App::toggleSound();
-        break;
-    case NewsItem:
-        DialogNews::createDialog(this)->show();
-        break;
-    case ExitItem:
+    if (id == ExitItem)
         onButtonBack();
-        break;
-    default:
-        break;
-    }
 }
 
 void SceneLobby::onKeepAlive()

@@ -6,9 +6,7 @@
 #include "foundation/Language.h"
 #include "foundation/MemberState.h"
 #include "foundation/ProfileSqlite.h"
-#include "member/DialogReferrer.h"
 #include "scenes/SceneWelcome.h"
-#include "scenes/ServiceMenuItem.h"
 #include "scenes/SideMenu.h"
 #include "widgets/MenuPage.h"
 
@@ -44,14 +42,11 @@ void SceneSelectConnect::onMenu(MenuPage* /*menu*/, int id)
 {
     App::playSound(SOUNDID::Click);
     clearFocus();
-    if (toggleSwitch(id, &App::playSelect) || openServiceItem(this, id) || openNews(this, id))
+    if (toggleSwitch(id, &App::playSelect) || openDialogItem(this, id))
         return;
     switch (id) {
     case kMenuLanguage:
         showLanguagePicker(this, MenuMode::Online);
-        break;
-    case kMenuReferrer:
-        DialogReferrer::createDialog(this)->show();
         break;
     case kMenuSwitchAccount:
         askToSwitchAccount();

@@ -6,11 +6,8 @@
 #include "app/SceneSwitchLanguage.h"
 #include "assets/Texture.h"
 #include "dialogs/DialogMjKeyboard.h"
-#include "dialogs/DialogNews.h"
 #include "foundation/Language.h"
-#include "member/DialogReferrer.h"
 #include "scenes/SceneSelectSingle.h"
-#include "scenes/ServiceMenuItem.h"
 #include "scenes/SideMenu.h"
 #include "table/TableValues.h"
 #include "widgets/CSpinnerEx.h"
@@ -19,14 +16,7 @@
 
 namespace {
 
-enum MenuItem {
-    MusicSwitch = 1001,
-    SoundSwitch = 1002,
-    News = 1004,
-    TestHand = 1005,
-    Exit = 1006,
-    ChooseLanguage = 1007
-};
+enum MenuItem { TestHand = 1005, Exit = 1006, ChooseLanguage = 1007 };
 
 constexpr float kPickerFontSize = 32;
 constexpr ax::Size kPickerListSize{1280, 360};
@@ -41,16 +31,9 @@ void SceneSelectSingle::onButtonSetting()
 {
     MenuPage* menu = MenuPage::create();
     menu->onSelect = [this](MenuPage*, int id) { onMenu(id); };
-    if (App::musicOn)
-        menu->addItem(MusicSwitch, localized("menu_musicoff"), atlasSelect, "mn_music2");
-    else
-        menu->addItem(MusicSwitch, localized("menu_musicon"), atlasSelect, "mn_music1");
-    if (App::soundOn)
-        menu->addItem(SoundSwitch, localized("menu_soundoff"), atlasSelect, "mn_sound2");
-    else
-        menu->addItem(SoundSwitch, localized("menu_soundon"), atlasSelect, "mn_sound1");
+    addSwitchItems(menu);
     addServiceItem(menu);
-    menu->addItem(News, localized("menu_notice"), atlasSelect, "mn_news");
+    addNewsItem(menu);
     if (TableValues::debugMode)
         menu->addItem(TestHand, "-------", atlasSelect, "mn_option");
     addReferrerItem(menu);
@@ -64,19 +47,9 @@ void SceneSelectSingle::onMenu(int itemId)
 {
     App::playSound(SOUNDID::Click);
     clearFocus();
-    if (openServiceItem(this, itemId))
+    if (toggleSwitch(itemId, &App::playSelect) || openDialogItem(this, itemId))
         return;
     switch (itemId) {
-    case MusicSwitch:
-        App::toggleMusic();
-        App::playSelect(App::musicOn);
-        break;
-    case SoundSwitch:
-        App::toggleSound();
-        break;
-    case News:
-        DialogNews::createDialog(this)->show();
-        break;
     case TestHand:
         if (TableValues::debugMode) {
             auto* dialog = DialogMjKeyboard::createDialog(this);
@@ -86,9 +59,6 @@ void SceneSelectSingle::onMenu(int itemId)
             };
             dialog->show();
         }
-        break;
-    case kMenuReferrer:
-        DialogReferrer::createDialog(this)->show();
         break;
     case ChooseLanguage:
         showLanguagePicker();

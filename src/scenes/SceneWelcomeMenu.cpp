@@ -4,9 +4,7 @@
 #include "assets/Texture.h"
 #include "dialogs/DialogAgreement.h"
 #include "foundation/Language.h"
-#include "member/DialogReferrer.h"
 #include "member/DialogTransfer.h"
-#include "scenes/ServiceMenuItem.h"
 #include "scenes/SideMenu.h"
 #include "widgets/MenuPage.h"
 
@@ -34,7 +32,7 @@ void SceneWelcome::onButtonSetting()
 
 void SceneWelcome::onMenu(MenuPage* /*menu*/, int id)
 {
-    if (toggleSwitch(id, &App::playMusic) || openServiceItem(this, id) || openNews(this, id))
+    if (toggleSwitch(id, &App::playMusic) || openDialogItem(this, id))
         return;
     switch (id) {
     case kMenuLanguage:
@@ -45,9 +43,6 @@ void SceneWelcome::onMenu(MenuPage* /*menu*/, int id)
         break;
     case kMenuAgreement:
         DialogAgreement::createDialog(this, DialogAgreement::Mode::ReadOnly)->show();
-        break;
-    case kMenuReferrer:
-        DialogReferrer::createDialog(this)->show();
         break;
     case kMenuExit:
         exitApp();

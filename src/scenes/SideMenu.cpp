@@ -6,6 +6,8 @@
 #include "assets/Texture.h"
 #include "dialogs/DialogNews.h"
 #include "foundation/Language.h"
+#include "member/DialogReferrer.h"
+#include "member/DialogService.h"
 #include "widgets/CSpinnerEx.h"
 #include "widgets/Labels.h"
 #include "widgets/MenuPage.h"
@@ -26,17 +28,31 @@ void addSwitchItems(MenuPage* menu)
                   App::soundOn ? "mn_sound2" : "mn_sound1");
 }
 
+void addServiceItem(MenuPage* menu)
+{
+    menu->addItem(kMenuService, localized("menu_service"), atlasSelect, "mn_service");
+}
+
 void addNewsItem(MenuPage* menu)
 {
     menu->addItem(kMenuNews, localized("menu_notice"), atlasSelect, "mn_news");
 }
 
-bool openNews(BaseScene* scene, int item)
+bool openDialogItem(BaseScene* scene, int item)
 {
-    if (item != kMenuNews)
+    switch (item) {
+    case kMenuService:
+        DialogService::createDialog(scene)->show();
+        return true;
+    case kMenuNews:
+        DialogNews::createDialog(scene)->show();
+        return true;
+    case kMenuReferrer:
+        DialogReferrer::createDialog(scene)->show();
+        return true;
+    default:
         return false;
-    DialogNews::createDialog(scene)->show();
-    return true;
+    }
 }
 
 void addReferrerItem(MenuPage* menu)

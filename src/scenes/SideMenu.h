@@ -1,6 +1,6 @@
 #pragma once
 
-// What the side menus of the log-in scene, of the online menu and of the offline menu share.
+// What the side menus of the log-in scene, of the online menu, of the lobby and of the offline menu share.
 
 #include "app/SceneId.h"
 
@@ -17,10 +17,12 @@ enum SideMenuItem {
 
 /// The music and the sound switch, each showing what choosing it does.
 void addSwitchItems(MenuPage* menu);
-/// The news, which the scene's `openNews` opens.
+/// Customer service, which every side menu lists after its switches.
+void addServiceItem(MenuPage* menu);
+/// The news.
 void addNewsItem(MenuPage* menu);
-/// Opens the news for the news item; false for any other item.
-bool openNews(BaseScene* scene, int item);
+/// Opens the dialog of the service, news or referral item over the scene; false for any other item.
+bool openDialogItem(BaseScene* scene, int item);
 /// Turns the music or the sound over; false for any other item. `playMusic` starts or stops the scene's music.
 bool toggleSwitch(int item, void (*playMusic)(bool));
 /// The invitation to bring friends, while the server runs referrals.
