@@ -219,9 +219,7 @@ void SceneLobby::onButtonSetting()
 {
     noteActivity();
     MenuPage* menu = MenuPage::create();
-    addSwitchItems(menu);
-    addServiceItem(menu);
-    addNewsItem(menu);
+    addLeadingItems(menu);
     menu->addItem(ExitItem, localized("menu_exit"), atlasSelect, "mn_exit");
     menu->onSelect = [this](MenuPage*, int id) { onMenuChosen(id); };
     addChild(menu, kDialogZ);

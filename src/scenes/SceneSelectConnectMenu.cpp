@@ -27,9 +27,7 @@ void SceneSelectConnect::onButtonSetting()
     MenuPage* menu = MenuPage::create();
     menu->onSelect = [this](MenuPage* page, int id) { onMenu(page, id); };
     addChild(menu);
-    addSwitchItems(menu);
-    addServiceItem(menu);
-    addNewsItem(menu);
+    addLeadingItems(menu);
     addReferrerItem(menu);
     menu->addItem(kMenuLanguage, localized("menu_language"), atlasSelect, "mn_language");
     if (MemberState::loginKind == LoginKind::Code)

@@ -31,9 +31,7 @@ void SceneSelectSingle::onButtonSetting()
 {
     MenuPage* menu = MenuPage::create();
     menu->onSelect = [this](MenuPage*, int id) { onMenu(id); };
-    addSwitchItems(menu);
-    addServiceItem(menu);
-    addNewsItem(menu);
+    addLeadingItems(menu);
     if (TableValues::debugMode)
         menu->addItem(TestHand, "-------", atlasSelect, "mn_option");
     addReferrerItem(menu);

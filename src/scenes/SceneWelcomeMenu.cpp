@@ -19,9 +19,7 @@ void SceneWelcome::onButtonSetting()
     MenuPage* menu = MenuPage::create();
     menu->onSelect = [this](MenuPage* page, int id) { onMenu(page, id); };
     addChild(menu);
-    addSwitchItems(menu);
-    addServiceItem(menu);
-    addNewsItem(menu);
+    addLeadingItems(menu);
     menu->addItem(kMenuLanguage, localized("menu_language"), atlasSelect, "mn_language");
     menu->addItem(kMenuTransfer, localized("menu_transfer"), atlasSelect, "mn_transfer");
     menu->addItem(kMenuAgreement, localized("menu_agreement"), atlasSelect, "mn_agreement");

@@ -20,21 +20,13 @@ constexpr float kPickerHeight = 360;
 
 } // namespace
 
-void addSwitchItems(MenuPage* menu)
+void addLeadingItems(MenuPage* menu)
 {
     menu->addItem(kMenuMusic, localized(App::musicOn ? "menu_musicoff" : "menu_musicon"), atlasSelect,
                   App::musicOn ? "mn_music2" : "mn_music1");
     menu->addItem(kMenuSound, localized(App::soundOn ? "menu_soundoff" : "menu_soundon"), atlasSelect,
                   App::soundOn ? "mn_sound2" : "mn_sound1");
-}
-
-void addServiceItem(MenuPage* menu)
-{
     menu->addItem(kMenuService, localized("menu_service"), atlasSelect, "mn_service");
-}
-
-void addNewsItem(MenuPage* menu)
-{
     menu->addItem(kMenuNews, localized("menu_notice"), atlasSelect, "mn_news");
 }
 

@@ -15,12 +15,9 @@ enum SideMenuItem {
     kMenuReferrer = 1008,
 };
 
-/// The music and the sound switch, each showing what choosing it does.
-void addSwitchItems(MenuPage* menu);
-/// Customer service, which every side menu lists after its switches.
-void addServiceItem(MenuPage* menu);
-/// The news.
-void addNewsItem(MenuPage* menu);
+/// What every side menu lists first: the music and the sound switch, each showing what choosing it does, customer
+/// service and the news.
+void addLeadingItems(MenuPage* menu);
 /// Opens the dialog of the service, news or referral item over the scene; false for any other item.
 bool openDialogItem(BaseScene* scene, int item);
 /// Turns the music or the sound over; false for any other item. `playMusic` starts or stops the scene's music.
