@@ -11,6 +11,7 @@
 #include "scenes/SceneSelectConnect.h"
 #include "scenes/SceneSelectSingle.h"
 #include "scenes/SceneWelcome.h"
+#include "support/display/VirtualDisplay.h"
 #include "support/game/Game.h"
 #include "widgets/pictures/PictureFiles.h"
 
@@ -40,6 +41,8 @@ protected:
         return texts;
     }
 
+    /// The clipboard is the display's, and no other test may take it meanwhile.
+    VirtualDisplay display;
     Game game{{.server = true}};
     std::vector<DialogResult> results;
 };

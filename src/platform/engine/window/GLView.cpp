@@ -6,6 +6,7 @@
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/EventDispatcher.h"
 #include "platform/engine/window/Application.h"
+#include "platform/engine/window/DesktopClipboard.h"
 
 #include <epoxy/gl.h>
 
@@ -19,6 +20,8 @@ namespace {
 
 /// Multisampling doubles the work of a software driver, which then needs this many threads for 60 frames a second.
 constexpr unsigned kThreadsForSoftwareMultisampling = 8;
+/// How long another program may take to hand over the clipboard's text.
+constexpr std::chrono::milliseconds kClipboardWait{2000};
 
 GLContextAttrs contextAttrs;
 
@@ -200,13 +203,24 @@ int GLView::getMultisamplingCount() const
 
 std::string GLView::getClipboardText() const
 {
-    const char* text = glfwGetClipboardString(window_);
-    return text ? text : "";
+    const std::optional<unsigned long> owner = desktop_clipboard::owner();
+    if (!owner) {
+        const char* text = glfwGetClipboardString(window_);
+        return text ? text : "";
+    }
+    if (*owner == 0)
+        return "";
+    // Checked here and not left to GLFW: the clipboard may change hands between its check and its request.
+    if (*owner == clipboardWindow_)
+        return clipboardText_;
+    return desktop_clipboard::readFromOtherProgram(kClipboardWait);
 }
 
 void GLView::setClipboardText(std::string_view text)
 {
-    glfwSetClipboardString(window_, std::string(text).c_str());
+    clipboardText_ = text;
+    glfwSetClipboardString(window_, clipboardText_.c_str());
+    clipboardWindow_ = desktop_clipboard::owner().value_or(0);
 }
 
 void GLView::pollEvents()

@@ -94,6 +94,9 @@ private:
     Vec2 pointer_;
     std::optional<Touch> touch_;
     bool minimized_ = false;
+    /// What this program last put on the clipboard, and the window that has held it since.
+    std::string clipboardText_;
+    unsigned long clipboardWindow_ = 0;
 };
 
 /// The size of the main screen in pixels. False, leaving both as they are, without a display.

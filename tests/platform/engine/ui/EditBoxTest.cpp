@@ -3,6 +3,7 @@
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/scene/EventDispatcher.h"
 #include "platform/engine/window/GLView.h"
+#include "support/display/VirtualDisplay.h"
 #include "support/journey/Journey.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,8 @@ struct EditBoxTest : testing::Test
     }
     GLView& view() { return *game.director().getGLView(); }
 
+    /// The clipboard is the display's, and no other test may take it meanwhile.
+    VirtualDisplay display;
     Journey game;
     int sceneKeyEvents = 0;
     EditBox* box = addBox({100, 600, 310, 46});
