@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <random>
 
 using testing::ElementsAre;
@@ -67,7 +68,9 @@ protected:
     std::vector<STATUS> statuses;
     std::mutex mutex;
     std::vector<std::string> heard;
+    std::atomic<int> serverOpened = 0;
     standin::SocketServer server{{
+        .onOpen = [this](int) { ++serverOpened; },
         .onText = [this](int, const std::string& text) { hear(text); },
         .onClose = [this](int, int code, const std::string& reason) { hear(std::to_string(code) + " " + reason); },
     }};
@@ -188,6 +191,8 @@ TEST_F(WSNetworkTest, ACallbackMayClearItselfWhileItRuns)
 TEST_F(WSNetworkTest, AnEarlierConnectionsStatusDoesNotReachTheNextOne)
 {
     WSNetwork* network = open();
+    // The client may see the handshake's answer before the server has taken the connection in.
+    loop.runUntil([&] { return serverOpened > 0; });
     server.drop(1);
     // No frame runs meanwhile, so the status of the end is still waiting when the instance connects again.
     while (network->isOpen())

@@ -10,6 +10,7 @@
 #include "foundation/ProfileSqlite.h"
 #include "member/DialogService.h"
 #include "member/DialogTransfer.h"
+#include "platform/engine/http/HttpClient.h"
 #include "platform/engine/ui/EditBox.h"
 #include "scenes/LoginReply.h"
 #include "scenes/RememberedAccounts.h"
@@ -18,7 +19,10 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <regex>
+#include <stdexcept>
+#include <thread>
 
 using namespace testing;
 using standin::Members;
@@ -75,6 +79,18 @@ void signInOnPage(Game& game, const std::string& session)
     const size_t pathStart = page.find('/', page.find("//") + 2);
     httplib::Client client(page.substr(0, pathStart));
     ASSERT_TRUE(client.Get(page.substr(pathStart) + "?session=" + session + "&l=2&name=guest"));
+}
+
+/// However long the machine takes to answer, the game's clock stands still: frames of no time deliver the replies.
+void awaitRepliesOnAHeldClock(Game& game)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (ax::network::HttpClient::getInstance()->isBusy()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("A request was never answered");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        game.director().update(0);
+    }
 }
 
 size_t pollsSent(Game& game)
@@ -199,13 +215,14 @@ TEST(Login, BrowserSignInPollsEveryTwoSecondsAndLogsInOnceThePageIsDone)
     game.waitFor("oauth");
     game.screenshot("login_browser_wait");
 
-    // Each poll waits for the previous reply, which comes in real time, so the clock is checked on either side.
+    // Each poll waits for the previous reply, which comes in real time, so the clock is checked on either side and
+    // held while the reply is awaited.
     for (size_t polls = 1; polls <= 2; ++polls) {
         game.advance(1.8f);
-        game.awaitReplies();
+        awaitRepliesOnAHeldClock(game);
         EXPECT_EQ(pollsSent(game), polls - 1);
         game.advance(0.3f);
-        game.awaitReplies();
+        awaitRepliesOnAHeldClock(game);
         EXPECT_EQ(pollsSent(game), polls);
     }
 
