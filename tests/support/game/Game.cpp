@@ -36,7 +36,7 @@ void collectTexts(const Node& node, std::vector<std::string>& texts)
 
 } // namespace
 
-Game::Game(GameOptions options) : options_(options)
+Game::Game(GameOptions options) : Journey(options.window), options_(options)
 {
     if (options_.server) {
         Configuration::load();
@@ -57,8 +57,8 @@ void Game::start()
 {
     resetSharedState();
     App::language = options_.language;
-    App::frameWidth = static_cast<int>(App::designSize.width);
-    App::frameHeight = static_cast<int>(App::designSize.height);
+    App::frameWidth = static_cast<int>(options_.window.width);
+    App::frameHeight = static_cast<int>(options_.window.height);
     App::init();
     if (standIn_) {
         for (const auto& [key, value] : standIn_->settings)

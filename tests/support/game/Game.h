@@ -20,6 +20,8 @@ struct GameOptions
     bool server = false;
     /// Waits for the interface sounds, which are otherwise not loaded and so not heard.
     bool sounds = false;
+    /// The window in pixels; the design is shown in it between black bars.
+    ax::Size window{1280, 720};
 };
 
 /// A journey through the whole game, freshly installed and started, on an empty scene that already takes input:

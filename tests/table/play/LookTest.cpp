@@ -78,4 +78,37 @@ TEST_P(TableLook, FromTheWinToTheResult)
 
 INSTANTIATE_TEST_SUITE_P(Languages, TableLook, Values(Language::kTraditionalChinese, Language::kEnglish));
 
+/// The smallest window the game opens and a full-HD one: the same table, only scaled, and every label still legible.
+class TableInWindow : public TestWithParam<ax::Size>
+{
+protected:
+    void shoot(const std::string& name)
+    {
+        game.screenshot(fmt::format("table-{}-{}x{}", name, GetParam().width, GetParam().height));
+    }
+
+    Game game{{.language = Language::kTraditionalChinese, .window = GetParam()}};
+    TableDriver player{game};
+};
+
+TEST_P(TableInWindow, ALateHandAndItsResult)
+{
+    player.startOffline({.seed = 5, .hand = "111m 234m 567m 888m 3456m", .speed = 1});
+    game.setFrameRate(20);
+    player.playUntil([&] {
+        return Value(player.offeredActions(), Contains(AnyOf(ActionKind::WinOnDiscard, ActionKind::SelfDraw)));
+    });
+    game.advance(1.5f);
+    shoot("win-offer");
+    const auto shot = game.capture();
+    EXPECT_EQ(shot->getWidth(), int(GetParam().width));
+    EXPECT_EQ(shot->getHeight(), int(GetParam().height));
+    player.decide();
+    game.waitFor("winner");
+    game.advance(6);
+    shoot("result");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TableInWindow, Values(ax::Size(800, 450), ax::Size(1920, 1080)));
+
 } // namespace
