@@ -98,7 +98,7 @@ TEST_F(MenuPageTest, ADoubleClickReportsOnce)
 
 TEST_F(MenuPageTest, WritesTwoEnglishWordsOnTwoLines)
 {
-    for (const uint8_t language : {Language::kTraditionalChinese, Language::kEnglish}) {
+    for (const uint8_t language : {Language::kTraditionalChinese, Language::kSimplifiedChinese, Language::kEnglish}) {
         App::loadLanguage(language);
         App::loadLocaleAtlas();
         open(10);

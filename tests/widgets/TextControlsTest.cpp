@@ -138,13 +138,21 @@ TEST_F(TextControlsTest, AToastStaysItsTimeButAtLeastASecond)
     }
 }
 
-TEST_F(TextControlsTest, AToastWrapsAWideText)
+TEST_F(TextControlsTest, AToastWrapsAWideTextInEveryScript)
 {
-    game.add(Toast::create(kLongText, 3, 2));
-    game.advance(1);
-    EXPECT_EQ(game.find("bubble")->getHeight(), 180);
-    EXPECT_GT(game.find<ax::Label>("text")->getStringNumLines(), 1);
-    game.screenshot("toast");
+    const std::pair<const char*, std::string> texts[] = {
+        {"hant", "今晚八點的比賽即將開始，請各位玩家準時入座，逾時視同棄權"},
+        {"hans", "今晚八点的比赛即将开始，请各位玩家准时入座，逾时视同弃权"},
+        {"en", kLongText},
+    };
+    for (const auto& [code, text] : texts) {
+        game.add(Toast::create(text, 3, 2));
+        game.advance(1);
+        EXPECT_EQ(game.find("bubble")->getHeight(), 180) << code;
+        EXPECT_GT(game.find<ax::Label>("text")->getStringNumLines(), 1) << code;
+        game.screenshot(std::string("toast-") + code);
+        game.waitUntilGone("bubble", 2.5f);
+    }
 }
 
 } // namespace

@@ -119,7 +119,7 @@ TEST(WindBox, CyclesUntilSeatedThenShowsWindsTurnAndCount)
 
 TEST(WindBox, IsDrawnWithTheClocks)
 {
-    for (const uint8_t language : {Language::kTraditionalChinese, Language::kEnglish}) {
+    for (const uint8_t language : {Language::kTraditionalChinese, Language::kSimplifiedChinese, Language::kEnglish}) {
         Clocks game(language);
         game.box.show();
         game.box.setSeatWinds(std::array<uint8_t, 4>{1, 2, 3, 0});

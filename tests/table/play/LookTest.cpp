@@ -13,7 +13,8 @@ class TableLook : public TestWithParam<uint8_t>
 protected:
     void shoot(const std::string& name)
     {
-        game.screenshot("table-" + name + (GetParam() == Language::kEnglish ? "-en" : "-zh"));
+        constexpr const char* kCodes[] = {"-hant", "-hans", "-en"};
+        game.screenshot("table-" + name + kCodes[GetParam()]);
     }
 
     Game game{{.language = GetParam()}};
@@ -76,7 +77,8 @@ TEST_P(TableLook, FromTheWinToTheResult)
     shoot("result");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TableLook, Values(Language::kTraditionalChinese, Language::kEnglish));
+INSTANTIATE_TEST_SUITE_P(Languages, TableLook,
+                         Values(Language::kTraditionalChinese, Language::kSimplifiedChinese, Language::kEnglish));
 
 /// The smallest window the game opens and a full-HD one: the same table, only scaled, and every label still legible.
 class TableInWindow : public TestWithParam<ax::Size>
