@@ -6,6 +6,8 @@
 #include "standin/WebServer.h"
 #include "support/game/Game.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using enum DialogResult;
@@ -131,5 +133,43 @@ TEST_F(BasicDialogsTest, TheKeypadRefusesAnEleventhDigit)
     game.click("ok");
     expectClosedWith(Confirm, "1234567890");
 }
+
+// For the eye: every text must fit its place in each language, and a frame or a text that is missing fails.
+class BasicDialogLooks : public testing::TestWithParam<uint8_t>
+{
+protected:
+    void shoot(std::string_view name)
+    {
+        game.advance(0.5f);
+        game.screenshot(fmt::format("{}-{}", name, GetParam()));
+    }
+
+    Game game{{.language = GetParam()}};
+};
+
+TEST_P(BasicDialogLooks, TheMessageBoxTheTextInputAndTheKeypad)
+{
+    game.open(DialogMessage::createDialog(game.scene(), DialogMessage::kOk | DialogMessage::kCancel,
+                                          localized("app_name"), localized("txt_exitappmsg")));
+    shoot("message-box");
+    game.press(KeyCode::KEY_ESCAPE);
+    game.waitUntilNoDialog();
+
+    game.open(DialogInput::createDialog(game.scene(), localized("title_nickname"), "阿美 Amy"));
+    shoot("text-input");
+    game.press(KeyCode::KEY_ESCAPE);
+    game.waitUntilNoDialog();
+
+    game.open(DialogPassword::createDialog(game.scene(), localized("lobby_password"), "1234567890"));
+    game.click("key5");
+    shoot("keypad");
+    game.press(KeyCode::KEY_ESCAPE);
+    game.waitUntilNoDialog();
+    EXPECT_THAT(game.takeMisses(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BasicDialogLooks,
+                         testing::Values(Language::kTraditionalChinese, Language::kSimplifiedChinese,
+                                         Language::kEnglish));
 
 } // namespace

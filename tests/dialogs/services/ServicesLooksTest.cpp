@@ -1,10 +1,16 @@
-// The online menu and the services it opens, in each language, for the eye: every text must fit its place, and a frame
-// or a text that is missing fails the journey.
+// The online menu and the services that both menus open, in each language, for the eye: every text must fit its
+// place, and a frame or a text that is missing fails the journey.
 
 #include "dialogs/DialogExchange.h"
+#include "dialogs/DialogLeaderBoard.h"
+#include "dialogs/DialogMessage.h"
 #include "dialogs/DialogNews.h"
+#include "dialogs/DialogPayment.h"
+#include "dialogs/DialogPlayerInfo.h"
+#include "dialogs/DialogRating.h"
 #include "engine_ext/web/WebView.h"
 #include "foundation/Language.h"
+#include "foundation/MemberState.h"
 #include "scenes/SceneSelectConnect.h"
 #include "support/game/Game.h"
 
@@ -20,6 +26,14 @@ class ServicesLooks : public TestWithParam<uint8_t>
 {
 protected:
     void shoot(const char* name) { game.screenshot(fmt::format("{}-{}", name, GetParam())); }
+
+    void awaitPage(const ax::ui::WebView* page)
+    {
+        game.awaitUntil([page] { return !page->isLoading(); }, 20);
+        // And a little more for the page to be drawn.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        game.awaitUntil([&until] { return std::chrono::steady_clock::now() >= until; });
+    }
 
     Game game{{.language = GetParam(), .server = true}};
 };
@@ -54,11 +68,46 @@ TEST_P(ServicesLooks, TheOnlineMenuItsOfferTheExchangeAndTheNews)
     game.awaitReplies();
     const auto* page = game.find<ax::ui::WebView>("content");
     ASSERT_THAT(page, NotNull());
-    game.awaitUntil([page] { return !page->isLoading(); }, 20);
-    // And a little more for the page to be drawn.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    game.awaitUntil([&until] { return std::chrono::steady_clock::now() >= until; });
+    awaitPage(page);
     shoot("news");
+}
+
+TEST_P(ServicesLooks, TheBoardsAPlayersCardThePaymentPageAndTheRatingPrompt)
+{
+    // Who the offline menu would have read from the profile.
+    MemberState::account = "Lin Mei";
+    MemberState::roleId = 3;
+    game.open(DialogLeaderBoard::createDialog(game.scene(), PlayerPool::Offline));
+    game.awaitReplies();
+    game.advance(1);
+    shoot("leaderboard");
+    game.click("leaderboard/row0");
+    game.awaitReplies();
+    game.waitForDialog<DialogPlayerInfo>();
+    game.advance(0.6f);
+    shoot("player-card");
+    game.click("ok");
+    game.advance(0.6f);
+    game.click("back");
+    game.waitUntilNoDialog();
+
+    auto* page =
+        static_cast<ax::ui::WebView*>(game.open(DialogPayment::createDialog(game.scene()))->getChildByName("mycard"));
+    awaitPage(page);
+    shoot("payment");
+    page->loadURL(game.server().server().url("/payment/buy") + "?u=1001&coins=100");
+    game.awaitUntil([this] { return game.dialog<DialogMessage>() != nullptr; }, 30);
+    game.advance(0.6f);
+    shoot("payment-success");
+    game.click("ok");
+    game.waitUntilNoDialog();
+
+    game.open(DialogRating::createDialog(game.scene()));
+    game.advance(2.5f);
+    shoot("rating");
+    game.press(KeyCode::KEY_ESCAPE);
+    game.waitUntilNoDialog();
+    EXPECT_THAT(game.takeMisses(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ServicesLooks,

@@ -197,7 +197,7 @@ TEST(TileKeyboard, KeepsTheComputersFromWinningForTodayOnly)
     EXPECT_EQ(TableValues::presetDay, "");
 }
 
-TEST(TableOptions, HaveAllTheirPicturesAndTextsInEveryLanguage)
+TEST(TableDialogs, HaveAllTheirPicturesAndTextsInEveryLanguage)
 {
     for (const uint8_t language : {Language::kTraditionalChinese, Language::kSimplifiedChinese, Language::kEnglish}) {
         AtTable game(language);
@@ -208,6 +208,11 @@ TEST(TableOptions, HaveAllTheirPicturesAndTextsInEveryLanguage)
         SessionSettings::newPasswordStyle = true;
         game.openOnline();
         game.screenshot("options-online-" + std::to_string(language));
+        game.confirm();
+        game.openKeyboard();
+        for (const char* tile : {"tile11", "tile11", "tile25", "tile53", "tile61"})
+            game.click(tile);
+        game.screenshot("tile-keyboard-" + std::to_string(language));
         EXPECT_THAT(game.takeMisses(), testing::IsEmpty());
     }
 }

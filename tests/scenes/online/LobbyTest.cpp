@@ -167,12 +167,25 @@ TEST_P(LobbyInEveryLanguage, HasAllItsPicturesAndTexts)
                        .seats = {0x51, 0, 0, 0},
                        .password = "1",
                        .note = "A note that is long enough to scroll along its line"});
+    server().addTable({.number = 2,
+                       .terms = {.di = 200, .tai = 100, .speed = 1, .rounds = 2},
+                       .type = 3,
+                       .seats = {0x52, 0x53, 0, 0},
+                       .note = "Friendly game",
+                       .secondsOpen = 3725});
     enterLobby();
     const std::string language = std::to_string(GetParam());
     game.screenshot("lobby-" + language);
     game.click("create");
     game.waitForDialog();
     game.screenshot("create-table-" + language);
+    game.click("cancel");
+    game.waitUntilNoDialog();
+    // The table's picture asks for its details.
+    touchTable(2, {62, 122});
+    game.awaitUntil([this] { return game.dialog() != nullptr; });
+    game.advance(0.5f);
+    game.screenshot("table-details-" + language);
     game.click("cancel");
     EXPECT_THAT(game.takeMisses(), IsEmpty());
 }

@@ -83,9 +83,9 @@ TEST(ChatPanel, ScrollsOnlyWhileOpenAndKeepsItsTextWhenClosedByATouchOutside)
     EXPECT_THAT(game.sent, IsEmpty());
 }
 
-TEST(ChatPanel, IsDrawnInChineseAndEnglish)
+TEST(ChatPanel, IsDrawnInEveryLanguage)
 {
-    for (const uint8_t language : {Language::kTraditionalChinese, Language::kEnglish}) {
+    for (const uint8_t language : {Language::kTraditionalChinese, Language::kSimplifiedChinese, Language::kEnglish}) {
         Chat game(language);
         game.click(kFirstRow);
         game.screenshot("chat-" + std::to_string(language));
