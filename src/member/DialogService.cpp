@@ -6,6 +6,7 @@
 #include "foundation/ProfileSqlite.h"
 #include "foundation/core/Function.h"
 #include "net/HttpData.h"
+#include "scenes/SideMenu.h"
 #include "widgets/Buttons.h"
 #include "widgets/CSpinnerEx.h"
 #include "widgets/EditBoxes.h"
@@ -50,9 +51,6 @@ constexpr ButtonSpec kOpenList{.frames = "spinner", .position = {745, 494}, .nam
 constexpr Rect kTopicArea{228, 474, 440, 40};
 constexpr float kListFontSize = 32;
 constexpr Size kListSize{1280, 360};
-constexpr Color4B kListTitle{30, 27, 26, 255};
-constexpr Color4B kListOk{15, 90, 69, 255};
-constexpr Color4B kListCancel{200, 55, 45, 255};
 
 constexpr EditBoxSpec kContactBox{
     .area = {219, 387, 524, 42}, .fontSize = 32, .placeholderSize = 32, .name = "contact", .focusOrder = 5};
@@ -134,9 +132,7 @@ void DialogService::addTopicList()
     topics_->setFontSize(kListFontSize);
     topics_->setItems(topicNames());
     topics_->setText(localized("service_type_0"));
-    topics_->setTitle(localized("service_type_0"), kListFontSize, kListTitle);
-    topics_->setOkButton(localized("btn_ok"), kListFontSize, kListOk);
-    topics_->setCancelButton(localized("btn_cancel"), kListFontSize, kListCancel);
+    setListBar(*topics_, localized("service_type_0"), kListFontSize);
     topics_->setRowFontSize(kListFontSize);
     topics_->setListSize(kListSize.width, kListSize.height);
     addChild(topics_, 1);

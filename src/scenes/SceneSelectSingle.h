@@ -55,7 +55,6 @@ private:
     // The side menu (SceneSelectSingleMenu.cpp)
     void onButtonSetting();
     void onMenu(int itemId);
-    void showLanguagePicker();
     /// Back to the log-in scene, by the menu's exit and by the cancel keys.
     void leaveForLogin();
     bool onKeyboard(KeyAction action, KeyCode key) override;

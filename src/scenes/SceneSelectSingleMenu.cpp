@@ -3,27 +3,18 @@
 
 #include "app/App.h"
 #include "app/MenuScenes.h"
-#include "app/SceneSwitchLanguage.h"
 #include "assets/Texture.h"
 #include "dialogs/DialogMjKeyboard.h"
 #include "foundation/Language.h"
 #include "scenes/SceneSelectSingle.h"
 #include "scenes/SideMenu.h"
 #include "table/TableValues.h"
-#include "widgets/CSpinnerEx.h"
 #include "widgets/Labels.h"
 #include "widgets/MenuPage.h"
 
 namespace {
 
 enum MenuItem { TestHand = 1005, Exit = 1006, ChooseLanguage = 1007 };
-
-constexpr float kPickerFontSize = 32;
-constexpr ax::Size kPickerListSize{1280, 360};
-// The bar above the list is ivory.
-constexpr ax::Color4B kPickerTitle{30, 27, 26, 255};
-constexpr ax::Color4B kPickerOk{15, 90, 69, 255};
-constexpr ax::Color4B kPickerCancel{200, 55, 45, 255};
 
 } // namespace
 
@@ -59,7 +50,7 @@ void SceneSelectSingle::onMenu(int itemId)
         }
         break;
     case ChooseLanguage:
-        showLanguagePicker();
+        ::showLanguagePicker(this, MenuMode::Offline);
         break;
     case Exit:
         leaveForLogin();
@@ -82,25 +73,4 @@ bool SceneSelectSingle::onKeyboard(KeyAction action, KeyCode key)
     if (isLeavingKey(key) && !hasDialog())
         leaveForLogin();
     return false;
-}
-
-void SceneSelectSingle::showLanguagePicker()
-{
-    CSpinnerEx* picker = CSpinnerEx::create(kGameFont, true);
-    picker->setName("type");
-    picker->setItems({localized("language_0"), localized("language_1"), localized("language_2")});
-    picker->setTitle(localized("title_language"), kPickerFontSize, kPickerTitle);
-    picker->setOkButton(localized("btn_ok"), kPickerFontSize, kPickerOk);
-    picker->setCancelButton(localized("btn_cancel"), kPickerFontSize, kPickerCancel);
-    picker->setRowFontSize(kPickerFontSize);
-    picker->setListSize(kPickerListSize.width, kPickerListSize.height);
-    picker->setSelectedIndex(App::language);
-    picker->onSelected = [this](CSpinnerEx*, int language) {
-        if (language < 0)
-            return;
-        App::logoTapCount = 0;
-        SceneSwitchLanguage::start(this, MenuMode::Offline, language);
-    };
-    addChild(picker, 1);
-    picker->show();
 }

@@ -318,9 +318,7 @@ void SceneWelcome::onButtonOtherAccount()
     CSpinnerEx* list = CSpinnerEx::create(kGameFont, true);
     list->setName("history");
     list->setItemsWithValues(rows, numbers);
-    list->setTitle(localized("welcome_history_account"), 32, Color4B::WHITE);
-    list->setOkButton(localized("btn_ok"), 32, Color4B::WHITE);
-    list->setCancelButton(localized("btn_cancel"), 32, Color4B::WHITE);
+    setListBar(*list, localized("welcome_history_account"), 32);
     list->setRowFontSize(25);
     list->setListSize(App::designSize.width, 360);
     list->onSelected = [this](CSpinnerEx* chosen, int index) { onAccountChosen(chosen, index); };

@@ -11,6 +11,7 @@
 #include "member/DialogService.h"
 #include "member/DialogTransfer.h"
 #include "platform/engine/http/HttpClient.h"
+#include "platform/engine/text/Label.h"
 #include "platform/engine/ui/EditBox.h"
 #include "scenes/LoginReply.h"
 #include "scenes/RememberedAccounts.h"
@@ -19,7 +20,9 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <regex>
 #include <stdexcept>
 #include <thread>
@@ -105,6 +108,31 @@ bool profileHolds(std::string_view secret)
             return true;
     }
     return false;
+}
+
+/// The ratio of the lighter colour's light to the darker's, as the eye sees it; text reads from 4.5 on.
+double contrast(ax::Color4B first, ax::Color4B second)
+{
+    const auto luminance = [](ax::Color4B colour) {
+        const auto linear = [](uint8_t channel) {
+            const double value = channel / 255.0;
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+    };
+    const auto [dark, light] = std::minmax(luminance(first), luminance(second));
+    return (light + 0.05) / (dark + 0.05);
+}
+
+/// The colours of the texts within the node, those of its buttons' captions included.
+void collectTextColours(const ax::Node& node, std::vector<ax::Color4B>& colours)
+{
+    if (const auto* label = dynamic_cast<const ax::Label*>(&node))
+        colours.push_back(label->getTextColor());
+    for (const auto* children : {&node.getProtectedChildren(), &node.getChildren()}) {
+        for (const ax::Node* child : *children)
+            collectTextColours(*child, colours);
+    }
 }
 
 } // namespace
@@ -350,6 +378,39 @@ TEST(Login, RegistrationFillsTheBoxesReadably)
     game.click("panel/loginacc");
     game.awaitScene(SceneId::SelectConnect);
     EXPECT_EQ(game.text("nicknamescene"), account);
+}
+
+TEST(Login, TheListsOfAccountsAndOfLanguagesReadOnTheirPaper)
+{
+    // The ivory of a drop-down list.
+    constexpr ax::Color4B kPaper{246, 240, 223, 255};
+    Game game({.server = true});
+    RememberedAccounts::remember(Members::kDemoAccount, Members::kDemoPassword);
+    openPanel(game);
+    const auto shownColours = [&game] {
+        game.waitFor("spinnerList/ok");
+        game.advance(0.5f);
+        std::vector<ax::Color4B> found;
+        collectTextColours(*game.find("spinnerList"), found);
+        return found;
+    };
+    game.click("panel/otheraccount");
+    const std::vector<ax::Color4B> accounts = shownColours();
+    game.click("spinnerList/cancel");
+    game.advance(2);
+    game.click("setting");
+    game.waitFor("menuPage");
+    game.advance(1);
+    game.click("item1005");
+    const std::vector<ax::Color4B> languages = shownColours();
+
+    for (const auto& [list, shown] : {std::pair{"accounts", accounts}, {"languages", languages}}) {
+        // The title, the two buttons and at least one row.
+        EXPECT_GE(shown.size(), 4u) << list;
+        for (const ax::Color4B colour : shown)
+            EXPECT_GE(contrast(colour, kPaper), 4.5)
+                << list << " " << int(colour.r) << "," << int(colour.g) << "," << int(colour.b);
+    }
 }
 
 TEST(Login, SideMenuTurnsTheMusicOffAndSaysSoNextTime)
