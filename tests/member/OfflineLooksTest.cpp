@@ -2,6 +2,7 @@
 
 #include "foundation/Language.h"
 #include "foundation/ProfileSqlite.h"
+#include "foundation/core/Function.h"
 #include "member/DialogMemberSingle.h"
 #include "member/DialogReset.h"
 #include "member/DialogTransfer.h"
@@ -80,6 +81,13 @@ TEST_P(OfflineLooks, EveryScreenOfTheOfflineRecord)
 
     game.open(DialogTransfer::createDialog(game.scene()));
     shoot("transfer");
+    game.click("cancel");
+    game.waitUntilNoDialog();
+    // A minute after an upload: the code, with the time it has left.
+    profile.setString("TransferCode", "K7Q2M9");
+    profile.setInt64("TransferTime", Function::nowSeconds() - 60);
+    game.open(DialogTransfer::createDialog(game.scene()));
+    shoot("transfer-code");
     EXPECT_THAT(game.takeMisses(), IsEmpty());
 }
 

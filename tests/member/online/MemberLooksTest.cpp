@@ -1,8 +1,13 @@
 // The online profile's pages in each language, for the eye: every text must fit its place.
 
 #include "foundation/Language.h"
+#include "member/DialogCropImage.h"
 #include "member/DialogMemberConnect.h"
+#include "platform/engine/base/Data.h"
+#include "platform/engine/base/RefPtr.h"
+#include "platform/engine/render/Image.h"
 #include "support/game/Game.h"
+#include "widgets/pictures/PictureFiles.h"
 
 #include <fmt/format.h>
 
@@ -29,6 +34,13 @@ TEST_P(MemberLooks, EveryPageOfTheProfile)
         game.advance(1);
         game.screenshot(fmt::format("member-{}-{}", name, GetParam()));
     }
+
+    // The crop of a new avatar, whose buttons carry words.
+    const std::string photo = outputOf("convert -size 400x300 gradient:gold-firebrick jpg:-");
+    const auto picture = ax::makeRef<ax::Image>();
+    ASSERT_TRUE(picture->initWithImageData(ax::asBytes(photo)));
+    game.open(DialogCropImage::createDialog(game.scene(), picture.get()));
+    game.screenshot(fmt::format("member-crop-{}", GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MemberLooks,
