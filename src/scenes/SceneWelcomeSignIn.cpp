@@ -58,9 +58,10 @@ struct StoreLink
 };
 
 constexpr StoreLink kStoreLinks[] = {{"moregg", "url_googleplay", 255}, {"moreap", "url_applestore", 587}};
-constexpr float kStoreLinkY = -150;
+constexpr float kStoreLinkY = -130;
+// Between the store buttons and the scene's version line, which it must not cover.
 constexpr LabelSpec kCodeNote{
-    .size = 38, .outline = kBlackOutline, .position = {421, -240}, .box = {1000, 110}, .name = "codenote"};
+    .size = 32, .outline = kBlackOutline, .position = {421, -207}, .box = {1240, 80}, .name = "codenote"};
 
 constexpr Size kWaitLayerSize{1280, 720};
 constexpr Vec2 kWaitCancelPlace{640, 100};

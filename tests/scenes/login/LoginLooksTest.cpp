@@ -17,6 +17,13 @@ using standin::Members;
 
 namespace {
 
+ax::Rect worldBox(const ax::Node& node)
+{
+    const ax::Vec2 low = node.convertToWorldSpace(ax::Vec2::ZERO);
+    const ax::Vec2 high = node.convertToWorldSpace({node.getContentSize().width, node.getContentSize().height});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 class LoginLooks : public TestWithParam<uint8_t>
 {
 protected:
@@ -47,6 +54,9 @@ TEST_P(LoginLooks, ThePanelItsWaysInTheNamePromptAndTheServerPage)
     game.click("signin/loginlc");
     game.waitForDialog<DialogInput>();
     shoot("login-code");
+    // The note stands between the store buttons and the version line.
+    for (const char* other : {"version", "moregg", "moreap"})
+        EXPECT_FALSE(worldBox(*game.find("codenote")).intersectsRect(worldBox(*game.find(other)))) << other;
     game.click("cancel");
     game.waitUntilNoDialog();
     game.advance(2);
