@@ -1,6 +1,7 @@
 // The log-in scene, its ways in and the online menu up to the server page, in each language, for the eye: every text
 // must fit its place, and a frame or a text that is missing fails the journey.
 
+#include "app/RemoteSettings.h"
 #include "dialogs/DialogInput.h"
 #include "foundation/Language.h"
 #include "foundation/MemberState.h"
@@ -39,6 +40,9 @@ TEST_P(LoginLooks, ThePanelItsWaysInTheNamePromptAndTheServerPage)
     RememberedAccounts::remember(Members::kDemoAccount, Members::kDemoPassword);
     RememberedAccounts::remember("月下品茶的人", "secret");
     Game::profile().setBool("UserAgreement", true);
+    // With the offer of an update and the link to more of our games, which carry words too.
+    RemoteSettings::update = {.present = true};
+    RemoteSettings::showMore = true;
     game.enter(SceneWelcome::create());
     game.waitFor("panel/loginacc");
     game.advance(1);
