@@ -1,5 +1,6 @@
 // The offline screens in each language, for the eye: every text must fit its place.
 
+#include "dialogs/DialogMessage.h"
 #include "foundation/Language.h"
 #include "foundation/ProfileSqlite.h"
 #include "foundation/core/Function.h"
@@ -88,6 +89,16 @@ TEST_P(OfflineLooks, EveryScreenOfTheOfflineRecord)
     profile.setInt64("TransferTime", Function::nowSeconds() - 60);
     game.open(DialogTransfer::createDialog(game.scene()));
     shoot("transfer-code");
+    game.click("cancel");
+    game.waitUntilNoDialog();
+
+    // At the table, the question before leaving it.
+    game.click("startgame");
+    game.awaitScene(SceneId::GameOffline);
+    game.advance(3);
+    game.press(ax::EventKeyboard::KeyCode::KEY_ESCAPE);
+    game.waitForDialog<DialogMessage>();
+    shoot("leave-table");
     EXPECT_THAT(game.takeMisses(), IsEmpty());
 }
 
