@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -54,6 +55,8 @@ struct Watch
     /// settled only once its flowers have been replaced, and a winning tile is still counted where it came from until
     /// the win has been settled.
     bool counting = false;
+    /// From the deal until the hand's result or the word that it ended drawn.
+    bool handOpen = false;
     std::string fault;
 
     void check(const TestGame& game, const TestGame::Sent& message)
@@ -63,10 +66,11 @@ struct Watch
         counting = counting && message.header.code != MsgCode::NewHand && !announcesWin(message);
         fault = faultAfter(game, message);
         counting = counting || message.header.code == MsgCode::DealtFlowers;
-        if (message.header.code == MsgCode::Result) {
-            ++hands;
+        if (message.header.code == MsgCode::Result || message.header.code == MsgCode::DrawnHand) {
+            hands += message.header.code == MsgCode::Result;
             messagesInHand = 0;
             counting = false;
+            handOpen = false;
         }
     }
 
@@ -75,6 +79,8 @@ struct Watch
         const MsgCode code = message.header.code;
         if (code == MsgCode::EngineError)
             return "the server reported an error";
+        if (code == MsgCode::NewHand && std::exchange(handOpen, true))
+            return "a new hand was dealt before the last one ended";
         if (++messagesInHand > kMostMessagesInAHand)
             return "a hand sent more than " + std::to_string(kMostMessagesInAHand) + " messages";
         if (!counting)
