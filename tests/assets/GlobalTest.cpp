@@ -19,6 +19,7 @@
 #include "support/journey/Journey.h"
 #include "widgets/pictures/PictureFiles.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <ctime>
@@ -110,7 +111,6 @@ TEST_F(GlobalTest, TheOpeningOutlivesASceneSwitchAndIsGoneSoonAfterHiding)
     game.show(Scene::create());
     game.advance(5);
     ASSERT_EQ(game.director().getNotificationNode(), opening);
-    game.screenshot("table-opening");
 
     Global::createLoading(false);
     EXPECT_EQ(opening->getChildByName("label"), nullptr);
@@ -131,7 +131,6 @@ TEST_F(GlobalTest, TheBubbleSaysItsTextsAndOffersTheStickersEveryThirdTime)
     EXPECT_EQ(Global::createSayDialog(game.scene()), nullptr);
 
     game.advance(3);
-    game.screenshot("speech-bubble");
     constexpr int kButton = -1;
     for (const int line : {0, 1, 2, kButton, 0, 1, kButton, 2}) {
         const Label* text = game.find<Label>("saydialog/text");
@@ -201,3 +200,51 @@ TEST_F(GlobalTest, AWrappedScrollViewShowsInItsOwnPlaceOnly)
     EXPECT_NE(game.pixel({502, 348}), Color4B::RED);
     EXPECT_NE(game.pixel({498, 352}), Color4B::RED);
 }
+
+namespace {
+
+/// The helpers' texts and the sticker button come in the player's language.
+class GlobalLooks : public GlobalTest, public testing::WithParamInterface<uint8_t>
+{
+protected:
+    GlobalLooks()
+    {
+        App::loadLanguage(GetParam());
+        App::loadLocaleAtlas();
+    }
+
+    ~GlobalLooks() override { Language::release(); }
+
+    void shoot(const char* name) { game.screenshot(fmt::format("{}-{}", name, GetParam())); }
+};
+
+} // namespace
+
+TEST_P(GlobalLooks, TheBubbleItsStickerButtonAndTheOpening)
+{
+    setLocalTime(12, 0);
+    App::sayLines = {localized("saydialog_1"), localized("saydialog_2"), localized("saydialog_3")};
+    Global::createWallpaper(game.scene(), false);
+    Global::createStageRole(addStage(), 2);
+    Global::createSayDialog(game.scene());
+    game.advance(3);
+    shoot("speech-bubble");
+    // The fourth showing offers the stickers instead of a text.
+    game.advance(3 * 7);
+    const Node* button = game.find("saydialog/button");
+    ASSERT_TRUE(button && button->isVisible());
+    shoot("speech-bubble-stickers");
+    App::sayLines.clear();
+
+    Global::createLoading(true);
+    const Node* opening = game.director().getNotificationNode();
+    game.waitUntil([&] { return opening->getChildByName("label"); });
+    game.advance(1);
+    shoot("table-opening");
+    Global::createLoading(false);
+    game.advance(3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GlobalLooks,
+                         testing::Values(Language::kTraditionalChinese, Language::kSimplifiedChinese,
+                                         Language::kEnglish));
