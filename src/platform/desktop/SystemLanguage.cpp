@@ -18,8 +18,8 @@ constexpr TableEntry kStringTable[] = {
     {ax::kAlreadyRunningString,
      {"遊戲正在執行中。若要重新啟動遊戲，請先確認先前的遊戲已完全關閉。",
       "游戏正在运行中。如需重新启动游戏，请先确认之前的游戏已完全关闭。",
-      "The game is currently running. If you want to restart the game, please confirm that the previously game has "
-      "been completely closed"}},
+      "The game is already running. To restart it, please make sure that the game started before has been closed "
+      "completely."}},
     {ax::kMinimumResolutionString,
      {"螢幕解析度至少需要 800 x 450\n請先調整解析度。", "屏幕分辨率至少需要 800 x 450\n请先调整分辨率。",
       "The minimum resolution requirement is 800 x 450\nPlease change the resolution first."}},

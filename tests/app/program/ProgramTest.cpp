@@ -129,9 +129,9 @@ TEST_F(Program, ASecondCopyOnlySaysSoUnlessItIsAllowed)
     RunningProgram second;
     EXPECT_EQ(dismissBox(second, "^Zelomar Mahjong$"), 0);
     EXPECT_THAT(runWithoutDisplay(),
-                testing::AllOf(testing::HasSubstr("Zelomar Mahjong: The game is currently running. If you want to "
-                                                  "restart the game, please confirm that the previously game has been "
-                                                  "completely closed"),
+                testing::AllOf(testing::HasSubstr("Zelomar Mahjong: The game is already running. To restart it, "
+                                                  "please make sure that the game started before has been closed "
+                                                  "completely."),
                                testing::EndsWith("ended with 0\n")));
     RunningProgram third({"/multiapp"});
     EXPECT_EQ(third.windowSize(), ax::Size(1280, 720));
