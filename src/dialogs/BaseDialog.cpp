@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/BaseScene.h"
 #include "platform/engine/actions/Actions.h"
+#include "widgets/Backdrops.h"
 #include "widgets/CBlockNode.h"
 #include "widgets/Sprites.h"
 
@@ -16,7 +17,6 @@ constexpr float kFadeInSeconds = 0.3f;
 constexpr float kFadeOutSeconds = 0.2f;
 /// A little larger than the screen.
 constexpr Size kDimSize{1312, 752};
-constexpr Color4B kDimColor{0, 0, 0, 204};
 constexpr int kBehindPageZ = -1;
 
 } // namespace
@@ -80,7 +80,8 @@ void BaseDialog::hide(ActionInterval* action)
 
 void BaseDialog::addDimLayer()
 {
-    addPlaced(this, makePlate(kDimSize, kDimColor), {.position = getCenter(), .z = kBehindPageZ})->setTag(kDimLayerTag);
+    addPlaced(this, makePlate(kDimSize, Color4B(kDialogBackdrop)), {.position = getCenter(), .z = kBehindPageZ})
+        ->setTag(kDimLayerTag);
 }
 
 void BaseDialog::setBackground(const std::string& picture)

@@ -9,6 +9,7 @@
 #include "table/CardImage.h"
 #include "table/TableEvents.h"
 #include "table/TableValues.h"
+#include "widgets/Backdrops.h"
 #include "widgets/Sprites.h"
 
 using namespace ax;
@@ -126,7 +127,7 @@ Node* openStage(Node* table)
         table, Node::create(),
         {.position = {640, 0}, .anchor = {0.5f, 0}, .size = {1280, 720}, .name = kStage, .z = TableZ::WinShow});
     // Wider than the screen, since the table shakes.
-    addPlaced(stage, makePlate({1312, 752}, {0, 0, 0, 204}), {.position = kTableCenter, .z = kDimZ});
+    addPlaced(stage, makePlate({1312, 752}, Color4B(kDialogBackdrop)), {.position = kTableCenter, .z = kDimZ});
     return stage;
 }
 

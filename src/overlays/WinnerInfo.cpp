@@ -7,6 +7,7 @@
 #include "platform/engine/actions/Actions.h"
 #include "table/TableEvents.h"
 #include "table/TableTerms.h"
+#include "widgets/Backdrops.h"
 #include "widgets/Buttons.h"
 
 #include <algorithm>
@@ -105,7 +106,7 @@ void WinnerInfo::showWinner(const std::string& message)
 
     ax::Node* panel = addPlaced(table_, ax::Node::create(), Placement::filling(kScreen, TableZ::ResultPanel));
     panel->setName("winner");
-    addPlate(panel, kScreen, {0, 0, 0, 204})->setLocalZOrder(-1);
+    addPlate(panel, kScreen, ax::Color4B(kDialogBackdrop))->setLocalZOrder(-1);
     ax::Node* board = addPlaced(panel, makeResultBoard(result),
                                 {.position = {640, 720}, .anchor = Vec2::ANCHOR_MIDDLE_BOTTOM, .name = "board"});
     board->runAction(ax::EaseSineOut::create(ax::MoveBy::create(1, Vec2(0, -board->getHeight()))));

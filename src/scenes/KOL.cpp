@@ -7,6 +7,7 @@
 #include "net/HttpData.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/scene/Director.h"
+#include "widgets/Backdrops.h"
 #include "widgets/Buttons.h"
 #include "widgets/CBlockNode.h"
 
@@ -19,7 +20,6 @@ namespace {
 constexpr std::string_view kPanelName = "KOL";
 constexpr std::string_view kCloseName = "Close";
 constexpr int kPanelZ = INT_MAX;
-constexpr ax::Color4B kDimColor{0, 0, 0, 178};
 constexpr float kFrameShiftX = 70;
 constexpr ax::Size kFrameSize{1086, 690};
 constexpr ax::Vec2 kBackPlace{-70, 630};
@@ -129,7 +129,7 @@ PanelParts buildPanel(ax::Node* scene, const std::string& caption, KOL::ClosedCa
     panel->setPosition(640, 360);
     panel->setCascadeOpacityEnabled(true);
     panel->addChild(CBlockNode::create(true), -1);
-    addPlaced(panel, makePlate(visible, kDimColor), {.position = visible.toVec2() / 2, .z = -1});
+    addPlaced(panel, makePlate(visible, kPageBackdrop), {.position = visible.toVec2() / 2, .z = -1});
 
     ax::Sprite* frame = App::createSprite("other", "kol.png");
     place(*frame,

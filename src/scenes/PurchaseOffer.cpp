@@ -16,6 +16,7 @@
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/scene/Director.h"
 #include "scenes/LoginReply.h"
+#include "widgets/Backdrops.h"
 #include "widgets/Buttons.h"
 #include "widgets/CBlockNode.h"
 
@@ -26,7 +27,6 @@ using namespace ax;
 namespace {
 
 constexpr Size kScreen{1280, 720};
-constexpr Color4B kCurtain{0, 0, 0, 204};
 constexpr float kFadeSeconds = 0.5f;
 constexpr int kPosterZ = 1000;
 constexpr int kPreviewZ = 1000;
@@ -59,7 +59,7 @@ Node* addCurtain(Node* parent)
     Node* layer = Node::create();
     layer->setContentSize(kScreen);
     layer->setCascadeOpacityEnabled(true);
-    addPlate(layer, {Vec2::ZERO, kScreen}, kCurtain);
+    addPlate(layer, {Vec2::ZERO, kScreen}, kPageBackdrop);
     parent->addChild(layer);
     return layer;
 }
@@ -130,7 +130,7 @@ Node* PurchaseOffer::showPoster()
     poster->setContentSize(kScreen);
     poster->setCascadeOpacityEnabled(true);
     poster->setName("PurchaseOffer");
-    addPlate(poster, {Vec2::ZERO, kScreen}, kCurtain);
+    addPlate(poster, {Vec2::ZERO, kScreen}, kPageBackdrop);
     addParticles(poster, readParticles("winnerbg.plist"), {kScreen.width / 2, 0});
     poster->addChild(CBlockNode::create(true));
     addLeftPanel(poster);

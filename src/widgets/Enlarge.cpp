@@ -4,6 +4,7 @@
 #include "foundation/Language.h"
 #include "foundation/ProfileSqlite.h"
 #include "platform/engine/actions/Actions.h"
+#include "widgets/Backdrops.h"
 #include "widgets/CBlockNode.h"
 #include "widgets/Labels.h"
 #include "widgets/Sliders.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr std::string_view kSetting = "Extend";
 constexpr int kDefaultPercent = 30;
 constexpr ax::Size kPanelSize{600, 120};
-constexpr ax::Color4B kPanelColor{0, 0, 0, 204};
 constexpr float kCornerRadius = 30;
 constexpr float kFadeSeconds = 0.5f;
 
@@ -40,7 +40,7 @@ Enlarge::Enlarge(ax::Node* extendedRoot) : root_(extendedRoot)
     outside->onTouched = [this](CBlockNode*) { close(); };
     addChild(outside);
 
-    ax::Node* background = addPlate(this, {ax::Vec2::ZERO, kPanelSize}, kPanelColor, kCornerRadius);
+    ax::Node* background = addPlate(this, {ax::Vec2::ZERO, kPanelSize}, ax::Color4B(kDialogBackdrop), kCornerRadius);
     addLabel(background, localized("menu_screen"), kTitle);
     slider_ = addSlider(background, {.position = {300, 52}, .name = "slider"});
     slider_->setPercent(ProfileSqlite::getInstance()->getInt(kSetting, kDefaultPercent));

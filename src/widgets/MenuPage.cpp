@@ -5,6 +5,7 @@
 #include "foundation/core/Text.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/scene/EventDispatcher.h"
+#include "widgets/Backdrops.h"
 #include "widgets/Buttons.h"
 #include "widgets/CBlockNode.h"
 
@@ -15,7 +16,6 @@ namespace {
 constexpr int kPageZ = 200;
 constexpr int kPointerZ = 9999;
 constexpr ax::Size kScreen{1280, 720};
-constexpr ax::Color4B kPanelColor{0, 0, 0, 204};
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kPulseSeconds = 0.5f;
 
@@ -106,7 +106,7 @@ void MenuPage::addPointer()
 void MenuPage::addPanel()
 {
     addChild(CBlockNode::create());
-    ax::Node* panel = addPlate(this, {{-kScreen.width, 0}, kScreen}, kPanelColor);
+    ax::Node* panel = addPlate(this, {{-kScreen.width, 0}, kScreen}, ax::Color4B(kDialogBackdrop));
     panel->runAction(ax::MoveBy::create(kSlideSeconds, kScreen.width, 0));
 }
 
