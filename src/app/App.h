@@ -106,9 +106,10 @@ public:
     static inline uint64_t functionMask = 0;
     static bool isEnabled(Feature feature) { return (functionMask & static_cast<uint64_t>(feature)) == 0; }
     static inline std::string ipCountry;
-    static inline CryptNum change3Card = 1;
-    static inline CryptNum baseFactor5x = 4;
-    static inline CryptNum rewardNoAds = 5;
+    /// 0 until `init` reads them from the profile, with the defaults 1, 4 and 5.
+    static inline CryptNum change3Card;
+    static inline CryptNum baseFactor5x;
+    static inline CryptNum rewardNoAds;
     /// Milliseconds between the checks that a game server is still there.
     static inline int keepAlive = 40000;
     /// The unanswered checks after which the connection is given up; 0 for never.

@@ -1,6 +1,7 @@
 #include "foundation/Configuration.h"
 #include "foundation/MemberState.h"
 #include "foundation/ProfileSqlite.h"
+#include "foundation/SessionSettings.h"
 #include "platform/engine/audio/AudioEngine.h"
 #include "platform/engine/base/FileUtils.h"
 #include "support/game/Game.h"
@@ -21,6 +22,18 @@ TEST(App, KeepsItsDeviceIdAndSwitchesOverARestart)
     EXPECT_EQ(App::deviceId, "from another machine");
     EXPECT_FALSE(App::musicOn);
     EXPECT_TRUE(App::soundOn);
+}
+
+TEST(App, TakesTheRewardCountsFromAFreshProfileAtStartUp)
+{
+    EXPECT_EQ(SessionSettings::di.toInt(), 100);
+    EXPECT_EQ(SessionSettings::tai.toInt(), 50);
+    for (const CryptNum* count : {&App::change3Card, &App::baseFactor5x, &App::rewardNoAds})
+        EXPECT_EQ(count->toInt(), 0);
+    Game game;
+    EXPECT_EQ(App::change3Card.toInt(), 1);
+    EXPECT_EQ(App::baseFactor5x.toInt(), 4);
+    EXPECT_EQ(App::rewardNoAds.toInt(), 5);
 }
 
 TEST(App, RemovesOnlyTemporaryFilesAtExit)
