@@ -6,6 +6,7 @@
 #include "platform/engine/text/Label.h"
 #include "platform/engine/window/GLView.h"
 #include "standin/WebServer.h"
+#include "support/desktop/ScopedEnvironment.h"
 #include "support/journey/Journey.h"
 
 #include <gmock/gmock.h>
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 namespace {
 
@@ -391,7 +393,14 @@ TEST_F(WebViewTest, ItsOwnCallbacksMayLoadAgainReplaceThemselvesAndLetTheViewGo)
 TEST_F(WebViewTest, WithoutItsProgramAViewNamesThePackageToInstall)
 {
     EXPECT_TRUE(ui::WebView::checkWebView2Runtime());
-    for (const char* program : {"/nonexistent/zelomar-web", "/bin/false"}) {
+    // The words follow the system's language, as the other texts of the desktop do.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"/nonexistent/zelomar-web", "zh_TW.UTF-8", "請安裝套件"},
+        {"/bin/false", "zh_CN.UTF-8", "请安装软件包"},
+        {"/nonexistent/zelomar-web", "en_US.UTF-8", "Please install the package"}};
+    for (const auto& [program, locale, words] : cases) {
+        SCOPED_TRACE(locale);
+        const ScopedEnvironment language("LC_ALL", locale);
         BrowserProcess::setProgram(program);
         EXPECT_FALSE(ui::WebView::checkWebView2Runtime()) << program;
         ui::WebView* view = addView();
@@ -399,9 +408,10 @@ TEST_F(WebViewTest, WithoutItsProgramAViewNamesThePackageToInstall)
         game.awaitUntil([&] { return view->getChildrenCount() > 0; }, kPageSeconds);
         const auto* text = dynamic_cast<Label*>(view->getChildren().front().get());
         ASSERT_NE(text, nullptr);
-        EXPECT_THAT(text->getString(), HasSubstr("libwebkit2gtk-4.1-0"));
+        EXPECT_THAT(text->getString(), AllOf(HasSubstr("libwebkit2gtk-4.1-0"), HasSubstr(words)));
         EXPECT_PRED2(looksLike, game.pixel(kArea.origin + Vec2(5, 5)), Color4B::WHITE);
         EXPECT_THAT(failed, IsEmpty());
+        game.screenshot(std::string("web-placeholder-") + std::string(locale, 5));
         view->removeFromParent();
     }
     BrowserProcess::setProgram({});
