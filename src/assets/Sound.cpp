@@ -1,5 +1,6 @@
 #include "assets/Sound.h"
 
+#include "app/App.h"
 #include "assets/SoundLoader.h"
 #include "platform/engine/audio/AudioEngine.h"
 #include "platform/engine/base/RandomHelper.h"
@@ -9,7 +10,7 @@
 
 void Sound::init(int role)
 {
-    role = std::min(role, kUploadedRole);
+    role = std::min(role, App::kUploadedRoleId);
     if (role == role_)
         return;
     release();

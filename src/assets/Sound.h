@@ -16,8 +16,6 @@ public:
     static constexpr int kNoRole = -1;
     static constexpr int kEffectsRole = 0;
     static constexpr int kInterfaceRole = 100;
-    /// Stands for every character made from a player's picture.
-    static constexpr int kUploadedRole = 65281;
 
     Sound() = default;
     ~Sound() { release(); }

@@ -1,5 +1,6 @@
 #include "assets/SoundTable.h"
 
+#include "app/App.h"
 #include "assets/Sound.h"
 
 #include <fmt/core.h>
@@ -17,10 +18,10 @@ struct SharedVoice
     int set;
 };
 
-constexpr SharedVoice kSharedVoices[] = {{10, 1}, {12, 1}, {14, 1}, {16, 1}, {Sound::kUploadedRole, 1},
+constexpr SharedVoice kSharedVoices[] = {{10, 1}, {12, 1}, {14, 1}, {16, 1}, {App::kUploadedRoleId, 1},
                                          {11, 2}, {17, 3}, {19, 3}, {15, 5}, {13, 6},
                                          {20, 8}};
-constexpr int kRestrictedRoles[] = {10, 14, 17, Sound::kUploadedRole};
+constexpr int kRestrictedRoles[] = {10, 14, 17, App::kUploadedRoleId};
 
 constexpr int kVoiceSetCount = 9;
 constexpr int kRemarkCount = 7;

@@ -17,7 +17,7 @@ bool isAudible()
 /// All characters made from pictures share one voice.
 int voiceRole(int roleId)
 {
-    return std::min(roleId, Sound::kUploadedRole);
+    return std::min(roleId, App::kUploadedRoleId);
 }
 
 } // namespace

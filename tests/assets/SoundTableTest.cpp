@@ -1,5 +1,6 @@
 #include "assets/SoundTable.h"
 
+#include "app/App.h"
 #include "assets/Sound.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ TEST(SoundTableTest, NumbersNameTheirFiles)
         {1, 5, 12, {"r1_4_1", "r1_4_2"}},
         {1, 5, 10, {}},
         {1, 2, 14, {"r1_1_1"}},
-        {1, 8, Sound::kUploadedRole, {"r1_7_2"}},
+        {1, 8, App::kUploadedRoleId, {"r1_7_2"}},
         {3, 10, 17, {}},
         {3, 11, 17, {"r3_1003"}},
         {3, 10, 19, {"r3_1002"}},

@@ -1,5 +1,6 @@
 #include "assets/Sound.h"
 
+#include "app/App.h"
 #include "foundation/core/Scrambler.h"
 #include "platform/engine/audio/AudioEngine.h"
 #include "platform/engine/base/FileUtils.h"
@@ -101,11 +102,11 @@ TEST_F(SoundTest, AVoiceSpeaksOnceItsCompletionHasRun)
 TEST_F(SoundTest, RolesShareSetsAndSomeHaveNone)
 {
     load(70000);
-    EXPECT_EQ(sound_.getRole(), Sound::kUploadedRole);
+    EXPECT_EQ(sound_.getRole(), App::kUploadedRoleId);
     EXPECT_TRUE(sound_.isSameVoiceSet(12));
     EXPECT_FALSE(sound_.isSameVoiceSet(11));
 
-    sound_.init(Sound::kUploadedRole);
+    sound_.init(App::kUploadedRoleId);
     EXPECT_TRUE(sound_.isReady());
 
     sound_.init(18);
