@@ -11,7 +11,10 @@ constexpr ax::Vec2 kOkPlace{587, -56};
 constexpr ax::Vec2 kCancelPlace{255, -56};
 constexpr float kTitleY = 160;
 
+// The title stands on the dimmed scene itself, whatever that shows behind it.
 constexpr LabelSpec kTitle{.size = 50,
+                           .outline = {ax::Color4B::BLACK, 3},
+                           .shadow = {{0, 0, 0, 160}, {3, -3}},
                            .italic = true,
                            .anchor = ax::Vec2::ANCHOR_MIDDLE_BOTTOM,
                            .box = {1000, 200},
