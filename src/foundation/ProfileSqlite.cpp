@@ -58,6 +58,14 @@ Number fromReal(double real)
 
 } // namespace
 
+ProfileSqlite::WriteGroup::WriteGroup(ProfileSqlite& store) : savepoint_(std::make_unique<SqlSavepoint>(store.db_)) {}
+
+// What was written stays, also when one of the writes failed: each setter already keeps the old value then.
+ProfileSqlite::WriteGroup::~WriteGroup()
+{
+    savepoint_->keep();
+}
+
 ProfileSqlite* ProfileSqlite::getInstance(const char* fileName)
 {
     const char* name = orDefaultFile(fileName);

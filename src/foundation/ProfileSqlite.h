@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 struct sqlite3;
+class SqlSavepoint;
 
 /// A key/value store in an SQLite file of the writable folder. Every value is sealed in the crypto envelope together
 /// with its key, so editing the file can neither change a value nor move it to another key. A store whose file cannot
@@ -33,6 +35,20 @@ public:
         String,
         /// Holds a count n; the elements are the keys "key_1" to "key_n".
         Array = 17,
+    };
+
+    /// Makes the writes of its lifetime land together: a crash or a kill of the program keeps all of them or none of
+    /// them. Groups nest.
+    class WriteGroup
+    {
+    public:
+        explicit WriteGroup(ProfileSqlite& store);
+        ~WriteGroup();
+        WriteGroup(const WriteGroup&) = delete;
+        WriteGroup& operator=(const WriteGroup&) = delete;
+
+    private:
+        std::unique_ptr<SqlSavepoint> savepoint_;
     };
 
     /// Opened on first use and never null. A null or empty name means "Profile.db".

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "foundation/Language.h"
 #include "foundation/MemberState.h"
+#include "foundation/ProfileSqlite.h"
 #include "foundation/core/Function.h"
 #include "net/WSNetwork.h"
 #include "platform/engine/actions/Actions.h"
@@ -289,9 +290,11 @@ void Kivhall::sendMessage(const std::string& message)
 {
     if (closing_)
         return;
-    if (OnlineState::offlineMode)
+    if (OnlineState::offlineMode) {
+        // The rules settle a win inside this call, one player after another; the points of all of them land together.
+        const ProfileSqlite::WriteGroup settlement(*ProfileSqlite::getInstance());
         core.receiveMessage(message);
-    else if (OnlineState::currentNetwork)
+    } else if (OnlineState::currentNetwork)
         OnlineState::currentNetwork->send(message);
 }
 

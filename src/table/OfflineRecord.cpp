@@ -197,12 +197,15 @@ Stakes takeStakes()
 
 void addDrawnHand(const Hand& hand)
 {
+    const ProfileSqlite::WriteGroup whole(profile());
     Counters(hand).add("Games_GameOver");
     countHand(hand);
 }
 
 void addResult(const Hand& hand, const GameMsgResult& result, const GameMsgResult::Player& own, int64_t points)
 {
+    // Half a hand's record would count it without its outcome, or without its entry in the history.
+    const ProfileSqlite::WriteGroup whole(profile());
     countHand(hand);
     countOutcome(Counters(hand), own);
     if (isWinner(own.role))

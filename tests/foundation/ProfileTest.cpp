@@ -197,6 +197,31 @@ TEST_F(ProfileTest, AProcessKilledWhileItWritesLeavesAWholeValue)
     }
 }
 
+TEST_F(ProfileTest, AProcessKilledInAWriteGroupLeavesAllOfItOrNone)
+{
+    constexpr int kKeys = 10;
+    const auto key = [](int number) { return fmt::format("count{}", number); };
+    for (int round = 0; round < 8; ++round) {
+        ProfileSqlite::close(nullptr);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        for (int i = 1; writer == 0; ++i) {
+            const ProfileSqlite::WriteGroup group(profile());
+            for (int number = 0; number < kKeys; ++number)
+                profile().setInt(key(number), i);
+            if (i == 1)
+                ualarm(500 + 1700 * round, 0);
+        }
+        int status = 0;
+        waitpid(writer, &status, 0);
+        ASSERT_EQ(WTERMSIG(status), SIGALRM);
+        const int first = profile().getInt(key(0));
+        EXPECT_GT(first, 0);
+        for (int number = 1; number < kKeys; ++number)
+            EXPECT_EQ(profile().getInt(key(number)), first) << number;
+    }
+}
+
 TEST_F(ProfileTest, ADumpReproducesTheProfileElsewhere)
 {
     const std::string script = dumpOfAnotherDevice();
