@@ -3,11 +3,10 @@
 
 #include "rules/TableTally.h"
 #include "rules/TestGame.h"
+#include "support/files/SoakSize.h"
 
 #include <gtest/gtest.h>
 
-#include <charconv>
-#include <cstdlib>
 #include <string_view>
 #include <utility>
 
@@ -16,19 +15,6 @@ namespace {
 constexpr int kDefaultHands = 400;
 /// Far more than any hand sends; a hand past it is taken to be going round in circles.
 constexpr int kMostMessagesInAHand = 2000;
-
-int handsToPlay()
-{
-    const char* text = std::getenv("ZELOMAR_SOAK_HANDS");
-    if (!text)
-        return kDefaultHands;
-    const std::string_view value(text);
-    int hands = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), hands);
-    if (error != std::errc{} || end != value.data() + value.size() || hands <= 0)
-        throw std::invalid_argument("ZELOMAR_SOAK_HANDS is not a positive count: " + std::string(value));
-    return hands;
-}
 
 /// Flowers drawn in play are told before the tile that replaces the last of them reaches the hand.
 Tile tileInTransit(const TestGame::Sent& message)
@@ -95,7 +81,7 @@ struct Watch
 
 TEST(RulesSoak, PlaysWholeHandsWithoutLosingATileOrGettingStuck)
 {
-    const int wanted = handsToPlay();
+    const int wanted = soakSize("ZELOMAR_SOAK_HANDS", kDefaultHands);
     int played = 0;
     // Each session has a seed of its own, so a failure names the seed that brings it back.
     for (uint32_t seed = 1; played < wanted; ++seed) {

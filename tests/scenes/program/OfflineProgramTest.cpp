@@ -6,37 +6,23 @@
 #include "support/display/VirtualDisplay.h"
 #include "support/files/TempFolder.h"
 #include "support/foundation/FreshInstall.h"
+#include "support/program/OfflineMoves.h"
 #include "support/program/PixelLooks.h"
 #include "support/program/RunningProgram.h"
 
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <thread>
 
 namespace {
 
 using Point = WindowPoint;
+using namespace offline;
 
-// Places in the window, which has the design's size.
-/// Left of the suggested name, which stands in the middle.
-constexpr Point kNicknameField{300, 360};
-constexpr Point kNicknameOk{805, 481};
-/// The red character on the start button's tiles.
-constexpr Point kStartButton{555, 400};
-constexpr Point kStartClick{555, 460};
-constexpr Point kFelt{640, 300};
-/// Of the claim bar, which stands above the hand; without it the felt is there.
-constexpr Point kPass{1110, 476};
-constexpr Point kLeaveOk{790, 604};
-/// A margin of the tile that was drawn last, which stands apart at the right end of the hand until it is the
-/// player's turn no more.
-constexpr Point kDrawnTile{1200, 592};
 /// Discards that the keys are to make; the table's clock makes one only after ten seconds.
 constexpr int kDiscards = 3;
 constexpr double kDiscardSeconds = 4;
 
-using looks::isFelt;
 using looks::isVermilion;
 using looks::isWhite;
 
@@ -58,12 +44,6 @@ private:
 class OfflineProgram : public testing::Test
 {
 protected:
-    bool shows(RunningProgram& program, Point point, bool (*look)(uint32_t))
-    {
-        const std::optional<uint32_t> pixel = program.pixelAt(point.x, point.y);
-        return pixel && look(*pixel);
-    }
-
     void awaitLook(RunningProgram& program, Point point, bool (*look)(uint32_t)) { program.awaitPixel(point, look); }
 
     /// Whether the point loses its look within that time.
@@ -77,10 +57,6 @@ protected:
         }
         return true;
     }
-
-    static void click(RunningProgram& program, Point point) { program.click(point); }
-
-    static void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
     TempFolder home;
 
@@ -98,22 +74,8 @@ TEST_F(OfflineProgram, ANicknameAHandAndTheWayBackOutlastTheProgram)
     {
         // Other copies of the game may run on the machine meanwhile.
         RunningProgram program({"/offline", "/multiapp"});
-        awaitLook(program, kNicknameField, isWhite);
-        // The prompt takes input once it has faded in.
-        pause(1);
-        click(program, kNicknameField);
-        program.press("End");
-        for (int key = 0; key < 15; ++key)
-            program.press("BackSpace");
-        program.type("Tea Lover");
-        pause(0.5);
-        click(program, kNicknameOk);
-
-        awaitLook(program, kStartButton, isVermilion);
-        // The prompt's dim layer takes clicks until it has faded out.
-        pause(1.5);
-        click(program, kStartClick);
-        awaitLook(program, kFelt, isFelt);
+        enterNickname(program, "Tea Lover");
+        startTable(program);
         // The keys discard whenever it is the player's turn, and the claims that are offered meanwhile are passed by.
         int discards = 0;
         awaitCondition([&] {
@@ -123,14 +85,14 @@ TEST_F(OfflineProgram, ANicknameAHandAndTheWayBackOutlastTheProgram)
                 if (lookGoes(program, kDrawnTile, isWhite, kDiscardSeconds))
                     ++discards;
             } else {
-                click(program, kPass);
+                program.click(kPass);
                 pause(0.3);
             }
             return discards == kDiscards;
         });
         program.press("Escape");
         pause(1.5);
-        click(program, kLeaveOk);
+        program.click(kLeaveOk);
         awaitLook(program, kStartButton, isVermilion);
         program.closeWindow();
         EXPECT_EQ(program.awaitExit(), 0);

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -243,6 +244,26 @@ void RunningProgram::screenshot(const std::string& name)
 void RunningProgram::awaitPicture()
 {
     awaitCondition([this] { return std::ranges::any_of(samplePixels(), [](uint32_t pixel) { return pixel != 0; }); });
+}
+
+void RunningProgram::kill()
+{
+    if (exitStatus())
+        return;
+    ::kill(process_, SIGKILL);
+    waitpid(process_, nullptr, 0);
+    exitStatus_ = -1;
+}
+
+int64_t RunningProgram::residentBytes() const
+{
+    std::ifstream status("/proc/" + std::to_string(process_) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        // Such as "VmRSS:     260360 kB".
+        if (line.starts_with("VmRSS:"))
+            return std::stoll(line.substr(6)) * 1024;
+    }
+    return 0;
 }
 
 std::optional<int> RunningProgram::exitStatus()

@@ -69,6 +69,11 @@ public:
     /// Its TCP and UDP sockets that are open now, listening or connected.
     int internetSockets() const;
 
+    /// Ends it at once with SIGKILL, as a crash would: it does nothing more, not even its clean-up, and is reaped.
+    void kill();
+    /// Its resident memory, in bytes; 0 once it has ended.
+    int64_t residentBytes() const;
+
     /// Nothing while it runs; -1 when a signal has ended it.
     std::optional<int> exitStatus();
     int awaitExit();
