@@ -104,8 +104,14 @@ std::chrono::microseconds Journey::frameTime() const
 void Journey::step(int frames)
 {
     for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
         Clock::advance(frameTime());
         director().update(1.f / frameRate_);
+        if (onFrame_) {
+            director().drawScene();
+            director().getGLView()->swapBuffers();
+            onFrame_(std::chrono::steady_clock::now() - start);
+        }
     }
 }
 

@@ -48,6 +48,9 @@ public:
     void setFrameRate(int framesPerSecond) { frameRate_ = framesPerSecond; }
     void step(int frames = 1);
     void advance(float seconds);
+    /// From now on every step also draws and shows its picture, as the game's own loop does, and tells how long the
+    /// whole frame took; an empty function goes back to drawing only for screenshots.
+    void drawEveryFrame(std::function<void(std::chrono::nanoseconds)> onFrame) { onFrame_ = std::move(onFrame); }
     /// Steps until the condition holds, for at most that much game time.
     void waitUntil(const Condition& condition, float gameSeconds = 120);
     /// Steps until a node of that name is on screen.
@@ -114,6 +117,7 @@ private:
     LogCapture log_;
     DesktopRecorder desktop_;
     int frameRate_ = 60;
+    std::function<void(std::chrono::nanoseconds)> onFrame_;
 };
 
 /// Whether no channel differs by more than the tolerance: `EXPECT_PRED2(looksLike, game.pixel(p), Color4B::RED)`.

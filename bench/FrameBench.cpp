@@ -1,0 +1,120 @@
+// The longest frames a player sees: those of a whole hand at the offline table, and those of the way from the
+// offline menu to the table and back. Every frame is updated, drawn and shown, as in the game's own loop. These need
+// a display, such as that of xvfb-run.
+
+#include "foundation/ProfileSqlite.h"
+#include "scenes/SceneSelectSingle.h"
+#include "support/play/TableDriver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kSeed = 3;
+/// What a player sees the table at unless they change it.
+constexpr float kStandardSpeed = 1;
+/// Until the menu's own opening has settled.
+constexpr float kMenuSettleSeconds = 2;
+constexpr float kTableSettleSeconds = 3;
+
+/// The frames of a stretch of play, in milliseconds.
+class FrameTimes
+{
+public:
+    explicit FrameTimes(Game& game) : game_(game)
+    {
+        game_.drawEveryFrame([this](std::chrono::nanoseconds frame) {
+            millis_.push_back(std::chrono::duration<double, std::milli>(frame).count());
+        });
+    }
+    ~FrameTimes() { game_.drawEveryFrame({}); }
+    FrameTimes(const FrameTimes&) = delete;
+    FrameTimes& operator=(const FrameTimes&) = delete;
+
+    /// Into the benchmark's counters, under names that begin with the prefix.
+    void report(benchmark::State& state, const std::string& prefix) const
+    {
+        std::vector<double> sorted = millis_;
+        std::ranges::sort(sorted);
+        const auto at = [&](double share) {
+            return sorted.empty() ? 0 : sorted[static_cast<size_t>(std::ceil(share * sorted.size())) - 1];
+        };
+        state.counters[prefix + "longest ms"] = at(1);
+        state.counters[prefix + "p99 ms"] = at(0.99);
+        state.counters[prefix + "median ms"] = at(0.5);
+        state.counters[prefix + "frames"] = static_cast<double>(sorted.size());
+    }
+
+    double total() const
+    {
+        double sum = 0;
+        for (const double frame : millis_)
+            sum += frame;
+        return sum / 1000;
+    }
+
+private:
+    Game& game_;
+    std::vector<double> millis_;
+};
+
+/// From the deal to the result panel, the player's decisions made by the test's player.
+void framesOfAHand(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Game game;
+        TableDriver player(game);
+        player.startOffline({.seed = kSeed, .speed = kStandardSpeed});
+        // The first picture of the table belongs to the way there.
+        game.capture();
+        const FrameTimes frames(game);
+        player.playToResult();
+        state.SetIterationTime(frames.total());
+        frames.report(state, "");
+    }
+}
+BENCHMARK(framesOfAHand)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The start button of the offline menu, the table's loading and opening; then the leave key, its question and the
+/// way back to the menu.
+void framesOfTheWayToTheTableAndBack(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Game game;
+        Game::profile().setString("Games_Nickname", "Tester");
+        game.enter(SceneSelectSingle::create());
+        game.advance(kMenuSettleSeconds);
+        game.capture();
+        double seconds = 0;
+        {
+            const FrameTimes frames(game);
+            // As the menu's tests do: the first click can go to the menu's opening.
+            const ax::Node* start = game.find("startgame");
+            game.click(start);
+            game.click(start);
+            game.awaitScene(SceneId::GameOffline);
+            game.advance(kTableSettleSeconds);
+            frames.report(state, "to table ");
+            seconds += frames.total();
+        }
+        {
+            const FrameTimes frames(game);
+            game.press(Game::Key::KEY_ESCAPE);
+            game.waitFor("ok");
+            game.click("ok");
+            game.awaitScene(SceneId::SelectSingle);
+            game.advance(kMenuSettleSeconds);
+            frames.report(state, "to menu ");
+            seconds += frames.total();
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(framesOfTheWayToTheTableAndBack)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
