@@ -75,20 +75,27 @@ struct Record
 
 using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 
+/// How long a reader waits while the game that is quitting folds its log into the database.
+constexpr int kBusyMillis = 5000;
+
 Database openDatabase(const std::string& path, int flags)
 {
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    sqlite3_busy_timeout(db, kBusyMillis);
     return {db, &sqlite3_close};
 }
 
-std::string firstColumn(sqlite3* db, const char* sql)
+/// Nothing when the statement fails, and then a failure of the test that says why, unless the table is missing.
+std::optional<std::string> firstColumn(sqlite3* db, const char* sql)
 {
     sqlite3_stmt* statement = nullptr;
-    std::string text;
+    std::optional<std::string> text;
     if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
         const auto* column = sqlite3_column_text(statement, 0);
         text = column ? reinterpret_cast<const char*>(column) : "";
+    } else if (!std::string_view(sqlite3_errmsg(db)).starts_with("no such table")) {
+        ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db);
     }
     sqlite3_finalize(statement);
     return text;
@@ -120,10 +127,10 @@ public:
             return std::nullopt;
         const Database game = openDatabase(gameFile_, SQLITE_OPEN_READONLY);
         EXPECT_EQ(sqlite3_errcode(game.get()), SQLITE_OK) << sqlite3_errmsg(game.get());
-        EXPECT_EQ(firstColumn(game.get(), "PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(firstColumn(game.get(), "PRAGMA integrity_check").value_or(""), "ok");
         // The game creates its table as it opens the file; a kill before that leaves an empty database.
-        const std::string rows = firstColumn(game.get(), "SELECT count(*) FROM data");
-        if (rows.empty())
+        const std::optional<std::string> rows = firstColumn(game.get(), "SELECT count(*) FROM data");
+        if (!rows)
             return std::nullopt;
         copy(game.get());
 
@@ -137,7 +144,7 @@ public:
                       .drawnHands = number("Games_GameOver"),
                       .tables = store.getInt64("Games_Play"),
                       .historyEntries = store.getString("Games_History").size() / kHistoryEntryLength};
-        record.damagedRows = std::stoll(rows) - static_cast<int64_t>(store.getAll().size());
+        record.damagedRows = std::stoll(*rows) - static_cast<int64_t>(store.getAll().size());
         ProfileSqlite::close(nullptr);
         return record;
     }
