@@ -1,0 +1,170 @@
+// Whole sessions of a game server, with some of their messages damaged, played to the online table; and damaged
+// lobby messages sent to the lobby by its server. Each must go on, or leave as a broken session leaves, and never
+// crash or stop.
+
+#include "app/App.h"
+#include "foundation/MemberState.h"
+#include "foundation/OnlineState.h"
+#include "net/WSNetwork.h"
+#include "rules/GameMsgOnline.h"
+#include "scenes/SceneGameOnline.h"
+#include "scenes/online/LobbyVisit.h"
+#include "soak/fuzz/Mutator.h"
+#include "soak/fuzz/RecordedSession.h"
+#include "table/TableValues.h"
+#include "table/play/OnlineTable.h"
+
+#include <iostream>
+#include <set>
+
+namespace {
+
+constexpr std::string_view kSeparators = "\x01\x02\x03";
+/// The table's pauses at a twentieth of their length: the damage is the same, and the run much shorter.
+constexpr float kQuickTable = 0.05f;
+
+/// Frames and texts named by a number that the server sent out of range are logged as missing and left out, which is
+/// how the scenes are meant to take them: they are gathered here instead of failing the run, and listed at its end.
+class Misses
+{
+public:
+    explicit Misses(Journey& game) : game_(game) {}
+    ~Misses()
+    {
+        if (seen_.empty())
+            return;
+        std::string list;
+        for (const std::string& miss : seen_)
+            list += (list.empty() ? "" : ", ") + miss;
+        testing::Test::RecordProperty("misses", list);
+        std::cout << "Missing for numbers out of range: " << list << "\n";
+    }
+
+    void take()
+    {
+        for (std::string& miss : game_.takeMisses())
+            seen_.insert(std::move(miss));
+    }
+
+private:
+    Journey& game_;
+    std::set<std::string> seen_;
+};
+
+class TableFuzz : public OnlineTable
+{
+protected:
+    /// The pump takes a message every frame, so that the next one is handed over only once the last has played.
+    TableFuzz()
+    {
+        App::pollInterval = 1;
+        sitDownAgain();
+    }
+
+    /// Back at a fresh table after the last one was left, on a connection that is open.
+    void sitDownAgain()
+    {
+        if (!OnlineState::currentNetwork || !OnlineState::currentNetwork->isOpen()) {
+            WSNetwork* network = WSNetwork::acquire();
+            network->connect(server.url(), [](WSNetwork*, WSNetwork::STATUS) {});
+            game.awaitUntil([network] { return network->isOpen(); });
+            OnlineState::currentNetwork = network;
+        }
+        game.enter(SceneGameOnline::create());
+        TableValues::stepTimeFactor = kQuickTable;
+    }
+
+    /// Hands the message to the table and waits until it has been played out, the player is asked, or the table has
+    /// been left. The wait's limit is what finds a table that has stopped.
+    void play(const std::string& message)
+    {
+        misses.take();
+        table().onReceiveMessage(message);
+        game.step(3);
+        game.waitUntil(
+            [this] {
+                return !player.atTable() || table().getBusy() == 0 || table().getPendingAction() != WACTION::None;
+            },
+            60);
+    }
+
+    int tables = 1;
+    Misses misses{game};
+};
+
+} // namespace
+
+TEST_F(TableFuzz, TheOnlineTablePlaysDamagedSessionsOrLeavesThem)
+{
+    const std::vector<std::string> session = heardAtTable(kOwn, 1);
+    ASSERT_GT(session.size(), 50u);
+    TableValues::stepTimeFactor = kQuickTable;
+
+    Mutator mutator(3, kSeparators);
+    int left = mutationCount();
+    int playedAtTable = 0;
+    while (left > 0) {
+        if (!player.atTable()) {
+            sitDownAgain();
+            ++tables;
+        }
+        for (const std::string& message : session) {
+            // One message in four is damaged, so that damage meets the table in every state of a hand.
+            const bool damaged = left > 0 && mutator.below(4) == 0;
+            const std::string played = damaged ? mutator.mutate(message) : message;
+            left -= damaged;
+            ASSERT_NO_THROW(play(played)) << "stopped at " << testing::PrintToString(played);
+            ++playedAtTable;
+            if (!player.atTable())
+                break;
+        }
+        // The table is done with the session; let its last result and its timers run out.
+        game.advance(1);
+    }
+    misses.take();
+    RecordProperty("tables", tables);
+    std::cout << "tables " << tables << " messages " << playedAtTable << " of session " << session.size() << "\n";
+}
+
+class LobbyFuzz : public LobbyVisit
+{
+protected:
+    /// A closed table ends the visit and a seat takes the player to the table, rightly, whatever else the message
+    /// holds; the lobby hears every other code.
+    static std::string lobbyMessage(Mutator& mutator, const std::vector<std::string>& samples)
+    {
+        for (;;) {
+            std::string message = mutator.mutateOneOf(samples);
+            if (const MsgCode code = codeOf(message); code != MsgCode::TableClosed && code != MsgCode::Seated)
+                return message;
+        }
+    }
+};
+
+TEST_F(LobbyFuzz, TheLobbyReadsDamagedMessagesOrPassesThemOver)
+{
+    const std::vector<std::string> samples = lobbyMessages();
+    // The lobby reads a message every frame instead of every 50 ms.
+    App::pollInterval = 1;
+    enterLobby();
+    Misses misses(game);
+
+    Mutator mutator(4, kSeparators);
+    constexpr int kBatch = 50;
+    for (int left = mutationCount(), marker = 1; left > 0; left -= kBatch, ++marker) {
+        for (int i = 0; i < std::min(left, kBatch); ++i) {
+            server().tellEveryone(lobbyMessage(mutator, samples));
+        }
+        // The lobby reads its messages in order: once it shows these points, it has read the batch.
+        const auto points = static_cast<uint64_t>(900000 + marker);
+        server().tellEveryone(GameMsgAmount{MsgCode::OwnPoints, points}.build());
+        ASSERT_NO_THROW(game.awaitUntil(
+            [&] {
+                misses.take();
+                return MemberState::points.toUInt64() == points;
+            },
+            30))
+            << "the lobby stopped reading after batch " << marker;
+        ASSERT_EQ(game.scene(), lobby) << "the lobby was left after batch " << marker;
+    }
+}
