@@ -1,7 +1,8 @@
-// Damaged copies of the web API's replies, as the stand-in sends them: read as replies and as a broadcast, and
-// answered to the dialogs that ask for them when they open. A damaged reply is read as one that failed, or gives
+// Damaged copies of the web API's replies, as the stand-in sends them: read as replies and as the start-up broadcast,
+// and answered to the dialogs that ask for them when they open. A damaged reply is read as one that failed, or gives
 // what it holds; nothing crashes, and the player can close every dialog.
 
+#include "app/App.h"
 #include "app/WebReply.h"
 #include "dialogs/DialogExchange.h"
 #include "dialogs/DialogLeaderBoard.h"
@@ -12,7 +13,6 @@
 #include "member/DialogMemberConnect.h"
 #include "member/DialogReferrer.h"
 #include "net/HttpData.h"
-#include "net/XmlBroadcastHandler.h"
 #include "soak/fuzz/Mutator.h"
 #include "support/game/Game.h"
 
@@ -99,8 +99,8 @@ TEST_F(WebReplyFuzz, DamagedRepliesReadAsFailuresOrAsWhatTheyHold)
         if (reply.succeeded()) {
             ASSERT_NE(reply.root(), nullptr);
         }
-        XmlBroadcastHandler broadcast(XmlBroadcastHandler::Age::Stored);
-        broadcast.parse(body);
+        // As the start-up broadcast: a good one is applied and kept, a bad one gives way to the one kept before.
+        App::readBroadcast(true, body);
     }
 }
 
