@@ -88,7 +88,25 @@ protected:
             60);
     }
 
+    /// When the table waits for the player, presses a key of the hand or a button of the claim bar now and then, so
+    /// that what a damaged prompt has put on screen is also used.
+    void answerSometimes(Mutator& mutator)
+    {
+        if (!player.atTable() || table().getPendingAction() == WACTION::None || mutator.below(3) != 0)
+            return;
+        if (ax::Node* bar = table().getChildByName("selection"); bar && !bar->getChildren().empty()) {
+            game.click(bar->getChildren().at(mutator.below(bar->getChildren().size())));
+        } else {
+            constexpr Journey::Key kKeys[] = {Journey::Key::KEY_LEFT_ARROW, Journey::Key::KEY_RIGHT_ARROW,
+                                              Journey::Key::KEY_UP_ARROW, Journey::Key::KEY_DOWN_ARROW};
+            game.press(kKeys[mutator.below(std::size(kKeys))]);
+        }
+        game.step(2);
+        ++answers;
+    }
+
     int tables = 1;
+    int answers = 0;
     Misses misses{game};
 };
 
@@ -114,6 +132,7 @@ TEST_F(TableFuzz, TheOnlineTablePlaysDamagedSessionsOrLeavesThem)
             const std::string played = damaged ? mutator.mutate(message) : message;
             left -= damaged;
             ASSERT_NO_THROW(play(played)) << "stopped at " << testing::PrintToString(played);
+            ASSERT_NO_THROW(answerSometimes(mutator)) << "after " << testing::PrintToString(played);
             ++playedAtTable;
             if (!player.atTable())
                 break;
@@ -122,8 +141,8 @@ TEST_F(TableFuzz, TheOnlineTablePlaysDamagedSessionsOrLeavesThem)
         game.advance(1);
     }
     misses.take();
-    RecordProperty("tables", tables);
-    std::cout << "tables " << tables << " messages " << playedAtTable << " of session " << session.size() << "\n";
+    std::cout << "Tables " << tables << ", messages " << playedAtTable << " from a session of " << session.size()
+              << ", answers " << answers << "\n";
 }
 
 class LobbyFuzz : public LobbyVisit
