@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "foundation/MemberState.h"
 #include "foundation/OnlineState.h"
+#include "foundation/core/Frame.h"
 #include "net/WSNetwork.h"
 #include "rules/GameMsgOnline.h"
 #include "scenes/SceneGameOnline.h"
@@ -69,6 +70,7 @@ protected:
             network->connect(server.url(), [](WSNetwork*, WSNetwork::STATUS) {});
             game.awaitUntil([network] { return network->isOpen(); });
             OnlineState::currentNetwork = network;
+            ++connection_;
         }
         game.enter(SceneGameOnline::create());
         TableValues::stepTimeFactor = kQuickTable;
@@ -76,6 +78,14 @@ protected:
 
     /// Hands the message to the table and waits until it has been played out, the player is asked, or the table has
     /// been left. The wait's limit is what finds a table that has stopped.
+    /// By the socket, the connection's pump and the scene's pump, which answer probes and show notices themselves.
+    /// The message arrives in its own time.
+    void sendByTheSocket(const std::string& message)
+    {
+        server.send(connection_, wrapFrame(message));
+        game.step(3);
+    }
+
     void play(const std::string& message)
     {
         misses.take();
@@ -108,6 +118,9 @@ protected:
     int tables = 1;
     int answers = 0;
     Misses misses{game};
+
+private:
+    standin::SocketServer::Client connection_ = 1;
 };
 
 } // namespace
@@ -131,7 +144,10 @@ TEST_F(TableFuzz, TheOnlineTablePlaysDamagedSessionsOrLeavesThem)
             const bool damaged = left > 0 && mutator.below(4) == 0;
             const std::string played = damaged ? mutator.mutate(message) : message;
             left -= damaged;
-            ASSERT_NO_THROW(play(played)) << "stopped at " << testing::PrintToString(played);
+            if (damaged && mutator.below(3) == 0)
+                sendByTheSocket(played);
+            else
+                ASSERT_NO_THROW(play(played)) << "stopped at " << testing::PrintToString(played);
             ASSERT_NO_THROW(answerSometimes(mutator)) << "after " << testing::PrintToString(played);
             ++playedAtTable;
             if (!player.atTable())
