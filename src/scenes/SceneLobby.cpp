@@ -333,7 +333,8 @@ void SceneLobby::startIdleCheck()
 
 void SceneLobby::onIdleCheck()
 {
-    if (Function::nowSeconds() - lastActivity_ >= int64_t{idleMinutes_} * 60)
+    // A later lobby list may have lifted the limit that started the checks: with 0 minutes nobody is idle.
+    if (idleMinutes_ >= 1 && Function::nowSeconds() - lastActivity_ >= int64_t{idleMinutes_} * 60)
         leaveLobby();
 }
 

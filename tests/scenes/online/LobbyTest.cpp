@@ -1,6 +1,7 @@
 // The lobby's list of tables, and its ways back to the online menu.
 
 #include "dialogs/DialogPlayerInfo.h"
+#include "foundation/MemberState.h"
 #include "foundation/OnlineState.h"
 #include "net/WSNetwork.h"
 #include "rules/MsgFields.h"
@@ -124,6 +125,29 @@ TEST_F(Lobby, ProbesASilentServerTwiceAndThenGivesUp)
     EXPECT_THAT(heard(MsgCode::AliveProbe), SizeIs(2));
     game.waitForDialog();
     EXPECT_EQ(game.text("text"), localized("error_networkfailed"));
+}
+
+TEST_F(Lobby, LeavesAnIdlePlayerOnlyWhileTheServerSetsALimit)
+{
+    // The probes would go unanswered in the game time that is skipped here.
+    App::keepAlive = 3600000;
+    LobbyMsgInfo rules = standin::GameServer::defaultRules();
+    rules.idleMinutes = 1;
+    server().setRules(rules);
+    enterLobby();
+
+    // A later list that lifts the limit leaves no one, although the checks go on.
+    rules.idleMinutes = 0;
+    rules.points = 4321;
+    server().tellEveryone(rules.build());
+    game.awaitUntil([] { return MemberState::points.toUInt() == 4321; });
+    game.advance(150);
+    EXPECT_EQ(game.scene(), lobby);
+
+    rules.idleMinutes = 1;
+    server().tellEveryone(rules.build());
+    game.advance(150);
+    game.awaitScene(SceneId::SelectConnect);
 }
 
 TEST_F(Lobby, AsksBeforeLeavingByTheBackButton)
