@@ -9,6 +9,8 @@ namespace {
 constexpr int kDefaultMutations = 300;
 /// Long enough to overrun any fixed buffer, short enough to keep a run quick.
 constexpr size_t kLongField = 70000;
+/// The most that repeating one field adds.
+constexpr size_t kLongestRepeat = size_t{1} << 20;
 
 /// Numbers that readers get wrong: past every width, negative, and the edges of the common widths, in decimal and
 /// in hexadecimal.
@@ -152,10 +154,13 @@ void Mutator::repeatField(std::string& text)
 {
     const std::vector<Field> fields = fieldsOf(text);
     const Field field = fields[below(fields.size())];
-    const size_t length = std::min(field.end + 1, text.size()) - field.begin;
-    const std::string copy = text.substr(field.begin, length);
+    // Each copy keeps a separator, so that the copies stay fields of their own rather than one field that grows with
+    // every round.
+    std::string copy = text.substr(field.begin, field.end - field.begin);
+    copy += field.end < text.size() ? text[field.end] : randomSeparator();
+    const size_t times = std::min<size_t>(1 + below(200), kLongestRepeat / copy.size());
     std::string repeated;
-    for (size_t times = 1 + below(200); times > 0; --times)
+    for (size_t time = 0; time < times; ++time)
         repeated += copy;
     text.insert(field.begin, repeated);
 }

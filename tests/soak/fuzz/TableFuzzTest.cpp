@@ -15,6 +15,8 @@
 #include "table/TableValues.h"
 #include "table/play/OnlineTable.h"
 
+#include <fmt/format.h>
+
 #include <iostream>
 #include <set>
 
@@ -164,6 +166,17 @@ TEST_F(TableFuzz, TheOnlineTablePlaysDamagedSessionsOrLeavesThem)
 class LobbyFuzz : public LobbyVisit
 {
 protected:
+    /// The messages with the code and the length of each, and the shorter ones whole.
+    static std::string describe(const std::vector<std::string>& messages)
+    {
+        std::string text;
+        for (const std::string& message : messages) {
+            text += fmt::format("{} ({} bytes)", static_cast<int>(codeOf(message)), message.size());
+            text += message.size() <= 200 ? " " + testing::PrintToString(message) + "\n" : "\n";
+        }
+        return text;
+    }
+
     /// A closed table ends the visit and a seat takes the player to the table, rightly, whatever else the message
     /// holds; the lobby hears every other code.
     static std::string lobbyMessage(Mutator& mutator, const std::vector<std::string>& samples)
@@ -187,8 +200,10 @@ TEST_F(LobbyFuzz, TheLobbyReadsDamagedMessagesOrPassesThemOver)
     Mutator mutator(4, kSeparators);
     constexpr int kBatch = 50;
     for (int left = mutationCount(), marker = 1; left > 0; left -= kBatch, ++marker) {
+        std::vector<std::string> batch;
         for (int i = 0; i < std::min(left, kBatch); ++i) {
-            server().tellEveryone(lobbyMessage(mutator, samples));
+            batch.push_back(lobbyMessage(mutator, samples));
+            server().tellEveryone(batch.back());
         }
         // The lobby reads its messages in order: once it shows these points, it has read the batch.
         const auto points = static_cast<uint64_t>(900000 + marker);
@@ -199,7 +214,8 @@ TEST_F(LobbyFuzz, TheLobbyReadsDamagedMessagesOrPassesThemOver)
                 return MemberState::points.toUInt64() == points;
             },
             30))
-            << "the lobby stopped reading after batch " << marker;
-        ASSERT_EQ(game.scene(), lobby) << "the lobby was left after batch " << marker;
+            << "the lobby stopped reading after batch " << marker << ":\n"
+            << describe(batch);
+        ASSERT_EQ(game.scene(), lobby) << "the lobby was left after batch " << marker << ":\n" << describe(batch);
     }
 }
