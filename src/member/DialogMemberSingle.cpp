@@ -72,8 +72,12 @@ void DialogMemberSingle::showPage(Page page)
 {
     acknowledgeInput();
     page_ = page;
+    // The panel gives up its name as it slides out, while its tabs can still be pressed.
+    Node* panel = getChildByName("panel");
+    if (!panel)
+        return;
     bool built = false;
-    Node* shown = selectProfilePage(*getChildByName("panel"), kTabs, static_cast<int>(page), built);
+    Node* shown = selectProfilePage(*panel, kTabs, static_cast<int>(page), built);
     if (built)
         return;
     if (page == Page::Info)

@@ -136,6 +136,17 @@ TEST_F(OfflineProfile, TheArrowsWalkTheRolesRoundAndGiveTheStageBack)
     EXPECT_EQ(MemberState::roleId, 1);
 }
 
+TEST_F(OfflineProfile, ATabPressedWhileTheProfileSlidesOutIsPassedOver)
+{
+    open("avatar");
+    const ax::RefPtr<CButton> tab = game.find<CButton>("tab2");
+    ASSERT_TRUE(tab);
+    game.click("back");
+    tab->simulateClick();
+    game.waitUntilNoDialog();
+    EXPECT_FALSE(game.find("page2"));
+}
+
 TEST_F(OfflineProfile, ClearingTheRecordWantsTheRightSum)
 {
     Game::profile().setInt64("Games_Point", 777);
