@@ -111,6 +111,10 @@ void Journey::step(int frames)
             director().drawScene();
             director().getGLView()->swapBuffers();
             onFrame_(std::chrono::steady_clock::now() - start);
+        } else if (drawEvery_ > 0 && ++framesUndrawn_ >= drawEvery_) {
+            framesUndrawn_ = 0;
+            director().drawScene();
+            director().getGLView()->swapBuffers();
         }
     }
 }

@@ -46,6 +46,9 @@ public:
 
     /// Longer frames take a long game to its end in fewer of them.
     void setFrameRate(int framesPerSecond) { frameRate_ = framesPerSecond; }
+    /// Draws one frame in that many as well, so that what is made only for drawing (glyphs, textures on the GPU,
+    /// the renderer's batches) is really made; 0, as at first, draws only for a picture.
+    void drawEvery(int frames) { drawEvery_ = frames; }
     void step(int frames = 1);
     void advance(float seconds);
     /// From now on every step also draws and shows its picture, as the game's own loop does, and tells how long the
@@ -118,6 +121,8 @@ private:
     DesktopRecorder desktop_;
     int frameRate_ = 60;
     std::function<void(std::chrono::nanoseconds)> onFrame_;
+    int drawEvery_ = 0;
+    int framesUndrawn_ = 0;
 };
 
 /// Whether no channel differs by more than the tolerance: `EXPECT_PRED2(looksLike, game.pixel(p), Color4B::RED)`.

@@ -66,10 +66,12 @@ RefPtr<Texture2D> Texture2D::blank(int width, int height, Format format)
 Texture2D::Texture2D(int width, int height, Format format, std::vector<uint8_t> pixels, Mipmaps mipmaps)
     : width_(width), height_(height), format_(format), pixels_(std::move(pixels)), mipmaps_(mipmaps)
 {
+    alive_.fetch_add(1, std::memory_order_relaxed);
 }
 
 Texture2D::~Texture2D()
 {
+    alive_.fetch_sub(1, std::memory_order_relaxed);
     if (isOnGpu())
         glDeleteTextures(1, &name_);
 }

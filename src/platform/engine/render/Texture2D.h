@@ -4,6 +4,7 @@
 #include "platform/engine/base/Object.h"
 #include "platform/engine/base/RefPtr.h"
 
+#include <atomic>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -32,6 +33,9 @@ public:
     /// A transparent texture, to be filled by `updateRegion` or drawn into.
     static RefPtr<Texture2D> blank(int width, int height, Format format = Format::Rgba);
     ~Texture2D() override;
+
+    /// How many textures exist at this moment, cached or not, on the GPU or not; a count that keeps growing is a leak.
+    static int getAliveCount() { return alive_.load(std::memory_order_relaxed); }
 
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
@@ -74,6 +78,9 @@ private:
     bool samplingChanged_ = true;
     unsigned name_ = 0;
     unsigned context_ = 0;
+
+    /// Textures are made on workers too.
+    static inline std::atomic<int> alive_ = 0;
 };
 
 } // namespace ax

@@ -27,6 +27,7 @@ public:
                        std::string_view callbackKey);
 
     Texture2D* getTextureForKey(std::string_view key) const;
+    size_t getTextureCount() const { return textures_.size(); }
     void removeTextureForKey(std::string_view key);
     /// Drops the textures that only the cache holds.
     void removeUnusedTextures();
