@@ -138,6 +138,8 @@ TEST(ScreenSoak, HandAfterHandLeavesTheCountsLevel)
         byHand.push_back(countNow(game));
         fmt::print("{}\n", describe(hand, byHand.back()));
     }
+    // To be looked at: the table after many hands.
+    game.screenshot("soak-table");
 
     const Counts& settled = byHand[kSettlingHands - 1];
     // A node left behind in every hand shows as a table that holds more nodes than one that showed the same before.
