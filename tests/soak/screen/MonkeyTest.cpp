@@ -1,0 +1,315 @@
+// A player who presses anything: random clicks, drags, wheel turns, keys and typing across every scene that can be
+// reached from the offline menu, with the stand-in server behind the log-in scene and the online menus. Nothing may
+// crash, hang or miss a frame, sound or text. ZELOMAR_SOAK_EVENTS sets how many events a run sends and
+// ZELOMAR_SOAK_SEED which run it is; without them the run is short enough for the sanitized build.
+
+#include "foundation/ProfileSqlite.h"
+#include "platform/desktop/BrowserProcess.h"
+#include "platform/engine/render/Image.h"
+#include "platform/engine/ui/Widget.h"
+#include "scenes/SceneSelectSingle.h"
+#include "support/game/Game.h"
+#include "support/soak/SoakSize.h"
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <random>
+#include <thread>
+#include <typeinfo>
+
+using Key = Journey::Key;
+
+namespace {
+
+constexpr int kDefaultEvents = 2500;
+/// Real time in which a single event must come back; only a game that hangs takes longer.
+constexpr auto kWatchdogLimit = std::chrono::seconds(90);
+/// Game time in which a switch of scenes must be over.
+constexpr float kLongestSwitch = 20;
+/// Events in one scene after which the player is taken back to the offline menu, so that one run sees many scenes.
+constexpr int kStayLimit = 3000;
+constexpr int kEventsRemembered = 25;
+constexpr int kFrameRate = 30;
+constexpr int kDrawEvery = 45;
+
+constexpr std::array kKeys{Key::KEY_ESCAPE,     Key::KEY_ENTER,       Key::KEY_KP_ENTER, Key::KEY_TAB,
+                           Key::KEY_LEFT_ARROW, Key::KEY_RIGHT_ARROW, Key::KEY_UP_ARROW, Key::KEY_DOWN_ARROW,
+                           Key::KEY_KP_LEFT,    Key::KEY_KP_UP,       Key::KEY_SPACE,    Key::KEY_BACKSPACE,
+                           Key::KEY_DELETE,     Key::KEY_HOME,        Key::KEY_END,      Key::KEY_MENU,
+                           Key::KEY_DPAD_CENTER};
+/// Typed into whatever has the focus: names, numbers, Chinese, markup and format directives.
+constexpr std::array<std::string_view, 9> kTyped{
+    "mei",         "1234567",     "麻將",
+    "<b>&amp;\"'", "%s%d%n{}{0}", "",
+    "ｍｅｉ　",    "0",           "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"};
+
+std::string className(const void* object, const std::type_info& type)
+{
+    if (!object)
+        return "none";
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string readable = status == 0 ? name : type.name();
+    std::free(name);
+    return readable;
+}
+
+void collectWidgets(ax::Node* node, std::vector<ax::ui::Widget*>& found)
+{
+    if (!node || !node->isVisible())
+        return;
+    if (auto* widget = dynamic_cast<ax::ui::Widget*>(node); widget && widget->isEnabled() && widget->isTouchEnabled())
+        found.push_back(widget);
+    for (const auto* children : {&node->getChildren(), &node->getProtectedChildren()}) {
+        for (ax::Node* child : *children)
+            collectWidgets(child, found);
+    }
+}
+
+/// Ends the program when the game stops coming back from the events it is sent, and says what was sent last.
+class Watchdog
+{
+public:
+    Watchdog() : thread_([this] { watch(); }) {}
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+
+    void beat(std::string lastEvents)
+    {
+        std::lock_guard lock(mutex_);
+        ++beats_;
+        lastEvents_ = std::move(lastEvents);
+    }
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(mutex_);
+        for (uint64_t seen = beats_; !done_; seen = beats_) {
+            if (!wake_.wait_for(lock, kWatchdogLimit, [&] { return done_ || beats_ != seen; })) {
+                std::fprintf(stderr, "The game did not come back from an event for %lld s. Last events:\n%s\n",
+                             static_cast<long long>(kWatchdogLimit.count()), lastEvents_.c_str());
+                std::abort();
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    uint64_t beats_ = 0;
+    std::string lastEvents_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+class Monkey
+{
+public:
+    Monkey(Game& game, uint32_t seed) : game_(game), random_(seed) {}
+
+    void send(int events)
+    {
+        for (int event = 1; event <= events; ++event) {
+            remember(fmt::format("{}: {}", event, act()));
+            watchdog_.beat(lastEvents());
+            noteWhereItIs();
+            steer();
+        }
+    }
+
+    std::string lastEvents() const { return fmt::format("{}", fmt::join(events_, "\n")); }
+    std::map<std::string, int> scenes;
+    std::map<std::string, int> dialogs;
+    int exits = 0;
+    int steeredBack = 0;
+
+private:
+    int below(int end) { return std::uniform_int_distribution<int>(0, end - 1)(random_); }
+    float between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
+    ax::Vec2 anywhere() { return {between(0, 1280), between(0, 720)}; }
+
+    std::string act()
+    {
+        const int roll = below(100);
+        if (roll < 30)
+            return pressWidget();
+        if (roll < 48) {
+            const ax::Vec2 point = anywhere();
+            game_.click(point);
+            return fmt::format("click at ({:.0f}, {:.0f})", point.x, point.y);
+        }
+        if (roll < 56) {
+            const ax::Vec2 from = below(2) ? widgetPoint() : anywhere();
+            const ax::Vec2 to = below(2) ? from + ax::Vec2(between(-300, 300), between(-300, 300)) : anywhere();
+            game_.drag(from, to, between(0.02f, 0.6f));
+            return fmt::format("drag from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", from.x, from.y, to.x, to.y);
+        }
+        if (roll < 61) {
+            const ax::Vec2 point = anywhere();
+            const float notches = between(-5, 5);
+            game_.wheel(point, notches);
+            return fmt::format("wheel {:.1f} at ({:.0f}, {:.0f})", notches, point.x, point.y);
+        }
+        if (roll < 84)
+            return pressKey();
+        if (roll < 90) {
+            const std::string_view text = kTyped[below(kTyped.size())];
+            game_.type(text);
+            return fmt::format("type \"{}\"", text);
+        }
+        const float seconds = between(0.05f, 1.5f);
+        game_.advance(seconds);
+        return fmt::format("wait {:.2f} s", seconds);
+    }
+
+    std::string pressKey()
+    {
+        const bool letter = below(4) == 0;
+        const Key key = letter ? ax::EventKeyboard::letterKey(below(26)) : kKeys[below(kKeys.size())];
+        const ax::KeyModifiers modifiers{.shift = below(8) == 0, .control = below(16) == 0};
+        game_.press(key, modifiers);
+        return fmt::format("key {}{}{}", static_cast<int>(key), modifiers.shift ? " with shift" : "",
+                           modifiers.control ? " with control" : "");
+    }
+
+    std::vector<ax::ui::Widget*> widgets() const
+    {
+        std::vector<ax::ui::Widget*> found;
+        collectWidgets(game_.director().getRunningScene(), found);
+        collectWidgets(game_.director().getNotificationNode(), found);
+        return found;
+    }
+
+    ax::Vec2 widgetPoint()
+    {
+        const std::vector<ax::ui::Widget*> found = widgets();
+        return found.empty() ? anywhere() : Journey::centerOf(found[below(found.size())]);
+    }
+
+    std::string pressWidget()
+    {
+        const std::vector<ax::ui::Widget*> found = widgets();
+        if (found.empty())
+            return pressKey();
+        ax::ui::Widget* widget = found[below(found.size())];
+        // The press may well remove the widget.
+        std::string pressed = fmt::format("press {} \"{}\"", className(widget, typeid(*widget)), widget->getName());
+        game_.click(Journey::centerOf(widget));
+        return pressed;
+    }
+
+    void noteWhereItIs()
+    {
+        BaseScene* scene = game_.scene();
+        ++scenes[className(scene, scene ? typeid(*scene) : typeid(void))];
+        if (BaseDialog* dialog = scene ? game_.dialog() : nullptr)
+            ++dialogs[className(dialog, typeid(*dialog))];
+        if (scene != lastScene_) {
+            lastScene_ = scene;
+            eventsInScene_ = 0;
+        }
+        ++eventsInScene_;
+    }
+
+    /// Once the exit question has been answered the program would end, and a player who stays in one scene sees no
+    /// other: either way it goes on at the offline menu.
+    void steer()
+    {
+        game_.waitUntil([this] { return !game_.director().isSwitchingScenes(); }, kLongestSwitch);
+        const ax::Node* curtain = game_.find("exitcurtain");
+        const bool exited = curtain && curtain->getNumberOfRunningActions() == 0 && game_.director().isEnding();
+        if (!exited && eventsInScene_ < kStayLimit)
+            return;
+        ++(exited ? exits : steeredBack);
+        remember(exited ? "the game ends; started again at the offline menu" : "taken back to the offline menu");
+        game_.enter(SceneSelectSingle::create());
+    }
+
+    void remember(std::string event)
+    {
+        events_.push_back(std::move(event));
+        if (events_.size() > kEventsRemembered)
+            events_.pop_front();
+    }
+
+    Game& game_;
+    std::mt19937 random_;
+    std::deque<std::string> events_;
+    Watchdog watchdog_;
+    const BaseScene* lastScene_ = nullptr;
+    int eventsInScene_ = 0;
+};
+
+std::string listed(const std::map<std::string, int>& counts)
+{
+    std::string text;
+    for (const auto& [name, count] : counts)
+        text += fmt::format("  {} ({} events)\n", name, count);
+    return text;
+}
+
+/// A picture for the file dialogs to choose, so that the crop of an avatar and a picture for customer service are
+/// reached too.
+std::string writePicture(const Game& game)
+{
+    ax::Image picture;
+    picture.initWithSize(320, 240);
+    std::ranges::fill(picture.getData(), 0x80);
+    const std::string path = game.folder().path("chosen.png");
+    picture.saveToFile(path);
+    return path;
+}
+
+} // namespace
+
+TEST(Monkey, PressesAnythingAcrossTheScenesWithoutBreakingTheGame)
+{
+    const int events = soakSize("ZELOMAR_SOAK_EVENTS", kDefaultEvents);
+    const auto seed = static_cast<uint32_t>(soakSize("ZELOMAR_SOAK_SEED", 1));
+    // Web pages take their way for a machine without the browser, which opens nothing either.
+    BrowserProcess::setProgram("/nonexistent/zelomar-web");
+    const auto started = std::chrono::steady_clock::now();
+    {
+        Game game({.server = true});
+        // Nothing of the desktop is shown: the boxes, the file dialogs and the addresses only reach the recorder.
+        ASSERT_EQ(&Desktop::current(), &game.desktop());
+        game.desktop().chosenFile = writePicture(game);
+        Game::profile().setString("Games_Nickname", "Monkey");
+        game.setFrameRate(kFrameRate);
+        game.drawEvery(kDrawEvery);
+        game.enter(SceneSelectSingle::create());
+
+        Monkey monkey(game, seed);
+        try {
+            monkey.send(events);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what() << "\nLast events:\n" << monkey.lastEvents();
+        }
+        // To be looked at: wherever the run has left the game.
+        game.screenshot("monkey-end");
+        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        fmt::print("{} events with seed {} in {:.0f} s; {} exits, {} times taken back to the offline menu\n"
+                   "Scenes:\n{}Dialogs:\n{}Desktop: {} boxes, {} file dialogs, {} addresses, {} toasts, all recorded\n",
+                   events, seed, seconds, monkey.exits, monkey.steeredBack, listed(monkey.scenes),
+                   listed(monkey.dialogs), game.desktop().boxes.size(), game.desktop().fileDialogs.size(),
+                   game.desktop().openedUrls.size(), game.desktop().toasts.size());
+    }
+    BrowserProcess::setProgram({});
+}
