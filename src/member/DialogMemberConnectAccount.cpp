@@ -126,7 +126,10 @@ void DialogMemberConnect::onButtonSend()
     if (busy_)
         return;
     acknowledgeInput();
+    // Gone while the panel slides out, when the button can still be pressed.
     Node* page = pageNode(Page::Account);
+    if (!page)
+        return;
     // Only a name that was typed is checked; blanks alone count as typed.
     const std::string typed = typedText(page, "account");
     const std::optional<std::string> account = typed.empty() ? std::nullopt : std::optional(cleanNickname(typed));
