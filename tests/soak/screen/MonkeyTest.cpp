@@ -8,8 +8,8 @@
 #include "platform/engine/render/Image.h"
 #include "platform/engine/ui/Widget.h"
 #include "scenes/SceneSelectSingle.h"
+#include "support/files/SoakSize.h"
 #include "support/game/Game.h"
-#include "support/soak/SoakSize.h"
 
 #include <cxxabi.h>
 #include <fmt/format.h>

@@ -6,8 +6,8 @@
 #include "foundation/ProfileSqlite.h"
 #include "platform/engine/render/Texture2D.h"
 #include "platform/engine/render/TextureCache.h"
-#include "support/play/TableDriver.h"
 #include "support/files/SoakSize.h"
+#include "support/play/TableDriver.h"
 
 #include <fmt/format.h>
 #include <unistd.h>
