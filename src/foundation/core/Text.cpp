@@ -130,21 +130,6 @@ std::string formatUnsignedWithCommas(uint64_t number)
     return formatThousands(std::to_string(number));
 }
 
-std::string intToString(int number)
-{
-    return std::to_string(number);
-}
-
-std::string toStringInt64(int64_t number)
-{
-    return std::to_string(number);
-}
-
-std::string prependString(std::string_view prefix, std::string_view text)
-{
-    return std::string(prefix).append(text);
-}
-
 std::string toHex(std::string_view bytes)
 {
     constexpr std::string_view kDigits = "0123456789abcdef";

@@ -35,10 +35,6 @@ std::string formatThousands(std::string_view digits, std::string_view separator 
 std::string formatThousands(int64_t number);
 std::string formatUnsignedWithCommas(uint64_t number);
 
-std::string intToString(int number);
-std::string toStringInt64(int64_t number);
-std::string prependString(std::string_view prefix, std::string_view text);
-
 /// Two lower-case hexadecimal digits for each byte.
 std::string toHex(std::string_view bytes);
 

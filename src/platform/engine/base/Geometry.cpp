@@ -30,12 +30,6 @@ bool Rect::containsPoint(Vec2 point) const
     return point.x >= getMinX() && point.x <= getMaxX() && point.y >= getMinY() && point.y <= getMaxY();
 }
 
-bool Rect::intersectsRect(const Rect& other) const
-{
-    return getMinX() <= other.getMaxX() && other.getMinX() <= getMaxX() && getMinY() <= other.getMaxY() &&
-           other.getMinY() <= getMaxY();
-}
-
 Rect Rect::intersection(const Rect& other) const
 {
     return fromEdges(std::max(getMinX(), other.getMinX()), std::max(getMinY(), other.getMinY()),

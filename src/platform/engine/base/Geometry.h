@@ -88,7 +88,6 @@ struct Rect
 
     /// The edges count as inside.
     bool containsPoint(Vec2 point) const;
-    bool intersectsRect(const Rect& other) const;
     /// The common area; of size 0 when there is none.
     Rect intersection(const Rect& other) const;
     Rect unionWithRect(const Rect& other) const;

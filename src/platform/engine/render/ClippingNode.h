@@ -12,7 +12,6 @@ public:
     /// Without a stencil nothing is clipped.
     static ClippingNode* create(Node* stencil);
 
-    Node* getStencil() const { return stencil_; }
     /// Below 1, only the stencil's pixels with more alpha than this count; at 1, as at first, its whole shape does.
     void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
 

@@ -46,12 +46,6 @@ Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rot
     return sprite->initWithTexture(texture, rect, rotated) ? sprite : nullptr;
 }
 
-Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame)
-{
-    Sprite* sprite = create();
-    return sprite->initWithSpriteFrame(frame) ? sprite : nullptr;
-}
-
 Sprite::Sprite()
 {
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
@@ -67,12 +61,6 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
     setTexture(texture);
     setTextureRect(rect, rotated);
     return texture != nullptr;
-}
-
-bool Sprite::initWithSpriteFrame(SpriteFrame* frame)
-{
-    setSpriteFrame(frame);
-    return frame != nullptr;
 }
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize, const Vec2& offset)

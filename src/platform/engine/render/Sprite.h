@@ -19,12 +19,10 @@ public:
     /// Null without a texture.
     static Sprite* createWithTexture(Texture2D* texture);
     static Sprite* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated = false);
-    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
 
     Sprite();
     bool initWithTexture(Texture2D* texture);
     bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated = false);
-    bool initWithSpriteFrame(SpriteFrame* frame);
 
     /// The area stays as it is.
     void setTexture(Texture2D* texture) { texture_ = texture; }
@@ -40,8 +38,6 @@ public:
     /// Mirrors the picture within the content; children stay as they are.
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
-    bool isFlippedX() const { return flippedX_; }
-    bool isFlippedY() const { return flippedY_; }
 
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& getBlendFunc() const { return blend_; }

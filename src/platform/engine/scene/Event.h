@@ -36,7 +36,6 @@ public:
     explicit Touch(Vec2 location = {}) : start_(location), previous_(location), location_(location) {}
 
     Vec2 getLocation() const { return location_; }
-    Vec2 getPreviousLocation() const { return previous_; }
     Vec2 getStartLocation() const { return start_; }
     Vec2 getDelta() const { return location_ - previous_; }
 

@@ -36,7 +36,6 @@ public:
 
     /// A swallowing listener keeps the touches that it claims from those after it.
     void setSwallowTouches(bool swallows) { swallows_ = swallows; }
-    bool isSwallowTouches() const { return swallows_; }
 
     std::function<bool(Touch*, Event*)> onTouchBegan;
     std::function<void(Touch*, Event*)> onTouchMoved;

@@ -131,11 +131,6 @@ Action* Node::runAction(Action* action)
     return action;
 }
 
-void Node::stopAction(Action* action)
-{
-    actionManager().removeAction(action);
-}
-
 void Node::stopActionByTag(int tag)
 {
     actionManager().removeActionByTag(tag, this);

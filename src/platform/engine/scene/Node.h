@@ -63,7 +63,6 @@ public:
     Vec2 getAnchorPointInPoints() const;
     /// When set, the position is that of the bottom left corner; scale and rotation still go round the anchor.
     void setIgnoreAnchorPointForPosition(bool ignore) { ignoresAnchor_ = ignore; }
-    bool isIgnoreAnchorPointForPosition() const { return ignoresAnchor_; }
 
     virtual void setScale(float x, float y);
     void setScale(float scale) { setScale(scale, scale); }
@@ -76,8 +75,6 @@ public:
     float getRotation() const { return rotation_; }
     void setSkewX(float degrees);
     void setSkewY(float degrees);
-    float getSkewX() const { return skew_.x; }
-    float getSkewY() const { return skew_.y; }
 
     /// The edges and the centre of the box in the parent, before scale, rotation and skew.
     float getLeft() const;
@@ -225,7 +222,6 @@ public:
     // Actions
 
     Action* runAction(Action* action);
-    void stopAction(Action* action);
     void stopActionByTag(int tag);
     void stopAllActionsByTag(int tag);
     void stopAllActions();

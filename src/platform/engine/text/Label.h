@@ -29,7 +29,6 @@ public:
 
     void setString(std::string_view text);
     const std::string& getString() const { return text_; }
-    void setFont(Font* font) { change(format_.font, font); }
     void setFontSize(float size) { change(format_.fontSize, size); }
     /// As set; the layout has the size after shrinking.
     float getFontSize() const { return format_.fontSize; }
@@ -38,7 +37,6 @@ public:
 
     /// A side of 0 follows the text.
     void setDimensions(float width, float height) { change(format_.box, Size(width, height)); }
-    const Size& getDimensions() const { return format_.box; }
     /// The dimensions become the rectangle's size and the position (of the anchor) its origin.
     void setTextBox(const Rect& box);
     /// The dimensions as set, so 0 without any; `getContentSize` measures.
@@ -67,7 +65,6 @@ public:
     void enableOutline(const Color4B& color, float width);
     void enableShadow(const Color4B& color = Color4B::BLACK, Vec2 offset = {2, -2});
     void enableBold(bool bold = true);
-    bool isBold() const { return style_.bold; }
     void enableItalics(bool italic = true);
 
     /// Colours that are set meanwhile show once the label is no longer grey.

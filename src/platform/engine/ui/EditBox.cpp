@@ -113,11 +113,6 @@ void EditBox::setPlaceholderFontSize(float size)
     placeholder_->setFontSize(size);
 }
 
-void EditBox::setPlaceholderFontColor(const Color4B& color)
-{
-    placeholder_->setTextColor(color);
-}
-
 void EditBox::setContentSize(const Size& size)
 {
     Widget::setContentSize(size);

@@ -40,7 +40,6 @@ public:
     void setPlaceHolder(std::string_view text);
     const std::string& getPlaceHolder() const;
     void setPlaceholderFontSize(float size);
-    void setPlaceholderFontColor(const Color4B& color);
 
     void beginEditing();
     void endEditing();

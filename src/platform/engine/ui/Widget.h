@@ -31,9 +31,7 @@ public:
     void setEnabledDelayed(bool enabled, float seconds);
     /// The look alone: a widget that is not bright looks disabled.
     void setBright(bool bright);
-    bool isBright() const { return bright_; }
     void setHighlighted(bool highlighted);
-    bool isHighlighted() const { return highlighted_; }
 
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchListener_ != nullptr; }
