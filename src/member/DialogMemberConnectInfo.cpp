@@ -55,7 +55,7 @@ void readBestHands(std::string_view text, std::vector<BestHand>& into)
             continue;
         int64_t time = 0;
         std::from_chars(parts[0].data(), parts[0].data() + parts[0].size(), time);
-        BestHand hand{.time = Function::formatTime("%Y-%m-%d %H:%M:%S", time)};
+        BestHand hand{.time = Function::formatDateTime(time)};
         readCodes(hand.flowers, groups[0]);
         readCodes(hand.melds, groups[1]);
         readCodes(hand.tiles, groups[2]);

@@ -52,7 +52,7 @@ BestHand readBestHand(std::string_view hand)
 {
     int64_t time = 0;
     std::from_chars(hand.data() + kTimeAt, hand.data() + kTimeAt + kTimeDigits, time, 16);
-    BestHand read{.time = Function::formatTime("%Y-%m-%d %H:%M:%S", time)};
+    BestHand read{.time = Function::formatDateTime(time)};
     readFields(read.flowers, hand, kFlowersAt);
     readFields(read.melds, hand, kMeldsAt);
     readFields(read.tiles, hand, kTilesAt);

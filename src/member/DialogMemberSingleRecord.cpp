@@ -26,7 +26,6 @@ namespace {
 
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
-constexpr std::string_view kDateFormat = "%Y-%m-%d %H:%M:%S";
 constexpr std::string_view kPeriodGroups[][2] = {
     {"Games_MonthPoint", "member_single_winpont{}month"}, {"Games_MonthZhimo", "member_single_zhimo{}month"},
     {"Games_MonthHu", "member_single_hu{}month"},         {"Games_MonthWinTai", "member_single_wintai{}month"},
@@ -59,11 +58,6 @@ std::string duration(int64_t seconds)
     return localized("time_spend4", parts.seconds);
 }
 
-std::string date(int64_t time)
-{
-    return Function::formatTime(std::string(kDateFormat), time);
-}
-
 /// The figures of one kind of game: "" for the usual ones, "C" for those in which tiles were swapped.
 class Figures
 {
@@ -91,7 +85,7 @@ void addPlainFigures(Rows& rows)
 {
     const Figures figures(rows, "");
     const int64_t created = stored("Games_CreateTime", Function::nowSeconds());
-    figures.add("member_single_firstlogin", created > 0 ? date(created) : "");
+    figures.add("member_single_firstlogin", created > 0 ? Function::formatDateTime(created) : "");
     figures.add("member_single_point", formatThousands(stored("Games_Point", 10000)));
     figures.addCount("member_single_winpoint", "Games_WinPoint");
     figures.addCount("member_single_losepoint", "Games_LosePoint");
@@ -107,7 +101,7 @@ void addPlainFigures(Rows& rows)
     figures.addCount("member_single_playround", "Games_TotalRound");
     figures.add("member_single_totaltime", duration(figures.get("Games_TotalTime")));
     if (const int64_t last = figures.get("Games_LastUpdate"); last > 0)
-        figures.add("member_single_lastupdate", date(last));
+        figures.add("member_single_lastupdate", Function::formatDateTime(last));
 }
 
 /// Only the figures that there are.
@@ -141,7 +135,7 @@ void addSwapFigures(Rows& rows)
     if (figures.get("Games_TotalTime") > 0)
         figures.add("member_single_totaltime", duration(figures.get("Games_TotalTime")));
     if (figures.get("Games_LastUpdate") > 0)
-        figures.add("member_single_lastupdate", date(figures.get("Games_LastUpdate")));
+        figures.add("member_single_lastupdate", Function::formatDateTime(figures.get("Games_LastUpdate")));
 }
 
 void addPeriodFigures(Rows& rows)
