@@ -129,6 +129,26 @@ protected:
     TempFolder installation;
     const std::string program = server.installGame(installation.path());
 
+    /// Both log in and go to the first server's lobby.
+    void enterTheLobby(Player& first, Player& second)
+    {
+        for (Player* player : {&first, &second}) {
+            player->window->awaitPicture();
+            player->awaitPanel();
+        }
+        first.logIn(standin::Members::kDemoAccount);
+        second.logIn(standin::Members::kSecondAccount);
+        for (Player* player : {&first, &second}) {
+            player->window->awaitPixel(kPlay, isJade);
+            // The menu's panel slides in after its entry.
+            pause(2);
+            player->click(kPlay);
+            pause(1.5);
+            player->click(kFirstServer);
+        }
+        server.awaitHeard("5e0", 2);
+    }
+
 private:
     ProgramEnvironment environment_;
 };
@@ -140,21 +160,7 @@ TEST_F(TwoPlayers, MeetChatPlayAHandAndOneLeavesTheSeatToAComputer)
     const VirtualDisplay display(2600, 800);
     Player first(program, 0);
     Player second(program, 1300);
-    for (Player* player : {&first, &second}) {
-        player->window->awaitPicture();
-        player->awaitPanel();
-    }
-    first.logIn(standin::Members::kDemoAccount);
-    second.logIn(standin::Members::kSecondAccount);
-    for (Player* player : {&first, &second}) {
-        player->window->awaitPixel(kPlay, isJade);
-        // The menu's panel slides in after its entry.
-        pause(2);
-        player->click(kPlay);
-        pause(1.5);
-        player->click(kFirstServer);
-    }
-    server.awaitHeard("5e0", 2);
+    enterTheLobby(first, second);
 
     // The lobby's buttons wait for its list.
     pause(2);
