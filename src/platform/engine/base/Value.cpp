@@ -21,12 +21,6 @@ Number leadingNumber(const std::string& text)
 
 Value::Value(ValueMap map) : value_(std::make_shared<const ValueMap>(std::move(map))) {}
 
-bool Value::asBool() const
-{
-    const auto* text = std::get_if<std::string>(&value_);
-    return (text && *text == "true") || asDouble() != 0;
-}
-
 int64_t Value::asInt64() const
 {
     if (const auto* whole = std::get_if<int64_t>(&value_))

@@ -35,7 +35,6 @@ public:
 
     bool isNull() const { return std::holds_alternative<std::monostate>(value_); }
 
-    bool asBool() const;
     int asInt() const { return static_cast<int>(asInt64()); }
     int64_t asInt64() const;
     float asFloat() const { return static_cast<float>(asDouble()); }

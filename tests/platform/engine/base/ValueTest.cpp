@@ -10,7 +10,6 @@ TEST(Value, ReadsNumbersAndTextsAsOneAnother)
     EXPECT_EQ(ax::Value("12.5").asFloat(), 12.5f);
     EXPECT_EQ(ax::Value(int64_t{9007199254740993}).asString(), "9007199254740993");
     EXPECT_EQ(ax::Value(1e300).asInt64(), 0);
-    EXPECT_FALSE(ax::Value("false").asBool());
     EXPECT_TRUE(ax::Value(3).asValueMap().empty());
 }
 

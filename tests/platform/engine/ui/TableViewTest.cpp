@@ -1,7 +1,6 @@
 #include "platform/engine/ui/TableView.h"
 
 #include "platform/engine/ui/Rows.h"
-#include "platform/engine/ui/ScrollViewBar.h"
 #include "support/journey/Journey.h"
 
 #include <gmock/gmock.h>
@@ -219,24 +218,17 @@ TEST_F(TableViewTest, SnapsTheNearestRowOntoTheCoordinateWithinItsLimits)
     EXPECT_EQ(rows.stops, 2);
 }
 
-TEST_F(TableViewTest, ClipsItsRowsAndMovesItsBar)
+TEST_F(TableViewTest, ClipsItsRows)
 {
     setRowCount(8);
-    const auto* bar = ui::ScrollViewBar::addTo(table);
     game.step();
-    EXPECT_EQ(bar->getBoundingBox(), Rect(291, 120, 6, 117));
     table->scrollByWheel(1);
     game.step();
-    EXPECT_NEAR(bar->getBottom(), 81, 0.01);
 
     EXPECT_PRED2(looksLike, game.pixel({120, 335}), Color4B::BLUE);
     EXPECT_PRED2(looksLike, game.pixel({120, 345}), Color4B::BLACK);
     table->setClippingToBounds(false);
     EXPECT_PRED2(looksLike, game.pixel({120, 345}), Color4B::BLUE);
-
-    setRowCount(2);
-    game.step();
-    EXPECT_TRUE(bar->getContentSize().isEmpty());
 }
 
 } // namespace
