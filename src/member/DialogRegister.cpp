@@ -214,7 +214,7 @@ void DialogRegister::send(Kind kind, const std::array<std::string, kFieldCount>&
 
 void DialogRegister::onRegisterResult(const WebReply& reply)
 {
-    if (const std::string message = reply.msg(); !message.empty())
+    if (const std::string& message = reply.msg(); !message.empty())
         showToast(message, 2);
     if (!reply.succeeded())
         return;

@@ -180,7 +180,7 @@ std::string DialogService::refusal(int topic, const std::string& contact, const 
 
 void DialogService::onServiceResult(const WebReply& reply)
 {
-    std::string message = reply.msg();
+    const std::string& message = reply.msg();
     if (!reply.succeeded()) {
         showToast(message.empty() ? localized("service_error4") : message, kReplySeconds, ToastType::Failure);
         return;

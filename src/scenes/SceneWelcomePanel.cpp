@@ -197,7 +197,7 @@ void SceneWelcome::addPanel()
 
 void SceneWelcome::addPanelButtons(Node* panel)
 {
-    const auto addOne = [this](Node* parent, const PanelButton& button, ClickAction action) {
+    const auto addOne = [](Node* parent, const PanelButton& button, ClickAction action) {
         ButtonSpec spec = button.spec;
         spec.pause = 2;
         CButton* made = addSceneButton(parent, spec, std::move(action));

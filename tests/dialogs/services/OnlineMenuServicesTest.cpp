@@ -18,7 +18,6 @@
 
 namespace {
 
-using testing::ElementsAre;
 using testing::IsNull;
 using testing::NotNull;
 
