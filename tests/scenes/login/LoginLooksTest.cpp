@@ -59,8 +59,10 @@ TEST_P(LoginLooks, ThePanelItsWaysInTheNamePromptAndTheServerPage)
     game.waitForDialog<DialogInput>();
     shoot("login-code");
     // The note stands between the store buttons and the version line.
-    for (const char* other : {"version", "moregg", "moreap"})
-        EXPECT_FALSE(worldBox(*game.find("codenote")).intersectsRect(worldBox(*game.find(other)))) << other;
+    for (const char* other : {"version", "moregg", "moreap"}) {
+        const ax::Size common = worldBox(*game.find("codenote")).intersection(worldBox(*game.find(other))).size;
+        EXPECT_EQ(common.width * common.height, 0) << other;
+    }
     game.click("cancel");
     game.waitUntilNoDialog();
     game.advance(2);
