@@ -298,6 +298,26 @@ TEST(Login, AfterACancelledBrowserSignInTheAccountLogsInAndALatePollIsDropped)
     EXPECT_EQ(MemberState::loginKind, LoginKind::Account);
 }
 
+TEST(Login, EscapeEndsTheWaitForABrowserSignInAndOnlyThenAsksAboutLeaving)
+{
+    Game game({.server = true});
+    openPanel(game);
+    game.click("signin/logingg");
+    game.waitFor("oauth");
+    game.press(ax::EventKeyboard::KeyCode::KEY_ESCAPE);
+    game.waitUntilGone("oauth");
+    EXPECT_THAT(game.dialog(), IsNull());
+    game.advance(3);
+    game.awaitReplies();
+    EXPECT_EQ(pollsSent(game), 0);
+
+    // Once the toast that sent the player to the browser has gone, so that only the question has a text.
+    game.advance(4);
+    game.press(ax::EventKeyboard::KeyCode::KEY_ESCAPE);
+    game.waitForDialog<DialogMessage>();
+    EXPECT_EQ(game.text("text"), localized("txt_exitappmsg"));
+}
+
 TEST(Login, BrowserButtonsWaitWhileAnAccountLogInIsInFlight)
 {
     Game game({.server = true});
