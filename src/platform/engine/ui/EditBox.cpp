@@ -43,7 +43,8 @@ EditBox::EditBox(const Size& size, Node* background)
     placeholder_->setOverflow(Label::Overflow::SHRINK);
 
     editor_.setMode(InputMode::SINGLE_LINE);
-    setContentSize(size);
+    // Named in full: during construction only this class's own override can run, which is the one meant.
+    EditBox::setContentSize(size);
     setTouchEnabled(true);
 }
 
