@@ -53,10 +53,8 @@ struct LabelSpec
     std::string_view name;
     int z = 0;
 
-    // Copies for a style that is used in several places: `kCaption.at({40, 230})`.
-    constexpr LabelSpec at(ax::Vec2 place) const { return with(&LabelSpec::position, place); }
-    constexpr LabelSpec filling(ax::Rect area) const { return with(&LabelSpec::fill, area); }
-    constexpr LabelSpec named(std::string_view newName) const { return with(&LabelSpec::name, newName); }
+    // Copies for a style that is used in several places: `kCaption.at({40, 230})`. The general one comes first, as
+    // clang evaluates the others at compile time only once it has seen its body.
     template <class T>
     constexpr LabelSpec with(T LabelSpec::*member, std::type_identity_t<T> value) const
     {
@@ -64,6 +62,9 @@ struct LabelSpec
         copy.*member = value;
         return copy;
     }
+    constexpr LabelSpec at(ax::Vec2 place) const { return with(&LabelSpec::position, place); }
+    constexpr LabelSpec filling(ax::Rect area) const { return with(&LabelSpec::fill, area); }
+    constexpr LabelSpec named(std::string_view newName) const { return with(&LabelSpec::name, newName); }
 };
 
 /// Never null.

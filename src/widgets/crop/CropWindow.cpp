@@ -34,8 +34,8 @@ CropWindow::Grip CropWindow::gripOf(Handle handle)
 std::optional<CropWindow::Handle> CropWindow::findHandle(Vec2 point) const
 {
     const auto distance = [&](Handle handle) { return touchOffset(handle, point).length(); };
-    const Handle corner =
-        std::ranges::min({Handle::TopLeft, Handle::TopRight, Handle::BottomLeft, Handle::BottomRight}, {}, distance);
+    const Handle corner = std::min({Handle::TopLeft, Handle::TopRight, Handle::BottomLeft, Handle::BottomRight},
+                                   [&](Handle a, Handle b) { return distance(a) < distance(b); });
     if (distance(corner) <= kTouchRadius)
         return corner;
 

@@ -25,7 +25,8 @@ TEST(CryptNum, ReadsBackWhatIsNeverInMemory)
         CryptNum number = value;
         EXPECT_EQ(number.toInt64(), value);
         const std::span plain(reinterpret_cast<const uint8_t*>(&value), sizeof value);
-        EXPECT_TRUE(std::ranges::search(memoryOf(number), plain).empty());
+        const std::span<uint8_t> memory = memoryOf(number);
+        EXPECT_EQ(std::search(memory.begin(), memory.end(), plain.begin(), plain.end()), memory.end());
     }
     EXPECT_EQ(CryptNum(UINT32_MAX).toInt64(), 4294967295);
     EXPECT_EQ(CryptNum(-1).toUInt(), UINT32_MAX);
@@ -89,6 +90,7 @@ TEST(CryptNum, ThreadsThatStoreAndDrawAtOnceReadBackTheirOwnValues)
     // The splash loader builds a request while the main thread keeps points: both scramble with fresh draws.
     cryptFailureCount() = 0;
     std::vector<std::thread> threads;
+    threads.reserve(4);
     std::atomic<int> wrong = 0;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([t, &wrong] {

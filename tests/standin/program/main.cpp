@@ -12,7 +12,6 @@
 #include <csignal>
 #include <ctime>
 #include <iostream>
-#include <ranges>
 
 namespace {
 
@@ -32,7 +31,8 @@ void introduce(const standin::StandIn& server)
 size_t tellHeard(const standin::GameServer& game, size_t told)
 {
     const std::vector<std::string> heard = game.heard();
-    for (std::string message : heard | std::views::drop(told)) {
+    for (size_t index = told; index < heard.size(); ++index) {
+        std::string message = heard[index];
         std::ranges::replace(message, '\x01', '|');
         std::ranges::replace(message, '\n', ' ');
         std::cout << "Heard: " << message << '\n';

@@ -206,16 +206,15 @@ std::string RunningProgram::windowId()
 
 void RunningProgram::awaitPixel(WindowPoint point, const std::function<bool(uint32_t)>& look)
 {
-    const auto [x, y] = point;
     const auto shows = [&] {
-        const std::optional<uint32_t> pixel = pixelAt(x, y);
+        const std::optional<uint32_t> pixel = pixelAt(point.x, point.y);
         return pixel && look(*pixel);
     };
     try {
         awaitCondition(shows);
     } catch (const std::runtime_error&) {
-        throw std::runtime_error(
-            fmt::format("({}, {}) never took its look; it is {:06X}", x, y, pixelAt(x, y).value_or(0)));
+        throw std::runtime_error(fmt::format("({}, {}) never took its look; it is {:06X}", point.x, point.y,
+                                             pixelAt(point.x, point.y).value_or(0)));
     }
 }
 

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <ranges>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -64,7 +63,8 @@ void linkResources(const std::filesystem::path& from, const std::filesystem::pat
         }
         std::string data = readFile(entry.path());
         for (const auto& [key, value] : settings)
-            data = std::regex_replace(data, std::regex("(key=\"" + key + "\">)[^<]*"), "$1" + value);
+            data = std::regex_replace(data, std::regex(fmt::format(R"((key="{}">)[^<]*)", key)),
+                                      fmt::format("$1{}", value));
         std::ofstream(to / "data.xml") << data;
     }
 }
@@ -146,7 +146,7 @@ std::string StandInProgram::awaitHeard(std::string_view code, size_t count) cons
     if (!changed_.wait_for(lock, 2min,
                            [&] { return static_cast<size_t>(std::ranges::count_if(heard_, ofCode)) >= count; }))
         throw std::runtime_error(fmt::format("The stand-in never heard {} {} times", code, count));
-    return *std::ranges::find_if(heard_ | std::views::reverse, ofCode);
+    return *std::find_if(heard_.rbegin(), heard_.rend(), ofCode);
 }
 
 void StandInProgram::kill()

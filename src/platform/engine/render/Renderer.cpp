@@ -253,7 +253,8 @@ void Renderer::pushTarget(Texture2D* texture, const Size& worldSize)
 {
     flush();
     const Size size = texture->getContentSize();
-    targets_.push_back(std::make_unique<Target>(size, Rect(Vec2::ZERO, size), worldSize, texture));
+    targets_.push_back(std::make_unique<Target>(
+        Target{.size = size, .viewport = Rect(Vec2::ZERO, size), .worldSize = worldSize, .texture = texture}));
 
     glGenFramebuffers(1, &target().framebuffer);
     applyTarget();

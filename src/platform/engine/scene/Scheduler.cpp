@@ -21,8 +21,8 @@ void Scheduler::runOnAxmolThread(std::function<void()> function)
 void Scheduler::scheduleUpdate(Node* target)
 {
     if (std::ranges::none_of(updates_, [target](const auto& timer) { return timer->target == target; }))
-        updates_.push_back(std::make_shared<Timer>(
-            target, "", [target](float dt) { target->update(dt); }, 0, true));
+        updates_.push_back(std::make_shared<Timer>(Timer{
+            .target = target, .callback = [target](float dt) { target->update(dt); }, .interval = 0, .repeats = true}));
 }
 
 void Scheduler::unscheduleUpdate(Node* target)
@@ -32,7 +32,11 @@ void Scheduler::unscheduleUpdate(Node* target)
 
 void Scheduler::schedule(Node* target, std::string_view key, Callback callback, float interval, bool repeats)
 {
-    auto timer = std::make_shared<Timer>(target, std::string(key), std::move(callback), interval, repeats);
+    auto timer = std::make_shared<Timer>(Timer{.target = target,
+                                               .key = std::string(key),
+                                               .callback = std::move(callback),
+                                               .interval = interval,
+                                               .repeats = repeats});
     unschedule(target, timer->key);
     timers_.push_back(std::move(timer));
 }
