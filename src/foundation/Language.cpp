@@ -78,6 +78,8 @@ bool Language::parse(std::string_view json)
     document.Parse<rapidjson::kParseIterativeFlag>(json.data(), closingBrace + 1);
     if (document.HasParseError() || !document.IsObject())
         return false;
+    // rapidjson's iterator comparisons predate C++20's reversed operators; the loop reads as meant.
+    // NOLINTNEXTLINE(clang-diagnostic-ambiguous-reversed-operator)
     for (const auto& member : document.GetObject())
         texts_.try_emplace(textOf(member.name), textOf(member.value));
     return true;

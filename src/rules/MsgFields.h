@@ -86,6 +86,8 @@ private:
     template <class... Fields>
     void get(std::tuple<Fields&...>& fields)
     {
+        // The capture is used by the expansion, which clang does not see.
+        // NOLINTNEXTLINE(clang-diagnostic-unused-lambda-capture)
         std::apply([this](auto&... field) { (get(field), ...); }, fields);
     }
     template <class T, size_t Size>
@@ -131,6 +133,8 @@ private:
     template <class... Fields>
     void put(const std::tuple<Fields&...>& fields)
     {
+        // The capture is used by the expansion, which clang does not see.
+        // NOLINTNEXTLINE(clang-diagnostic-unused-lambda-capture)
         std::apply([this](const auto&... field) { (put(field), ...); }, fields);
     }
     void put(const std::ranges::range auto& list)

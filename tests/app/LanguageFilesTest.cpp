@@ -28,6 +28,8 @@ std::map<std::string, std::string> argumentsByKey(const std::string& language)
     if (!texts.IsObject())
         throw std::runtime_error(language + " is no JSON object");
     std::map<std::string, std::string> arguments;
+    // rapidjson's iterator comparisons predate C++20's reversed operators; the loop reads as meant.
+    // NOLINTNEXTLINE(clang-diagnostic-ambiguous-reversed-operator)
     for (const auto& member : texts.GetObject())
         arguments[member.name.GetString()] = argumentsOf(member.value.GetString());
     return arguments;

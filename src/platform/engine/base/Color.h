@@ -80,6 +80,8 @@ constexpr Color4B Color3B::toColor4B() const
 
 constexpr Color4B::Color4B(const Color4F& color)
 {
+    // std::lround is not constexpr; adding a half rounds well enough here, as the value is never negative.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     const auto toByte = [](float value) { return static_cast<uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); };
     *this = {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
 }

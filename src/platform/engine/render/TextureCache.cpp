@@ -49,6 +49,8 @@ void TextureCache::addImageAsync(std::string_view key, const void* rgbaPixels, c
         [this, key = std::string(key), texture, answer = std::move(answer)] { answer(keep(key, *texture)); });
 }
 
+// The texture is moved into the cache, which the check does not see through the map's insertion.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 Texture2D* TextureCache::keep(std::string_view key, RefPtr<Texture2D> texture)
 {
     return texture ? textures_.try_emplace(std::string(key), std::move(texture)).first->second.get() : nullptr;

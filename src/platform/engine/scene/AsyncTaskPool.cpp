@@ -21,6 +21,8 @@ void AsyncTaskPool::enqueue(std::function<void()> task, std::function<void()> co
     const std::scoped_lock lock(mutex_);
     jobs_.push_back({std::move(task), std::move(completion)});
     if (!worker_.joinable())
+        // A stop token is a handle, passed by value as the thread gives it.
+        // NOLINTNEXTLINE(performance-unnecessary-value-param)
         worker_ = std::jthread([this](std::stop_token stop) { work(stop); });
     wake_.notify_one();
 }
@@ -35,7 +37,7 @@ void AsyncTaskPool::stopTasks()
     worker.swap(worker_);
 }
 
-void AsyncTaskPool::work(std::stop_token stop)
+void AsyncTaskPool::work(std::stop_token stop) // NOLINT(performance-unnecessary-value-param): a handle, like a pointer
 {
     std::unique_lock lock(mutex_);
     while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); }) && !stop.stop_requested()) {
