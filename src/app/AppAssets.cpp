@@ -39,9 +39,9 @@ ax::Data findData(const std::string& folder, const std::string& name)
 ax::Texture2D* findTexture(const std::string& folder, const std::string& name, const std::string& stem)
 {
     const ax::FileUtils::Probing probing;
+    const std::string path = folder + "/" + name;
     for (const char* ending : kPictureEndings) {
-        if (ax::Texture2D* texture =
-                ax::Director::getInstance()->getTextureCache()->addImage(folder + "/" + name + ending))
+        if (ax::Texture2D* texture = ax::Director::getInstance()->getTextureCache()->addImage(path + ending))
             return texture;
     }
     FilePack pack;

@@ -20,7 +20,8 @@ constexpr ax::Rect kNicknameArea{14, 11, 254, 35};
 void listen(spine::SkeletonAnimation* skeleton, spine::TrackEntry* entry, const std::string& awaitedEvent,
             ShowListener listener)
 {
-    auto report = [=, reported = std::make_shared<bool>(false)](const std::string& event) {
+    auto report = [=, listener = std::move(listener),
+                   reported = std::make_shared<bool>(false)](const std::string& event) {
         if (event != awaitedEvent || !std::exchange(*reported, true))
             listener(skeleton, event);
     };

@@ -36,7 +36,7 @@ void tick(CCharFont& digits, const Countdown& countdown)
 
 } // namespace
 
-CCharFont* addCountdownDigits(Node* parent, const Placement& placement, Countdown countdown)
+CCharFont* addCountdownDigits(Node* parent, const Placement& placement, const Countdown& countdown)
 {
     CCharFont* digits = addPlaced(parent, CCharFont::createWithFrame(atlasGameItem, "digit", "0123456789"), placement);
     digits->setSpacing(kDigitSpacing, 0);

@@ -23,4 +23,4 @@ struct Countdown
 };
 
 /// Adds digits that count down. Pausing the node holds the count, and stopping its actions ends it.
-CCharFont* addCountdownDigits(ax::Node* parent, const Placement& placement, Countdown countdown);
+CCharFont* addCountdownDigits(ax::Node* parent, const Placement& placement, const Countdown& countdown);

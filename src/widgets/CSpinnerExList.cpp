@@ -10,6 +10,7 @@
 #include "widgets/CBlockNode.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -175,7 +176,7 @@ void CSpinnerEx::markCentredRow()
     if (!isOpen() || items_.empty())
         return;
     const float scrolled = table_->getContentOffset().y - table_->minContainerOffset().y;
-    centred_ = std::clamp(static_cast<int>(scrolled / rowHeight() + 0.5f), 0, itemCount() - 1);
+    centred_ = std::clamp(static_cast<int>(std::lround(scrolled / rowHeight())), 0, itemCount() - 1);
     // With an OK button the choice changes only when that is pressed.
     if (ok_.text.empty())
         setSelectedIndex(centred_);

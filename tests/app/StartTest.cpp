@@ -39,6 +39,7 @@ void runSplash(Game& game)
 std::vector<std::string> marqueeTexts()
 {
     std::vector<std::string> texts;
+    texts.reserve(std::size(App::marqueeItems));
     for (const MarqueeMessage& message : App::marqueeItems)
         texts.push_back(message.text);
     return texts;

@@ -62,8 +62,11 @@ protected:
 TEST_F(SpriteEffectTest, EachEffectChangesTheSpriteAndItsRemovalRestoresIt)
 {
     std::vector<Sprite*> discs;
-    for (int code = 1; code <= 11; ++code)
-        discs.push_back(addDisc(Vec2(160 + 320 * (code % 4), 600 - 240 * (code / 4))));
+    for (int code = 1; code <= 11; ++code) {
+        const int column = code % 4;
+        const int row = code / 4;
+        discs.push_back(addDisc(Vec2(160 + 320 * column, 600 - 240 * row)));
+    }
     const RefPtr<Image> plain = game.capture();
 
     for (int code = 1; code <= 11; ++code)

@@ -32,8 +32,8 @@ TEST_F(FilePackTest, ReadsWhatTheToolWroteInAnyLetterCase)
     for (int i = 0; i < 70000; ++i)
         large += static_cast<char>(i * 7);
     const std::string path = install.resources.path("made");
-    ASSERT_TRUE(runProgram({"/usr/bin/python3", "-B", TOOLS_DIR "/filepack.py", path,
-                            install.resources.write("Large.BIN", large),
+    const std::string tool = TOOLS_DIR "/filepack.py";
+    ASSERT_TRUE(runProgram({"/usr/bin/python3", "-B", tool, path, install.resources.write("Large.BIN", large),
                             "small=" + install.resources.write("text", "a secret")}));
 
     EXPECT_EQ(FilePack::readFile(path, "lARGE.bin").text(), large);

@@ -185,10 +185,13 @@ TEST_F(ProfileTest, AProcessKilledWhileItWritesLeavesAWholeValue)
         ProfileSqlite::close(nullptr);
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (unsigned i = 0; writer == 0; ++i) {
-            profile().setString("record", values[i % 2]);
-            if (i == 0)
-                ualarm(500 + 1700 * round, 0);
+        // The child writes until the alarm ends it.
+        if (writer == 0) {
+            for (unsigned i = 0;; ++i) {
+                profile().setString("record", values[i % 2]);
+                if (i == 0)
+                    ualarm(500 + 1700 * round, 0);
+            }
         }
         int status = 0;
         waitpid(writer, &status, 0);
@@ -205,12 +208,15 @@ TEST_F(ProfileTest, AProcessKilledInAWriteGroupLeavesAllOfItOrNone)
         ProfileSqlite::close(nullptr);
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (int i = 1; writer == 0; ++i) {
-            const ProfileSqlite::WriteGroup group(profile());
-            for (int number = 0; number < kKeys; ++number)
-                profile().setInt(key(number), i);
-            if (i == 1)
-                ualarm(500 + 1700 * round, 0);
+        // The child writes until the alarm ends it.
+        if (writer == 0) {
+            for (int i = 1;; ++i) {
+                const ProfileSqlite::WriteGroup group(profile());
+                for (int number = 0; number < kKeys; ++number)
+                    profile().setInt(key(number), i);
+                if (i == 1)
+                    ualarm(500 + 1700 * round, 0);
+            }
         }
         int status = 0;
         waitpid(writer, &status, 0);
@@ -259,7 +265,7 @@ TEST_F(ProfileTest, AScriptThatFailsChangesNothing)
              ""s,
              unfinished,
              unfinished + "INSERT INTO \"data\" VALUES (;\nCOMMIT;\n",
-             unfinished + "INSERT INTO \"data\" VALUES ('a','b'); " + attach + "\nCOMMIT;\n",
+             fmt::format("{}INSERT INTO \"data\" VALUES ('a','b'); {}\nCOMMIT;\n", unfinished, attach),
              good + attach,
              good + "INSERT INTO other VALUES (1);",
              good + "INSERT INTO data SELECT name, sql FROM sqlite_master;",

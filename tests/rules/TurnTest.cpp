@@ -32,7 +32,7 @@ protected:
     /// The human, at seat 1 and past the first turn, draws the winning tile.
     void drawTheWinningTile(std::function<void(TableState&)> adjust = {})
     {
-        start({.humanSeat = 1, .hands = {"", kWaiting}, .frontDraws = "5m NNN 2m NNN 5m", .adjust = adjust});
+        start({.humanSeat = 1, .hands = {"", kWaiting}, .frontDraws = "5m NNN 2m NNN 5m", .adjust = std::move(adjust)});
         human().firstTurn = false;
         answer(MsgCode::Draw);
     }

@@ -18,6 +18,7 @@ struct SpinnerTest : testing::Test
         spinner = addPlaced(game.scene(), CSpinnerEx::create(kGameFont, noLabel),
                             {.position = {200, 500}, .size = {300, 50}});
         std::vector<std::string> texts;
+        texts.reserve(itemCount);
         for (int item = 0; item < itemCount; ++item)
             texts.push_back(std::to_string(100 * item) + " / 20");
         spinner->setItems(texts);

@@ -81,7 +81,8 @@ void applyProfile(Components& components, const Profile& profile, cmsUInt32Numbe
     replaceByRgb(components, inputs, kBits, [&](size_t index) {
         Sample input[3]{};
         for (size_t channel = 0; channel < inputs; ++channel)
-            input[channel] = static_cast<Sample>(fractionAt(components[channel], index) * ((1 << kBits) - 1) + 0.5);
+            input[channel] =
+                static_cast<Sample>(std::lround(fractionAt(components[channel], index) * ((1 << kBits) - 1)));
         Sample output[3];
         cmsDoTransform(transform.get(), input, output, 1);
         return Rgb{double(output[0]), double(output[1]), double(output[2])};

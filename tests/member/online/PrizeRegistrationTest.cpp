@@ -46,7 +46,7 @@ protected:
     std::string answerQuestion(bool yes)
     {
         const ax::RefPtr<DialogMessage> question = game.waitForDialog<DialogMessage>();
-        const std::string text = game.texts(question->getChildByName("text")).at(0);
+        std::string text = game.texts(question->getChildByName("text")).at(0);
         game.click(question->getChildByName(yes ? "ok" : "cancel"));
         game.waitUntil([&] { return !question->isRunning(); });
         return text;

@@ -59,7 +59,7 @@ protected:
         std::span<uint8_t> pixels = picture.getData();
         for (size_t at = 0; at < pixels.size(); ++at)
             pixels[at] = static_cast<uint8_t>(at % 4 == 3 ? 255 : (at / 4 % width) * 255 / width);
-        const std::string path = game.folder().path(name);
+        std::string path = game.folder().path(name);
         EXPECT_TRUE(picture.saveToFile(path));
         return path;
     }
@@ -228,7 +228,7 @@ protected:
             typeInto("message", message);
         game.click("serviceDialog/send");
         game.advance(0.1f);
-        const std::string said = game.toast();
+        std::string said = game.toast();
         game.waitUntilNoDialog();
         game.advance(2.5f);
         return said;
@@ -352,6 +352,7 @@ std::vector<int> menuItems(const Game& game)
         return std::pair(-a->getPositionY(), a->getPositionX()) < std::pair(-b->getPositionY(), b->getPositionX());
     });
     std::vector<int> ids;
+    ids.reserve(items.size());
     for (const ax::Node* item : items)
         ids.push_back(item->getTag());
     return ids;

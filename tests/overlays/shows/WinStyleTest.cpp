@@ -54,6 +54,7 @@ TEST_F(WinStyleTest, TheHandRisesCentredWithItsKongsStacked)
     const auto tiles = childrenNamed(
         play({59}, {MeldKind::Pong, MeldKind::ConcealedKong}, {0, 11, 11, 11, 115, 115, 115, 115, 19, 19}), "tile");
     std::vector<int> faces;
+    faces.reserve(tiles.size());
     for (const ax::Node* tile : tiles)
         faces.push_back(tile->getTag());
     ASSERT_EQ(faces, (std::vector{11, 11, 11, 0, 0, 0, 15, 19, 19}));

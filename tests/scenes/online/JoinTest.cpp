@@ -276,7 +276,8 @@ TEST_F(Joining, APasswordIsAskedOnTheKeypadOrAsTextAndComparedIgnoringCase)
 TEST_F(Joining, QuickJoinTakesAnOpenTableThePlayerCanAffordAndSkipsTheOthers)
 {
     const auto open = [](uint16_t number, uint32_t base, std::string password = {}) {
-        return ListedSession{.number = number, .terms = {.di = base, .tai = 50}, .seats = {0x51}, .password = password};
+        return ListedSession{
+            .number = number, .terms = {.di = base, .tai = 50}, .seats = {0x51}, .password = std::move(password)};
     };
     server().addTable(open(1, 100, "1"));
     server().addTable(open(2, 100000));

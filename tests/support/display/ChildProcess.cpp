@@ -16,6 +16,7 @@ pid_t startProcess(std::vector<std::string> command, int* output)
         throw std::runtime_error("Cannot make a pipe for " + command.front());
 
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);

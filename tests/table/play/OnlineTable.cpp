@@ -112,7 +112,7 @@ std::string OnlineTable::awaitSent(MsgCode code)
 std::string OnlineTable::takeNotice()
 {
     const ax::RefPtr<ax::Node> toast = game.waitFor("toastmessage", 5);
-    const std::string text = game.text("toastmessage");
+    std::string text = game.text("toastmessage");
     game.waitUntil([&] { return toast->getName().empty(); });
     return text;
 }

@@ -20,7 +20,8 @@ protected:
     void leftDiscards(std::string_view tile) { receive(GameMsgByte{{MsgCode::HumanDiscard, 0, kLeft}, tileOf(tile)}); }
     void offer(ActionKind kind, std::vector<GameMsgClaimOptions::Option> options = {})
     {
-        receive(GameMsgClaimOptions{{MsgCode::ClaimPrompt, 9, kOwn}, 10, {static_cast<uint8_t>(kind)}, options});
+        receive(
+            GameMsgClaimOptions{{MsgCode::ClaimPrompt, 9, kOwn}, 10, {static_cast<uint8_t>(kind)}, std::move(options)});
     }
 };
 

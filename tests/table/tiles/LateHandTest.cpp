@@ -33,9 +33,9 @@ void playLateHand(TileTable& table)
         table.hands[seat]->refresh(HandMode::Standing);
     }
     for (int round = 0; round < 2; ++round) {
-        for (Tile code = Tiles::FirstSuit; code <= Tiles::White - 20 * round; ++code) {
-            if (isValidTile(code))
-                table.ocean.addCard(code, false);
+        for (int code = Tiles::FirstSuit; code <= Tiles::White - 20 * round; ++code) {
+            if (isValidTile(static_cast<Tile>(code)))
+                table.ocean.addCard(static_cast<Tile>(code), false);
         }
     }
 }

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 using ax::asBytes;
 using ax::Color4B;
 using testing::ElementsAre;
@@ -45,7 +47,7 @@ struct Decoded : FrameSink
     {
         EXPECT_EQ(canvas.size(), size_t(header.width * header.height * 4));
         pixels.append(canvas.begin(), canvas.end());
-        millis.push_back(static_cast<int>(delay * 1000 + 0.5f));
+        millis.push_back(static_cast<int>(std::lround(delay * 1000)));
         frames.emplace_back();
         for (int x = 1; x < header.width; x += 4)
             frames.back() += letterOf(&canvas[canvas.size() - 4 * (header.width - x)]);
@@ -219,8 +221,11 @@ TEST(ApngDecoder, ABadChunkEndsTheWalkAndEarlierFramesStay)
                                   next + chunk("fdAT", "0000no image"),
                                   next + chunk("ab1d", ""),
                                   next + bigEndian(0xFFFFFFFF) + "fdAT"};
-    for (const std::string& fault : faults)
-        EXPECT_THAT(Decoded(APng::load, apngOf(first + fault + last)).frames, ElementsAre("RGRG")) << &fault - faults;
+    for (const std::string& fault : faults) {
+        std::string file = first + fault;
+        file += last;
+        EXPECT_THAT(Decoded(APng::load, apngOf(file)).frames, ElementsAre("RGRG")) << &fault - faults;
+    }
 }
 
 TEST(WebPDecoder, GivesFramesDelaysLoopCountAndBackground)

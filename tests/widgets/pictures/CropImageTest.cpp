@@ -35,7 +35,7 @@ protected:
         if (path->empty())
             return nullptr;
         EXPECT_EQ(*path, game.folder().path("~crop.jpg"));
-        const auto image = makeRef<Image>();
+        auto image = makeRef<Image>();
         EXPECT_TRUE(image->initWithImageFile(*path));
         return image;
     }

@@ -55,7 +55,7 @@ std::string embedded(cmsHPROFILE profile)
 std::string linearGreyProfile()
 {
     cmsToneCurve* curve = cmsBuildGamma(nullptr, 1);
-    const std::string box = embedded(cmsCreateGrayProfile(cmsD50_xyY(), curve));
+    std::string box = embedded(cmsCreateGrayProfile(cmsD50_xyY(), curve));
     cmsFreeToneCurve(curve);
     return box;
 }

@@ -2,6 +2,7 @@
 #include "platform/engine/render/ParticleSystemQuad.h"
 #include "support/journey/Journey.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -31,7 +32,7 @@ std::string plistOf(Settings settings)
                             {"textureImageData", base64Encode(square->encodePng().bytes())}});
     std::string text = R"(<?xml version="1.0"?><!DOCTYPE plist><plist version="1.0"><dict>)";
     for (const auto& [key, value] : settings)
-        text += "<key>" + key + "</key><string>" + value + "</string>\n";
+        text += fmt::format("<key>{}</key><string>{}</string>\n", key, value);
     return text + "</dict></plist>";
 }
 

@@ -131,7 +131,7 @@ TEST(WebSocket, RefusesToSendOnceItHasEnded)
     const auto socket = std::make_unique<WebSocket>(server.url(), 5s,
                                                     WebSocket::Handlers{
                                                         .onOpen = [&] { sentWhileOpen = sendOn("open"); },
-                                                        .onMessage = [](std::string) {},
+                                                        .onMessage = [](const std::string&) {},
                                                         .onClose = [&] { sentAtTheEnd = sendOn("closed"); },
                                                         .onError = [] { FAIL(); },
                                                     });

@@ -116,7 +116,7 @@ TEST(TextureCacheTest, RawPixelsArriveLaterUnlessKnownOrMissing)
     Journey game;
     TextureCache& cache = *game.director().getTextureCache();
     std::vector<std::pair<Texture2D*, std::string>> answers;
-    const auto note = [&](Texture2D* texture, std::string key) { answers.emplace_back(texture, key); };
+    const auto note = [&](Texture2D* texture, const std::string& key) { answers.emplace_back(texture, key); };
 
     cache.addImageAsync("frame", patterned(3, 2)->getData().data(), {3, 2}, note, "first");
     EXPECT_TRUE(answers.empty());

@@ -69,7 +69,10 @@ protected:
         return game.add(sprite);
     }
 
-    void paint(std::function<void(Renderer&)> painting) { game.add(autoreleased(new Painter))->paint = painting; }
+    void paint(std::function<void(Renderer&)> painting)
+    {
+        game.add(autoreleased(new Painter))->paint = std::move(painting);
+    }
 
     Journey game;
 };

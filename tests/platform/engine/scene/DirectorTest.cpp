@@ -61,7 +61,7 @@ protected:
     {
         return autoreleased(new NotingScene(name, color, diary));
     }
-    auto noting(std::string text)
+    auto noting(const std::string& text)
     {
         return [this, text](auto...) { diary.push_back(text); };
     }

@@ -105,7 +105,8 @@ TEST_F(EventDispatcherTest, EarlyFixedListenerKeepsKeysFromTheScene)
 TEST_F(EventDispatcherTest, CustomEventsReachOnlyTheirNameAndMayNest)
 {
     const auto on = [this](std::string_view name, EventListenerCustom::Callback callback) {
-        dispatcher().addEventListenerWithSceneGraphPriority(EventListenerCustom::create(name, callback), game.scene());
+        dispatcher().addEventListenerWithSceneGraphPriority(EventListenerCustom::create(name, std::move(callback)),
+                                                            game.scene());
     };
     on("outer", [this](EventCustom* event) { dispatcher().dispatchCustomEvent("inner", event->getUserData()); });
     on("inner", [this](EventCustom* event) { heard += *static_cast<std::string*>(event->getUserData()); });

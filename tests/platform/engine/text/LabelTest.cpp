@@ -149,8 +149,9 @@ TEST(Label, LabelsOfAnySizeAndStyleShareOneDrawCall)
 {
     Journey game;
     for (int i = 0; i < 50; ++i) {
-        Label* label =
-            addLabel(game, "自摸 " + std::to_string(i), 16.0f + i % 20, Rect(i % 10 * 120, i / 10 * 60, 0, 0));
+        const int column = i % 10;
+        const int row = i / 10;
+        Label* label = addLabel(game, "自摸 " + std::to_string(i), 16.0f + i % 20, Rect(column * 120, row * 60, 0, 0));
         label->enableOutline(Color4B::BLUE, i % 3);
         label->enableBold(i % 2);
     }
