@@ -41,8 +41,12 @@ protected:
     }
     WSNetwork* open(WSNetwork::Mode mode = WSNetwork::Mode::Scrambled)
     {
+        const int opened = serverOpened;
         WSNetwork* network = connect(server.url(), mode);
         waitFor(STATUS::OPEN);
+        // The client may see the handshake's answer before the server has taken the connection in, and what is sent
+        // to a connection the server does not know yet goes nowhere.
+        loop.runUntil([&] { return serverOpened > opened; });
         return network;
     }
     void waitFor(STATUS status)
@@ -191,8 +195,6 @@ TEST_F(WSNetworkTest, ACallbackMayClearItselfWhileItRuns)
 TEST_F(WSNetworkTest, AnEarlierConnectionsStatusDoesNotReachTheNextOne)
 {
     WSNetwork* network = open();
-    // The client may see the handshake's answer before the server has taken the connection in.
-    loop.runUntil([&] { return serverOpened > 0; });
     server.drop(1);
     // No frame runs meanwhile, so the status of the end is still waiting when the instance connects again.
     while (network->isOpen())
