@@ -28,11 +28,11 @@ class FrameTimes
 public:
     explicit FrameTimes(Game& game) : game_(game)
     {
-        game_.drawEveryFrame([this](std::chrono::nanoseconds frame) {
+        game_.drawEvery(1, [this](std::chrono::nanoseconds frame) {
             millis_.push_back(std::chrono::duration<double, std::milli>(frame).count());
         });
     }
-    ~FrameTimes() { game_.drawEveryFrame({}); }
+    ~FrameTimes() { game_.drawEvery(0); }
     FrameTimes(const FrameTimes&) = delete;
     FrameTimes& operator=(const FrameTimes&) = delete;
 

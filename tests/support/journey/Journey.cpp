@@ -107,14 +107,12 @@ void Journey::step(int frames)
         const auto start = std::chrono::steady_clock::now();
         Clock::advance(frameTime());
         director().update(1.f / frameRate_);
-        if (onFrame_) {
-            director().drawScene();
-            director().getGLView()->swapBuffers();
-            onFrame_(std::chrono::steady_clock::now() - start);
-        } else if (drawEvery_ > 0 && ++framesUndrawn_ >= drawEvery_) {
+        if (drawEvery_ > 0 && ++framesUndrawn_ >= drawEvery_) {
             framesUndrawn_ = 0;
             director().drawScene();
             director().getGLView()->swapBuffers();
+            if (onFrame_)
+                onFrame_(std::chrono::steady_clock::now() - start);
         }
     }
 }

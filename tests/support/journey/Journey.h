@@ -46,14 +46,16 @@ public:
 
     /// Longer frames take a long game to its end in fewer of them.
     void setFrameRate(int framesPerSecond) { frameRate_ = framesPerSecond; }
-    /// Draws one frame in that many as well, so that what is made only for drawing (glyphs, textures on the GPU,
-    /// the renderer's batches) is really made; 0, as at first, draws only for a picture.
-    void drawEvery(int frames) { drawEvery_ = frames; }
+    /// Draws and shows one frame in that many as well, so that what is made only for drawing (glyphs, textures on the
+    /// GPU, the renderer's batches) is really made, and tells each drawn one how long its whole frame took; 0, as at
+    /// first, draws only for a picture.
+    void drawEvery(int frames, std::function<void(std::chrono::nanoseconds)> onFrame = {})
+    {
+        drawEvery_ = frames;
+        onFrame_ = std::move(onFrame);
+    }
     void step(int frames = 1);
     void advance(float seconds);
-    /// From now on every step also draws and shows its picture, as the game's own loop does, and tells how long the
-    /// whole frame took; an empty function goes back to drawing only for screenshots.
-    void drawEveryFrame(std::function<void(std::chrono::nanoseconds)> onFrame) { onFrame_ = std::move(onFrame); }
     /// Steps until the condition holds, for at most that much game time.
     void waitUntil(const Condition& condition, float gameSeconds = 120);
     /// Steps until a node of that name is on screen.
