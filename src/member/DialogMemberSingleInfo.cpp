@@ -24,10 +24,12 @@ constexpr size_t kBestHandLength = 86;
 constexpr size_t kTimeAt = 2;
 constexpr size_t kTimeDigits = 10;
 constexpr size_t kMeldsAt = 12;
-constexpr size_t kMeldCount = 5;
 constexpr size_t kFlowersAt = 22;
 constexpr size_t kTilesAt = 38;
-constexpr size_t kTileCount = 24;
+// The fields follow one another to the end of the text, each list as long as BestHand keeps it.
+static_assert(kMeldsAt + 2 * std::tuple_size_v<decltype(BestHand::melds)> == kFlowersAt);
+static_assert(kFlowersAt + 2 * std::tuple_size_v<decltype(BestHand::flowers)> == kTilesAt);
+static_assert(kTilesAt + 2 * std::tuple_size_v<decltype(BestHand::tiles)> == kBestHandLength);
 
 constexpr Vec2 kCardPlace{34, 278};
 constexpr float kCardScale = 0.48f;

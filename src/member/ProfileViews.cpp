@@ -274,11 +274,18 @@ void addBestHandBars(Node& page, const std::function<void(int step)>& onStep)
 {
     Sprite* handsBar = addSprite(&page, atlasMisc, "membertitlebg", {.position = {403, 420}});
     addLabel(handsBar, localized("member_info_maxstyle"), kBarTitle.at({300, 32}));
-    for (const auto& [name, turn, x, step] : {std::tuple{"cardprev", -90.f, 600.f, -1}, {"cardnext", 90.f, 680.f, 1}}) {
+    struct Arrow
+    {
+        const char* name;
+        float turn;
+        float x;
+        int step;
+    };
+    for (const Arrow arrow : {Arrow{"cardprev", -90.f, 600.f, -1}, Arrow{"cardnext", 90.f, 680.f, 1}}) {
         CButton* button =
-            addButton(handsBar, {.frames = "btnnext", .position = {x, 32}, .size = {50, 50}, .name = name},
-                      [onStep, step] { onStep(step); });
-        button->setRotation(turn);
+            addButton(handsBar, {.frames = "btnnext", .position = {arrow.x, 32}, .size = {50, 50}, .name = arrow.name},
+                      [onStep, step = arrow.step] { onStep(step); });
+        button->setRotation(arrow.turn);
         button->setEnabled(false);
     }
     Sprite* pointsBar = addSprite(&page, atlasMisc, "membertitlebg", {.position = {403, 232}});

@@ -9,9 +9,9 @@ class ProbeDialog : public ResultDialog<ProbeDialog>
 public:
     using Log = std::vector<std::string>;
 
-    static ProbeDialog* createDialog(BaseScene* scene, std::string name, Log& log)
+    static ProbeDialog* createDialog(BaseScene* scene, std::string_view name, Log& log)
     {
-        return ax::autoreleased(new ProbeDialog(scene, std::move(name), log));
+        return ax::autoreleased(new ProbeDialog(scene, name, log));
     }
 
     bool canBeShown = true;
@@ -19,7 +19,7 @@ public:
     std::function<void()> whenPaused;
 
 private:
-    ProbeDialog(BaseScene* scene, std::string name, Log& log) : ResultDialog(scene), log_(log) { setName(name); }
+    ProbeDialog(BaseScene* scene, std::string_view name, Log& log) : ResultDialog(scene), log_(log) { setName(name); }
 
     bool create() override
     {

@@ -53,7 +53,9 @@ TEST(SpineRole, EveryRoleHasALookAndAnIconOfItsOwn)
     std::set<std::string> pictures;
     for (int id = 0; id <= App::kLastBuiltInRoleId; ++id) {
         SpineRole* role = game.add(SpineRole::create(id));
-        role->setPosition(115 + 175.0f * (id % 7), 490 - 235.0f * (id / 7));
+        const int row = id / 7;
+        const int column = id % 7;
+        role->setPosition(115 + 175.0f * column, 490 - 235.0f * row);
         role->setScale(0.5f);
         pictures.emplace(App::getFileData("role", "role" + std::to_string(id) + ".png").text());
         EXPECT_EQ(icons.createSprite("icon" + std::to_string(id))->getWidth(), 192);

@@ -99,7 +99,7 @@ auto readInOrderOfTime(const Json& rows, size_t leastRows, ReadRow readRow)
     return result;
 }
 
-Timeline::Key readKey(Json::ConstArray row)
+Timeline::Key readKey(const Json::ConstArray& row)
 {
     Timeline::Key key{number(row[0]), number(row[1]), {}};
     if (row.Size() > 2) {
@@ -128,7 +128,7 @@ public:
     }
 
 private:
-    static RegionAttachment readAttachment(Json::ConstArray bounds, const Atlas& atlas, const std::string& name)
+    static RegionAttachment readAttachment(const Json::ConstArray& bounds, const Atlas& atlas, const std::string& name)
     {
         const ax::Rect* region = atlas.findRegion(name);
         require(region, "an atlas region " + name);
@@ -137,7 +137,7 @@ private:
 
     std::string readAttachmentName(const Json& value) const
     {
-        const std::string name = text(value);
+        std::string name = text(value);
         require(name.empty() || data_.attachments.contains(name), "an attachment " + name);
         return name;
     }
@@ -182,7 +182,7 @@ private:
             else
                 animation.timelines.push_back(readTimeline(timeline));
         }
-        animation.events = readInOrderOfTime(member(source, "events"), 0, [&](Json::ConstArray row) {
+        animation.events = readInOrderOfTime(member(source, "events"), 0, [&](const Json::ConstArray& row) {
             require(number(row[0]) <= animation.duration, "an event within its animation");
             return Event{number(row[0]), text(row[1])};
         });
@@ -204,7 +204,7 @@ private:
     AttachmentTimeline readAttachmentTimeline(const Json& timeline) const
     {
         return {.slot = indexOf(data_.slots, member(timeline, "target")),
-                .keys = readInOrderOfTime(member(timeline, "keys"), 1, [&](Json::ConstArray row) {
+                .keys = readInOrderOfTime(member(timeline, "keys"), 1, [&](const Json::ConstArray& row) {
                     return AttachmentTimeline::Key{number(row[0]), readAttachmentName(row[1])};
                 })};
     }

@@ -88,7 +88,7 @@ void copyAlong(const StoredWalk& walk, const Image& stored, Image& upright)
 
 RefPtr<Image> loadUprightPhoto(std::span<const uint8_t> file)
 {
-    const auto stored = makeRef<Image>();
+    auto stored = makeRef<Image>();
     if (!stored->initWithImageData(file))
         return nullptr;
     const int orientation = readOrientation(file);
@@ -96,7 +96,7 @@ RefPtr<Image> loadUprightPhoto(std::span<const uint8_t> file)
     if (!walk)
         return stored;
 
-    const auto upright = makeRef<Image>();
+    auto upright = makeRef<Image>();
     if (orientation >= Transposed)
         upright->initWithSize(stored->getHeight(), stored->getWidth());
     else

@@ -31,8 +31,7 @@ constexpr std::string_view kOddNumbers[] = {
     "9999999999999999999999",
     "0",
     "-0",
-    "ff\x01"
-    "ff",
+    "ff\001ff",
 };
 
 } // namespace

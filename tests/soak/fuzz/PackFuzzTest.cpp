@@ -24,7 +24,7 @@ std::string packFile(const FreshInstall& install)
     for (int i = 0; i < 20000; ++i)
         large += static_cast<char>(i * 7);
     const std::string path = install.resources.path("made");
-    const bool written = runProgram({"/usr/bin/python3", "-B", TOOLS_DIR "/filepack.py", path,
+    const bool written = runProgram({"/usr/bin/python3", "-B", std::string(TOOLS_DIR) + "/filepack.py", path,
                                      install.resources.write("rose.png", outputOf("convert rose: png:-")),
                                      install.resources.write("rose.jpg", outputOf("convert rose: jpg:-")),
                                      install.resources.write("large.bin", large),

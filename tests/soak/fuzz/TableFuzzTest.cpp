@@ -206,7 +206,7 @@ TEST_F(LobbyFuzz, TheLobbyReadsDamagedMessagesOrPassesThemOver)
             server().tellEveryone(batch.back());
         }
         // The lobby reads its messages in order: once it shows these points, it has read the batch.
-        const auto points = static_cast<uint64_t>(900000 + marker);
+        const uint64_t points = 900000 + static_cast<uint64_t>(marker);
         server().tellEveryone(GameMsgAmount{MsgCode::OwnPoints, points}.build());
         ASSERT_NO_THROW(game.awaitUntil(
             [&] {

@@ -292,7 +292,7 @@ protected:
     /// What the profile must show after a kill that came after `before` was read.
     std::optional<Record> checkAfterKill(const std::optional<Record>& before)
     {
-        const std::optional<Record> after = reader.read();
+        std::optional<Record> after = reader.read();
         checkWindowSettings();
         if (before && !after)
             ADD_FAILURE() << "the profile is gone";

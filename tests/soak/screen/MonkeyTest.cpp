@@ -272,7 +272,7 @@ std::string writePicture(const Game& game)
     ax::Image picture;
     picture.initWithSize(320, 240);
     std::ranges::fill(picture.getData(), 0x80);
-    const std::string path = game.folder().path("chosen.png");
+    std::string path = game.folder().path("chosen.png");
     picture.saveToFile(path);
     return path;
 }

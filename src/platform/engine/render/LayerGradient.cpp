@@ -11,7 +11,9 @@ constexpr Color3B kLightGrey{88, 88, 88};
 
 Color4B mix(Color4B from, Color4B to, float share)
 {
-    const auto channel = [share](uint8_t a, uint8_t b) { return static_cast<uint8_t>(std::lerp(a, b, share) + 0.5); };
+    const auto channel = [share](float a, float b) {
+        return static_cast<uint8_t>(std::lround(std::lerp(a, b, share)));
+    };
     return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
 }
 

@@ -23,11 +23,11 @@ Scheduler& scheduler()
     return *Director::getInstance()->getScheduler();
 }
 
-/// Takes a copy, since a callback may replace itself.
-void call(Node::Callback callback, Node* node)
+/// Calls a copy, since a callback may replace itself.
+void call(const Node::Callback& callback, Node* node)
 {
-    if (callback)
-        callback(node);
+    if (const Node::Callback held = callback)
+        held(node);
 }
 
 } // namespace
