@@ -38,8 +38,6 @@ constexpr float kSlotStep = 260;
 constexpr float kSlotY = 260;
 constexpr float kSlideSeconds = 0.4f;
 constexpr std::string_view kDot = "dot";
-constexpr std::string_view kPumpTimer = "pump";
-constexpr std::string_view kKeepAliveTimer = "keepAlive";
 constexpr float kToastSeconds = 2;
 constexpr int kFeaturedStyle = 255;
 
@@ -152,6 +150,8 @@ PageServer* PageServer::create(BaseScene* scene)
 
 bool PageServer::init()
 {
+    pump_.onMessage = [this](const std::string& message) { handleMessage(message); };
+    pump_.onLost = [this] { networkFailed(); };
     if (!Node::init())
         return false;
     layOut();
@@ -344,33 +344,13 @@ void PageServer::onConnectStatus(WSNetwork* network, WSNetwork::STATUS status, c
     // Later closes reach the page as the close marker only.
     network->setStatusCallback({});
     if (status != WSNetwork::STATUS::OPEN) {
-        scene_->showToast(localized("error_networkfailed"), kToastSeconds);
-        disconnect();
+        networkFailed();
         return;
     }
     connected_ = true;
     OnlineState::currentServerId = static_cast<uint16_t>(server.id);
     OnlineState::serverName = serverName(server.id);
-    scheduleOnce([this](float) { onKeepAlive(); }, App::keepAlive / 1000.f, kKeepAliveTimer);
-    schedule([this](float) { onProcessMessage(); }, App::pollInterval / 1000.f, kPumpTimer);
-}
-
-void PageServer::onProcessMessage()
-{
-    if (!connected_ || !OnlineState::currentNetwork)
-        return;
-    const std::string message = OnlineState::currentNetwork->popMessage();
-    if (message.empty())
-        return;
-    if (message == WSNetwork::kCloseMarker) {
-        App::playSound(SOUNDID::Failure);
-        disconnect();
-        scene_->showToast(localized("error_networkfailed"), kToastSeconds);
-        return;
-    }
-    misses_ = 0;
-    last_ = Function::nowMillis();
-    handleMessage(message);
+    pump_.start();
 }
 
 void PageServer::handleMessage(const std::string& message)
@@ -385,9 +365,6 @@ void PageServer::handleMessage(const std::string& message)
             ServerPump::send(LoginMsgAnswer{
                 .answer = handshakeAnswer(Configuration::get(Configuration::kHandshakePattern), challenge.value)}
                                  .build());
-        break;
-    case MsgCode::AliveCheck:
-        ServerPump::send(message);
         break;
     case MsgCode::LoginAccepted:
         acceptLogin(message);
@@ -410,8 +387,7 @@ void PageServer::acceptLogin(const std::string& message)
         return;
     connected_ = false;
     handedOver_ = true;
-    unschedule(kKeepAliveTimer);
-    unschedule(kPumpTimer);
+    pump_.stop();
     MemberState::userId = accepted.memberId;
     OnlineState::serverUserId = accepted.userNumber;
     MemberState::points = accepted.points;
@@ -445,25 +421,9 @@ void PageServer::offerOtherServer(const std::string& message)
     dialog->show();
 }
 
-void PageServer::onKeepAlive()
-{
-    if (!connected_ || !OnlineState::currentNetwork)
-        return;
-    if (Function::nowMillis() - last_ > App::keepAlive / 2) {
-        if (App::keepAliveCount != 0 && misses_ >= App::keepAliveCount) {
-            networkFailed();
-            return;
-        }
-        ServerPump::send(wire::write(MsgCode::AliveProbe));
-        ++misses_;
-    }
-    scheduleOnce([this](float) { onKeepAlive(); }, App::keepAlive / 1000.f, kKeepAliveTimer);
-}
-
 void PageServer::networkFailed()
 {
     scene_->showToast(localized("error_networkfailed"), kToastSeconds);
-    App::playSound(SOUNDID::Failure);
     disconnect();
 }
 
@@ -471,8 +431,7 @@ void PageServer::disconnect()
 {
     connected_ = false;
     busy_ = false;
-    unschedule(kKeepAliveTimer);
-    unschedule(kPumpTimer);
+    pump_.stop();
     if (WSNetwork* network = std::exchange(OnlineState::currentNetwork, nullptr)) {
         network->setStatusCallback({});
         network->close();

@@ -2,6 +2,7 @@
 
 #include "net/WSNetwork.h"
 #include "platform/engine/scene/Node.h"
+#include "scenes/ServerPump.h"
 
 #include <cstdint>
 #include <string>
@@ -41,7 +42,7 @@ public:
 private:
     enum class Slide : uint8_t { Afresh = 0, Next = 1, Previous = 255 };
 
-    explicit PageServer(BaseScene* scene) : scene_(scene) {}
+    explicit PageServer(BaseScene* scene) : scene_(scene), pump_(this, ServerPump::Patience::Half) {}
     bool init() override;
 
     void layOut();
@@ -57,8 +58,6 @@ private:
 
     void onButtonServer(int id);
     void onConnectStatus(WSNetwork* network, WSNetwork::STATUS status, const SERVER& server);
-    void onProcessMessage();
-    void onKeepAlive();
     void handleMessage(const std::string& message);
     void acceptLogin(const std::string& message);
     void refuseLogin(const std::string& message);
@@ -67,14 +66,13 @@ private:
     void disconnect();
 
     BaseScene* scene_;
+    ServerPump pump_;
     std::vector<SERVER> servers_;
     int first_ = 0;
     bool connected_ = false;
     bool busy_ = false;
     /// The lobby has taken the connection over.
     bool handedOver_ = false;
-    uint8_t misses_ = 0;
-    int64_t last_ = 0;
     std::string arenaMessage_;
     std::string arenaUrl_;
     ax::Node* panel_ = nullptr;

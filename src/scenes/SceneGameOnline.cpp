@@ -46,8 +46,16 @@ SceneGameOnline::SceneGameOnline() : SceneGame(SceneId::GameOnline, false, kOnli
 void SceneGameOnline::onCreate()
 {
     SceneGame::onCreate();
-    pump_.onMessage = [this](const std::string& message) { table().onReceiveMessage(message); };
-    pump_.onLost = [this] { leaveScene(Destination::Login); };
+    pump_.onMessage = [this](const std::string& message) {
+        if (codeOf(message) == MsgCode::ServerNotice)
+            ServerPump::showNotice(*this, message);
+        else
+            table().onReceiveMessage(message);
+    };
+    pump_.onLost = [this] {
+        ServerPump::queueLostNotice(*this);
+        leaveScene(Destination::Login);
+    };
     pump_.start();
 }
 

@@ -43,8 +43,6 @@ constexpr float kLeaveAfterResumeSeconds = 1;
 constexpr int64_t kRejoinSeconds = 60;
 constexpr int kLastLevel = 21;
 
-constexpr std::string_view kKeepAliveTimer = "keepAlive";
-constexpr std::string_view kPumpTimer = "pump";
 constexpr std::string_view kRefreshTimer = "refresh";
 constexpr std::string_view kIdleTimer = "idle";
 
@@ -155,9 +153,12 @@ void SceneLobby::onCreate()
 {
     BaseScene::onCreate();
     App::createLinkButton(this);
-    running_ = true;
-    scheduleOnce([this](float) { onKeepAlive(); }, App::keepAlive / 1000.f, kKeepAliveTimer);
-    schedule([this](float) { onProcessMessage(); }, App::pollInterval / 1000.f, kPumpTimer);
+    pump_.onMessage = [this](const std::string& message) { dispatch(message); };
+    pump_.onLost = [this] {
+        ServerPump::queueLostNotice(*this);
+        leaveLobby();
+    };
+    pump_.start();
     ServerPump::send(wire::write(MsgCode::EnterLobby));
     schedule([this](float) { refreshChangedTables(); }, kRefreshSeconds, kRefreshTimer);
 }
@@ -237,48 +238,11 @@ void SceneLobby::onMenuChosen(int id)
         onButtonBack();
 }
 
-void SceneLobby::onKeepAlive()
-{
-    if (!running_)
-        return;
-    if (Function::nowMillis() - lastMessageMs_ > App::keepAlive) {
-        if (App::keepAliveCount != 0 && keepAliveMisses_ >= App::keepAliveCount) {
-            App::playSound(SOUNDID::Failure);
-            showNotice(NoticeType::Text, localized("app_name"), localized("error_networkfailed"), true);
-            leaveLobby();
-            return;
-        }
-        ++keepAliveMisses_;
-        ServerPump::send(wire::write(MsgCode::AliveProbe));
-    }
-    scheduleOnce([this](float) { onKeepAlive(); }, App::keepAlive / 1000.f, kKeepAliveTimer);
-}
-
-void SceneLobby::onProcessMessage()
-{
-    if (!running_ || !OnlineState::currentNetwork)
-        return;
-    const std::string message = OnlineState::currentNetwork->popMessage();
-    if (message.empty())
-        return;
-    if (message == WSNetwork::kCloseMarker) {
-        App::playSound(SOUNDID::Failure);
-        showNotice(NoticeType::Text, localized("app_name"), localized("error_networkfailed"), true);
-        leaveLobby();
-        return;
-    }
-    keepAliveMisses_ = 0;
-    lastMessageMs_ = Function::nowMillis();
-    dispatch(message);
-}
-
 void SceneLobby::dispatch(const std::string& message)
 {
     switch (codeOf(message)) {
     case MsgCode::TableClosed:
         return leaveLobby();
-    case MsgCode::AliveCheck:
-        return ServerPump::send(message);
     case MsgCode::LobbyInfo:
         receiveLobbyInfo(message);
         return App::hideSceneLoading();
@@ -307,13 +271,7 @@ void SceneLobby::dispatch(const std::string& message)
     case MsgCode::SessionRefused:
         return receiveSessionError(message);
     case MsgCode::ServerNotice:
-        if (GameMsgNotice notice; notice.parse(message)) {
-            trimString(notice.title);
-            trimString(notice.text);
-            if (!notice.text.empty())
-                showNotice(static_cast<NoticeType>(notice.type), notice.title, notice.text);
-        }
-        return;
+        return ServerPump::showNotice(*this, message);
     case MsgCode::OwnPoints:
         if (GameMsgAmount amount; amount.parse(message))
             showPoints(static_cast<uint32_t>(amount.amount));
@@ -343,8 +301,8 @@ void SceneLobby::leaveLobby()
     if (std::exchange(leaving_, true))
         return;
     listReady_ = false;
-    running_ = false;
-    for (const std::string_view timer : {kKeepAliveTimer, kPumpTimer, kRefreshTimer, kIdleTimer})
+    pump_.stop();
+    for (const std::string_view timer : {kRefreshTimer, kIdleTimer})
         unschedule(timer);
     const int64_t now = Function::nowSeconds();
     std::erase_if(OnlineState::recentlyLeftTables, [now](const LeftTableEntry& entry) {
@@ -359,7 +317,7 @@ void SceneLobby::leaveLobby()
 void SceneLobby::onPause()
 {
     paused_ = true;
-    running_ = false;
+    pump_.stop();
     listReady_ = false;
     if (WSNetwork* network = std::exchange(OnlineState::currentNetwork, nullptr))
         network->close();

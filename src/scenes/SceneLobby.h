@@ -2,6 +2,7 @@
 
 #include "app/BaseScene.h"
 #include "scenes/LobbyTables.h"
+#include "scenes/ServerPump.h"
 
 #include <optional>
 
@@ -38,8 +39,6 @@ private:
     void onButtonSetting();
     void onMenuChosen(int id);
     void onScrolled();
-    void onKeepAlive();
-    void onProcessMessage();
     void dispatch(const std::string& message);
     void startIdleCheck();
     void onIdleCheck();
@@ -89,14 +88,12 @@ private:
     void receiveSessionError(const std::string& message);
     void receiveSessionInfo(const std::string& message);
 
+    ServerPump pump_{this};
     LobbyTables tables_;
     ListView* tableView_ = nullptr;
     std::vector<uint16_t> rows_;
     std::vector<uint16_t> changedSessions_;
     uint8_t sortMode_ = LobbyTables::kFreeSeatsFirst;
-    bool running_ = false;
-    int64_t lastMessageMs_ = 0;
-    uint8_t keepAliveMisses_ = 0;
     int64_t lastActivity_ = 0;
     bool requestPending_ = false;
     uint32_t idleMinutes_ = 0;

@@ -238,7 +238,7 @@ void SceneLobby::receiveJoinResult(const std::string& message)
     LobbyMsgSeated seated;
     if (!listReady_ || !seated.parse(message))
         return;
-    running_ = false;
+    pump_.stop();
     App::hideSceneLoading();
     MemberState::points = seated.points;
     SessionSettings::tableNumber = seated.number;

@@ -18,20 +18,33 @@ constexpr std::string_view kKeepAliveTimer = "keepAlive";
 
 void ServerPump::start()
 {
-    scene_->schedule([this](float) { keepAlive(); }, App::keepAlive / 1000.f, kKeepAliveTimer);
-    scene_->schedule([this](float) { processMessage(); }, App::pollInterval / 1000.f, kPollTimer);
+    misses_ = 0;
+    lastMessageTime_.reset();
+    holder_->schedule([this](float) { keepAlive(); }, App::keepAlive / 1000.f, kKeepAliveTimer);
+    holder_->schedule([this](float) { processMessage(); }, App::pollInterval / 1000.f, kPollTimer);
 }
 
 void ServerPump::stop()
 {
-    scene_->unschedule(kKeepAliveTimer);
-    scene_->unschedule(kPollTimer);
+    holder_->unschedule(kKeepAliveTimer);
+    holder_->unschedule(kPollTimer);
 }
 
 void ServerPump::send(const std::string& message)
 {
     if (OnlineState::currentNetwork)
         OnlineState::currentNetwork->send(message);
+}
+
+void ServerPump::showNotice(BaseScene& scene, const std::string& message)
+{
+    if (GameMsgNotice notice; notice.parse(message))
+        scene.showNotice(static_cast<NoticeType>(notice.type), notice.title, notice.text);
+}
+
+void ServerPump::queueLostNotice(BaseScene& scene)
+{
+    scene.showNotice(NoticeType::Text, localized("app_name"), localized("error_networkfailed"), true);
 }
 
 void ServerPump::processMessage()
@@ -54,10 +67,6 @@ void ServerPump::processMessage()
         break;
     case MsgCode::AliveProbe:
         break;
-    case MsgCode::ServerNotice:
-        if (GameMsgNotice notice; notice.parse(message))
-            scene_->showNotice(static_cast<NoticeType>(notice.type), notice.title, notice.text);
-        break;
     default:
         onMessage(message);
     }
@@ -65,7 +74,8 @@ void ServerPump::processMessage()
 
 void ServerPump::keepAlive()
 {
-    const bool heardLately = lastMessageTime_ && Function::nowMillis() - *lastMessageTime_ <= App::keepAlive;
+    const int64_t silence = patience_ == Patience::Half ? App::keepAlive / 2 : App::keepAlive;
+    const bool heardLately = lastMessageTime_ && Function::nowMillis() - *lastMessageTime_ <= silence;
     if (!OnlineState::currentNetwork || heardLately)
         return;
     if (App::keepAliveCount != 0 && misses_ >= App::keepAliveCount) {
@@ -80,6 +90,5 @@ void ServerPump::giveUp()
 {
     stop();
     App::playSound(SOUNDID::Failure);
-    scene_->showNotice(NoticeType::Text, localized("app_name"), localized("error_networkfailed"), true);
     onLost();
 }
