@@ -94,15 +94,18 @@ TEST_F(ServerPage, ShowsWhyTheServerRefuses)
     EXPECT_TRUE(OnlineState::mustLeaveServer);
 }
 
-TEST_F(ServerPage, GivesUpOnASilentServerAfterTwoProbes)
+TEST_F(ServerPage, GivesUpOnASilentServerAfterTwoProbesAtEachAttempt)
 {
     App::keepAlive = 600;
     server().fallSilent();
-    game.click("server1");
-    game.awaitUntil([&] { return !game.toast().empty(); }, 20);
-    EXPECT_EQ(game.toast(), localized("error_networkfailed"));
-    EXPECT_THAT(heard(MsgCode::AliveProbe), SizeIs(2));
-    EXPECT_TRUE(isIdle());
+    for (const size_t probes : {2u, 4u}) {
+        game.click("server1");
+        game.awaitUntil([&] { return !game.toast().empty(); }, 20);
+        EXPECT_EQ(game.toast(), localized("error_networkfailed"));
+        EXPECT_THAT(heard(MsgCode::AliveProbe), SizeIs(probes));
+        EXPECT_TRUE(isIdle());
+        game.awaitUntil([&] { return game.toast().empty(); }, 20);
+    }
 }
 
 TEST_F(ServerPage, AConnectionCutDuringTheSignInIsANetworkFailure)
