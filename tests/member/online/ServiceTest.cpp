@@ -118,7 +118,8 @@ TEST_F(Service, ABigPictureArrivesSmallerWithTheMessageIntactAndTheNextMessageWa
     EXPECT_EQ(arrived.getWidth(), 2048);
     EXPECT_EQ(arrived.getHeight(), 1536);
     EXPECT_FALSE(std::filesystem::exists(ax::FileUtils::getInstance()->getWritablePath() + "~service.jpg"));
-    const int64_t sentAt = Function::nowSeconds();
+    // The dialog's own time of sending: the clock may have gone on while the reply was awaited.
+    const int64_t sentAt = DialogService::lastSendTime;
     EXPECT_EQ(game.takeToast(), localized("service_success"));
     game.waitUntilNoDialog();
     EXPECT_THAT(results, ElementsAre(DialogResult::Confirm));
