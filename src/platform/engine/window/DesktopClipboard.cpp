@@ -1,6 +1,7 @@
 #include "platform/engine/window/DesktopClipboard.h"
 
 #include "platform/engine/base/Log.h"
+#include "platform/engine/text/Utf8.h"
 
 #include <GLFW/glfw3.h>
 #define GLFW_EXPOSE_NATIVE_X11
@@ -8,6 +9,7 @@
 #include <X11/Xatom.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 
@@ -34,18 +36,12 @@ bool awaitEvent(Display* display, ::Window window, int type, Clock::time_point d
     return true;
 }
 
+/// Each Latin-1 byte is the code point of the same number.
 std::string latin1ToUtf8(const std::string& latin1)
 {
-    std::string utf8;
-    for (const unsigned char c : latin1) {
-        if (c < 0x80) {
-            utf8 += char(c);
-        } else {
-            utf8 += char(0xC0 | (c >> 6));
-            utf8 += char(0x80 | (c & 0x3F));
-        }
-    }
-    return utf8;
+    std::u32string points(latin1.size(), U'\0');
+    std::ranges::transform(latin1, points.begin(), [](unsigned char c) { return char32_t{c}; });
+    return encodeUtf8(points);
 }
 
 /// The text that a conversion left in the property, which it removes; empty for one that is not text of 8-bit
