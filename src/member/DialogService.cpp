@@ -6,7 +6,6 @@
 #include "foundation/ProfileSqlite.h"
 #include "foundation/core/Function.h"
 #include "net/HttpData.h"
-#include "scenes/SideMenu.h"
 #include "widgets/Buttons.h"
 #include "widgets/CSpinnerEx.h"
 #include "widgets/EditBoxes.h"

@@ -17,9 +17,6 @@ namespace {
 constexpr const char* kLanguageNames[] = {"language_0", "language_1", "language_2"};
 constexpr float kPickerFontSize = 32;
 constexpr float kPickerHeight = 360;
-constexpr ax::Color4B kListTitle{30, 27, 26, 255};
-constexpr ax::Color4B kListOk{15, 90, 69, 255};
-constexpr ax::Color4B kListCancel{200, 55, 45, 255};
 
 } // namespace
 
@@ -90,11 +87,4 @@ void showLanguagePicker(BaseScene* scene, MenuMode returnTo)
     };
     scene->addChild(picker, 1);
     picker->show();
-}
-
-void setListBar(CSpinnerEx& list, std::string_view title, float fontSize)
-{
-    list.setTitle(title, fontSize, kListTitle);
-    list.setOkButton(localized("btn_ok"), fontSize, kListOk);
-    list.setCancelButton(localized("btn_cancel"), fontSize, kListCancel);
 }

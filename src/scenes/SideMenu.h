@@ -4,10 +4,7 @@
 
 #include "app/SceneId.h"
 
-#include <string_view>
-
 class BaseScene;
-class CSpinnerEx;
 class MenuPage;
 
 enum SideMenuItem {
@@ -29,5 +26,3 @@ bool toggleSwitch(int item, void (*playMusic)(bool));
 void addReferrerItem(MenuPage* menu);
 /// Asks for the interface language and, once one is chosen, reloads the texts and returns to a new `returnTo`.
 void showLanguagePicker(BaseScene* scene, MenuMode returnTo);
-/// Gives a drop-down list its title and its two buttons in the ink, jade and vermilion that read on its paper.
-void setListBar(CSpinnerEx& list, std::string_view title, float fontSize);

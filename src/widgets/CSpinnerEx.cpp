@@ -1,6 +1,7 @@
 #include "widgets/CSpinnerEx.h"
 
 #include "app/Input.h"
+#include "foundation/Language.h"
 #include "platform/engine/scene/EventDispatcher.h"
 #include "widgets/Labels.h"
 
@@ -157,4 +158,14 @@ void CSpinnerEx::choose(int item)
         setSelectedIndex(item);
     if (const auto callback = onSelected)
         callback(this, item);
+}
+
+void setListBar(CSpinnerEx& list, std::string_view title, float fontSize)
+{
+    constexpr ax::Color4B kTitle{30, 27, 26, 255};
+    constexpr ax::Color4B kOk{15, 90, 69, 255};
+    constexpr ax::Color4B kCancel{200, 55, 45, 255};
+    list.setTitle(title, fontSize, kTitle);
+    list.setOkButton(localized("btn_ok"), fontSize, kOk);
+    list.setCancelButton(localized("btn_cancel"), fontSize, kCancel);
 }

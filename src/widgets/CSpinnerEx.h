@@ -113,3 +113,7 @@ private:
     ax::Node* panel_ = nullptr;
     TableView* table_ = nullptr;
 };
+
+/// Gives a drop-down list its title and its buttons OK and Cancel, in the ink, jade and vermilion that read on the
+/// list's paper.
+void setListBar(CSpinnerEx& list, std::string_view title, float fontSize);
