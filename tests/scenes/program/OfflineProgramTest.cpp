@@ -44,8 +44,6 @@ private:
 class OfflineProgram : public testing::Test
 {
 protected:
-    void awaitLook(RunningProgram& program, Point point, bool (*look)(uint32_t)) { program.awaitPixel(point, look); }
-
     /// Whether the point loses its look within that time.
     bool lookGoes(RunningProgram& program, Point point, bool (*look)(uint32_t), double seconds)
     {
@@ -93,14 +91,14 @@ TEST_F(OfflineProgram, ANicknameAHandAndTheWayBackOutlastTheProgram)
         program.press("Escape");
         pause(1.5);
         program.click(kLeaveOk);
-        awaitLook(program, kStartButton, isVermilion);
+        program.awaitPixel(kStartButton, isVermilion);
         program.closeWindow();
         EXPECT_EQ(program.awaitExit(), 0);
     }
     const int64_t points = profile.get().getInt64("Games_Point", -1);
 
     RunningProgram again({"/offline", "/multiapp"});
-    awaitLook(again, kStartButton, isVermilion);
+    again.awaitPixel(kStartButton, isVermilion);
     pause(3);
     EXPECT_FALSE(shows(again, kNicknameField, isWhite)) << "the nickname was asked for again";
     again.closeWindow();
