@@ -1,0 +1,553 @@
+// Holds the message tables of docs/protocol.md to the records that write and read the messages: every message that the
+// game sends or reads has a row there with its code, and its fields in the order in which the record writes them.
+
+#include "rules/GameMsgOnline.h"
+#include "rules/LobbyMsg.h"
+#include "rules/LoginMsg.h"
+#include "rules/MsgFields.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr char kDocument[] = DOCS_DIR "/protocol.md";
+constexpr std::string_view kTableHead = "| hex | dec | from | fields |";
+constexpr std::string_view kTimes = "×";
+constexpr std::string_view kGroupJoint = " // ";
+
+/// A row of one of the document's message tables.
+struct Row
+{
+    std::string hex;
+    std::string dec;
+    std::string from;
+    std::string fields;
+};
+
+/// A message as the game writes it, and the record that reads it.
+struct Sample
+{
+    std::string from;
+    std::string text;
+    std::function<bool(const std::string&)> parses;
+};
+
+/// Every piece, the empty ones too.
+std::vector<std::string> split(std::string_view text, std::string_view joint)
+{
+    std::vector<std::string> pieces;
+    for (size_t start = 0;;) {
+        const size_t end = text.find(joint, start);
+        pieces.emplace_back(text.substr(start, end - start));
+        if (end == std::string_view::npos)
+            return pieces;
+        start = end + joint.size();
+    }
+}
+
+std::string unquoted(std::string text)
+{
+    std::erase(text, '`');
+    std::erase(text, '"');
+    return text;
+}
+
+std::vector<Row> readMessageTables()
+{
+    std::ifstream file(kDocument);
+    std::vector<Row> rows;
+    bool inTable = false;
+    for (std::string line; std::getline(file, line);) {
+        if (line == kTableHead) {
+            inTable = true;
+        } else if (!line.starts_with('|')) {
+            inTable = false;
+        } else if (inTable && !line.starts_with("|---")) {
+            const std::vector<std::string> cells = split(line.substr(2, line.size() - 4), " | ");
+            if (cells.size() == 4)
+                rows.push_back({unquoted(cells[0]), cells[1], cells[2], cells[3]});
+            else
+                ADD_FAILURE() << "A row without four cells: " << line;
+        }
+    }
+    return rows;
+}
+
+// The notation of the fields column: "a, b" are fields joined by 01, "header" is code, serial and user, "x×4" four
+// fields and "x×n" as many as the field n says; " // " joins groups, and "{...}×4" is a group of entries joined by 02.
+
+struct Item
+{
+    std::string name;
+    size_t width = 1;
+    /// A number of times, or the field that gives it, or "any" for a group of entries.
+    std::string times = "1";
+};
+
+struct Group
+{
+    bool entries = false;
+    std::string times;
+    std::vector<Item> items;
+};
+
+using Shape = std::vector<Group>;
+
+std::vector<Item> readItems(const std::string& text)
+{
+    std::vector<Item> items;
+    for (std::string piece : split(text, ", ")) {
+        Item item;
+        if (const size_t mark = piece.find(kTimes); mark != std::string::npos) {
+            item.times = piece.substr(mark + kTimes.size());
+            piece.resize(mark);
+        }
+        item.name = unquoted(piece);
+        item.width = item.name == "header" ? 3 : 1;
+        items.push_back(item);
+    }
+    return items;
+}
+
+Shape readShape(const std::string& fields)
+{
+    Shape shape;
+    for (const std::string& text : split(fields, kGroupJoint)) {
+        const size_t close = text.rfind("}" + std::string(kTimes));
+        if (text.starts_with('{') && close != std::string::npos)
+            shape.push_back({true, text.substr(close + 1 + kTimes.size()), readItems(text.substr(1, close - 1))});
+        else
+            shape.push_back({false, "1", readItems(text)});
+    }
+    return shape;
+}
+
+using Counts = std::map<std::string, uint64_t>;
+
+bool isNumber(const std::string& text)
+{
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<uint64_t> timesOf(const std::string& times, const Counts& counts)
+{
+    if (times == "any")
+        return std::nullopt;
+    if (isNumber(times))
+        return std::stoull(times);
+    const auto found = counts.find(times);
+    if (found == counts.end())
+        throw std::invalid_argument(fmt::format("no field {} before it", times));
+    return found->second;
+}
+
+/// Walks the fields of one group or entry, noting the single numbers by name; empty when they fit.
+std::string compareRow(const std::vector<Item>& items, const std::vector<std::string>& fields, Counts& counts)
+{
+    size_t at = 0;
+    for (const Item& item : items) {
+        const size_t length = item.width * timesOf(item.times, counts).value_or(0);
+        if (at + length > fields.size())
+            return fmt::format("too few fields at '{}'", item.name);
+        if (length == 1)
+            counts[item.name] = std::strtoull(fields[at].c_str(), nullptr, 16);
+        at += length;
+    }
+    return at == fields.size() ? "" : fmt::format("{} fields more than the document gives", fields.size() - at);
+}
+
+/// Empty when the message has the shape that the fields column gives, else what differs.
+std::string compare(const std::string& fields, const std::string& message)
+{
+    const Shape shape = readShape(fields);
+    const std::vector<std::string> groups = split(message, wire::kGroupSeparator);
+    if (groups.size() != shape.size())
+        return fmt::format("{} groups where the document gives {}", groups.size(), shape.size());
+    Counts counts;
+    try {
+        for (size_t index = 0; index < shape.size(); ++index) {
+            const Group& group = shape[index];
+            const std::string& text = groups[index];
+            if (!group.entries) {
+                const std::vector<std::string> row = text.empty() ? std::vector<std::string>{} : split(text, "\x01");
+                if (std::string fault = compareRow(group.items, row, counts); !fault.empty())
+                    return fmt::format("group {}: {}", index + 1, fault);
+                continue;
+            }
+            const std::vector<std::string> entries = text.empty() ? std::vector<std::string>{} : split(text, "\x02");
+            if (const auto times = timesOf(group.times, counts); times && entries.size() != *times)
+                return fmt::format("group {}: {} entries where the document gives {}", index + 1, entries.size(),
+                                   *times);
+            for (const std::string& entry : entries) {
+                Counts inEntry = counts;
+                if (std::string fault = compareRow(group.items, split(entry, "\x01"), inEntry); !fault.empty())
+                    return fmt::format("group {}, an entry: {}", index + 1, fault);
+            }
+        }
+    } catch (const std::invalid_argument& fault) {
+        return fault.what();
+    }
+    return {};
+}
+
+/// A message of the shape that the fields column gives: counts of 2, two entries where any number may come, numbers 1
+/// and texts "x".
+std::string messageOf(const Row& row)
+{
+    const Shape shape = readShape(row.fields);
+    std::set<std::string> countNames;
+    const auto noteCount = [&](const std::string& times) {
+        if (!isNumber(times) && times != "any")
+            countNames.insert(times);
+    };
+    for (const Group& group : shape) {
+        noteCount(group.times);
+        for (const Item& item : group.items)
+            noteCount(item.times);
+    }
+    Counts counts;
+    const auto fieldsOf = [&](const std::vector<Item>& items, Counts& known) {
+        std::vector<std::string> fields;
+        for (const Item& item : items) {
+            const uint64_t times = timesOf(item.times, known).value_or(2);
+            for (uint64_t copy = 0; copy < times; ++copy) {
+                if (item.name == "code" || item.name == "header")
+                    fields.push_back(row.hex);
+                if (item.name == "header")
+                    fields.insert(fields.end(), {"1", "1"});
+                else if (item.name != "code")
+                    fields.push_back(countNames.contains(item.name) ? "2" : item.name == "0" ? "0" : "1");
+            }
+            if (countNames.contains(item.name))
+                known[item.name] = 2;
+        }
+        return fmt::format("{}", fmt::join(fields, "\x01"));
+    };
+    std::vector<std::string> groups;
+    for (const Group& group : shape) {
+        if (!group.entries) {
+            groups.push_back(fieldsOf(group.items, counts));
+            continue;
+        }
+        std::vector<std::string> entries;
+        for (uint64_t entry = 0; entry < timesOf(group.times, counts).value_or(2); ++entry) {
+            Counts inEntry = counts;
+            entries.push_back(fieldsOf(group.items, inEntry));
+        }
+        groups.push_back(fmt::format("{}", fmt::join(entries, "\x02")));
+    }
+    return fmt::format("{}", fmt::join(groups, "\x03"));
+}
+
+template <class Record>
+Sample sample(std::string from, const Record& record)
+{
+    return {std::move(from), record.build(), [](const std::string& text) { return Record().parse(text); }};
+}
+
+/// A message that the game tells by its code alone.
+Sample bare(std::string from, std::string text)
+{
+    return {std::move(from), std::move(text), [](const std::string&) { return true; }};
+}
+
+Sample headerOnly(std::string from, MsgCode code)
+{
+    return sample(std::move(from), GameMsgHeader{code, 0x1234, 0x11});
+}
+
+Sample byteSample(std::string from, MsgCode code)
+{
+    return sample(std::move(from), GameMsgByte{{code, 0x1234, 0x11}, 0x19});
+}
+
+const TablePlayer kPlayer{.userId = 0x11,
+                          .uploadRoleId = 1001,
+                          .points = 30000,
+                          .master = 1,
+                          .position = 2,
+                          .roleId = 3,
+                          .level = 4,
+                          .nickname = "Lin"};
+
+std::vector<Sample> loginSamples()
+{
+    return {
+        sample("server", LoginMsgValue{MsgCode::LoginPrompt, 0x1234}),
+        sample("client", LoginMsgRequest{.memberId = 1001,
+                                         .prompt = 0x1234,
+                                         .osCode = 3,
+                                         .loginKey = "key",
+                                         .deviceId = "device",
+                                         .version = "1.0",
+                                         .edition = "Morwick",
+                                         .country = "TW"}),
+        sample("server", LoginMsgValue{MsgCode::Challenge, 6699}),
+        sample("client", LoginMsgAnswer{.answer = handshakeAnswer("knock-%d", 6699)}),
+        sample("server", LoginMsgOk{.memberId = 1001, .userNumber = 0x11, .points = 50000}),
+        sample("server", LoginMsgFail{.error = LoginError::ServerFull, .text = "Full."}),
+        sample("server", LoginMsgValue{MsgCode::LoginRedirect, 2}),
+        bare("both", wire::write(MsgCode::AliveCheck)),
+        bare("both", wire::write(MsgCode::AliveProbe)),
+    };
+}
+
+std::vector<Sample> lobbySamples()
+{
+    const SessionTerms terms{.di = 100, .tai = 50, .speed = 1, .rounds = 2};
+    const ListedSession table{
+        .number = 3, .terms = terms, .seats = {0x11, 0, 0x12, 0}, .note = "tea", .secondsOpen = 90};
+    LobbyMsgInfo info{.idleMinutes = 5, .tableCount = 8, .points = 50000, .diFactor = 10, .taiFactor = 20};
+    info.stakes = {{100, 50}, {200, 100}};
+    info.players = {{0x11, 1001, 3, 4, "Lin"}};
+    info.sessions = {table, table};
+    return {
+        bare("client", wire::write(MsgCode::EnterLobby)),
+        sample("server", info),
+        sample("server", LobbyMsgSessionAdd{.number = 3, .terms = terms, .creator = 0x11, .type = 2}),
+        sample("server", LobbyMsgNumber{MsgCode::SessionRemoved, 3}),
+        sample("server", LobbyMsgPlayer{.player = {0x11, 1001, 3, 4, "Lin"}}),
+        sample("server", LobbyMsgNumber{MsgCode::LobbyPlayerRemoved, 0x11}),
+        sample("server", LobbyMsgSeat{MsgCode::SeatTaken, 3, 0x11, 1}),
+        sample("server", LobbyMsgSeat{MsgCode::SeatFreed, 3, 0x11, 0}),
+        sample("server", GameMsgTexts{MsgCode::SessionTexts, 3, "1234", "tea"}),
+        sample("server", LobbyMsgSettings{.number = 3, .type = 1, .terms = terms}),
+        sample("server", LobbyMsgNumber{MsgCode::SessionOpened, 3}),
+        sample("server", LobbyMsgState{.number = 3, .state = LobbyMsgState::kClosed}),
+        sample("server", GameMsgNotice{.type = 1, .title = "News", .text = "<p>tea</p>"}),
+        sample("server", GameMsgAmount{MsgCode::OwnPoints, 50000}),
+        bare("server", wire::write(MsgCode::TableClosed)),
+        sample("client", LobbyMsgCreate{.preferredNumber = 3, .terms = terms, .password = "1234", .note = "tea"}),
+        sample("client", LobbyMsgNumber{MsgCode::JoinSession, 3}),
+        bare("client", wire::write(MsgCode::JoinAny)),
+        sample("client", LobbyMsgNumber{MsgCode::SessionInfo, 3}),
+        sample("server",
+               LobbySessionInfo{
+                   .sessionId = 3, .joinable = 1, .base = 100, .tai = 50, .wind = 23, .time = "01:30", .note = "tea"}),
+        sample("server", LobbyMsgSeated{.number = 3, .points = 50000, .type = 1, .terms = terms, .master = 1}),
+        sample("server", LobbyMsgError{.error = SessionError::Full, .points = 50000}),
+    };
+}
+
+GameMsgSeats seatsSample()
+{
+    GameMsgSeats seats{.header = {MsgCode::TableState, 0, 0x11}, .roundCode = 11, .dice = {1, 2, 3}};
+    seats.discards = {25, 0, 31};
+    for (size_t seat = 0; seat < kSeatCount; ++seat) {
+        seats.hands[seat] = {.userId = kPlayer.userId,
+                             .meldEnd = 4,
+                             .count = 16,
+                             .kinds = {MeldKind::Pong},
+                             .flowers = {61, 62},
+                             .tiles = {11, 11, 11, 25, 26}};
+        seats.seats[seat] = {.player = kPlayer, .listening = 1, .diceValue = 2};
+    }
+    return seats;
+}
+
+std::vector<Sample> handSamples()
+{
+    GameMsgPlayers players{.header = {MsgCode::Players}, .escapePoints = 500};
+    players.players.fill(kPlayer);
+    GameMsgClaimOptions claims{.header = {MsgCode::ClaimPrompt, 0x1234, 0x11}, .seconds = 10, .kinds = {5}};
+    claims.options = {{ActionKind::Chow, 1, {22, 23, 24}}, {ActionKind::Kong, 2, {125, 33}}};
+    GameMsgWinHand reveal{.header = {MsgCode::Reveal}, .wallTiles = {11, 12, 13}};
+    for (GameMsgWinHand::Player& player : reveal.players)
+        player = {.userId = 0x11, .meldKinds = {MeldKind::Chow}, .tiles = {11, 12, 13, 25, 25}};
+    GameMsgResult result{.header = {MsgCode::Result, 0x1234}, .seconds = 10, .baseStake = 100, .taiStake = 50};
+    result.patterns = {{Pattern::SelfDraw, 1}, {Pattern::Dealer, 1}};
+    const GameMsgFlowers flowers{{MsgCode::DealtFlowers}, {{0x11, 61, 25}, {0x11, GameMsgFlowers::Finished, 0}}};
+    GameMsgFlowers drawnFlowers{{MsgCode::DrawnFlowers, 0, 0x11}, {{0, 62, 31}}};
+    return {
+        sample("server", players),
+        sample("server", seatsSample()),
+        headerOnly("client", MsgCode::Start),
+        headerOnly("server", MsgCode::NewSession),
+        sample("server", GameMsgSeating{.header = {MsgCode::Seating, 0, 0x11}, .dice = {5, 4, 2}, .pace = 10}),
+        sample("server", GameMsgBytePair{{MsgCode::Round}, 11, 1}),
+        headerOnly("server", MsgCode::DicePrompt),
+        headerOnly("client", MsgCode::ThrowDice),
+        sample("server", GameMsgDice{.header = {MsgCode::Dice, 0, 0x11}, .dice = {4, 3, 1}, .pace = 10}),
+        sample("server", GameMsgNewHand{.header = {MsgCode::NewHand, 0, 0x11}, .dice = {4, 3, 1}}),
+        sample("server", flowers),
+        sample("server", GameMsgUserState{{MsgCode::Turn}, 2, 0xff02}),
+        byteSample("server", MsgCode::DrawPrompt),
+        byteSample("client", MsgCode::Draw),
+        headerOnly("server", MsgCode::Acting),
+        sample("server", drawnFlowers),
+        sample("server", GameMsgBytePair{{MsgCode::TileDrawn, 0, 0x11}, 35, 1}),
+        byteSample("server", MsgCode::DiscardPrompt),
+        byteSample("client", MsgCode::Discard),
+        byteSample("server", MsgCode::HumanDiscard),
+        byteSample("server", MsgCode::ComputerDiscard),
+        byteSample("server", MsgCode::ReadyOffer),
+        byteSample("client", MsgCode::ReadyAnswer),
+        sample("server", claims),
+        sample("client", GameMsgAction{{MsgCode::Claim, 0x1234, 0x11}, 0, ActionKind::Chow, {22, 23, 24}}),
+        sample("server", GameMsgAction{{MsgCode::ActionDone, 0, 0x11}, 0xff03, ActionKind::Chow, {22, 24, 23}}),
+        headerOnly("server", MsgCode::WinBarred),
+        byteSample("client", MsgCode::AutoPlay),
+        headerOnly("client", MsgCode::AutoAnswer),
+        sample("server", GameMsgReady{{MsgCode::ReadyMarks}, {0x11, 0xff02, 0, 0}, {1, 0, 0, 0}}),
+        sample("server", GameMsgUserValue{{MsgCode::DrawnHand}, 0, 6}),
+        sample("server", reveal),
+        sample("server", result),
+        headerOnly("client", MsgCode::Continue),
+    };
+}
+
+std::vector<Sample> playerSamples()
+{
+    return {
+        sample("server", GameMsgBalance{{MsgCode::Balance, 0, 0x11}, 300, 1}),
+        sample("server", GameMsgUserJoin{{MsgCode::PlayerLeft, 0, 0x12}, 0xff02, 0x11}),
+        sample("server", GameMsgUserRejoin{.header = {MsgCode::PlayerJoined, 0, 0x12},
+                                           .uploadRoleId = 1002,
+                                           .computerId = 0xff02,
+                                           .points = 86000,
+                                           .roleId = 2,
+                                           .level = 4,
+                                           .nickname = "Wang"}),
+        sample("server", GameMsgMaster{{MsgCode::Master}, 1002}),
+        sample("server", GameMsgUserList{{MsgCode::SeatMarks}, {0x11, 0x12, 0, 0}}),
+        sample("server", GameMsgUserValue{{MsgCode::Level}, 0x11, 5}),
+        sample("both", GameMsgChat{{MsgCode::Chat, 0, 0x11}, "good game"}),
+        sample("client", GameMsgTexts{MsgCode::SetTableTexts, 3, "1234", "tea"}),
+        sample("server", GameMsgTexts{MsgCode::TableTexts, 3, "1234", "tea"}),
+        bare("client", wire::write(MsgCode::Background, 1)),
+        sample("client", GameMsgLeave{.clean = 1}),
+        headerOnly("server", MsgCode::ServerError),
+        headerOnly("server", MsgCode::TableError),
+        byteSample("server", MsgCode::EngineError),
+        sample("client", GameMsgPreset{.tiles = {11, 12, 13}}),
+    };
+}
+
+std::vector<Sample> allSamples()
+{
+    std::vector<Sample> all;
+    for (auto* part : {loginSamples, lobbySamples, handSamples, playerSamples}) {
+        std::vector<Sample> samples = part();
+        all.insert(all.end(), samples.begin(), samples.end());
+    }
+    return all;
+}
+
+/// The message with "|", "^" and "#" for its separators.
+std::string shown(std::string message)
+{
+    std::ranges::replace(message, '\x01', '|');
+    std::ranges::replace(message, '\x02', '^');
+    std::ranges::replace(message, '\x03', '#');
+    return message;
+}
+
+std::string keyOf(std::string_view hex, std::string_view from)
+{
+    return fmt::format("{} from {}", hex, from);
+}
+
+std::string hexCodeOf(const std::string& message)
+{
+    return split(message, "\x01")[0];
+}
+
+class ProtocolDocumentTest : public testing::Test
+{
+protected:
+    ProtocolDocumentTest()
+    {
+        for (const Row& row : readMessageTables())
+            rows.emplace(keyOf(row.hex, row.from), row);
+    }
+
+    const Row* rowOf(const Sample& sample) const
+    {
+        const auto found = rows.find(keyOf(hexCodeOf(sample.text), sample.from));
+        return found == rows.end() ? nullptr : &found->second;
+    }
+
+    std::map<std::string, Row> rows;
+    const std::vector<Sample> samples = allSamples();
+};
+
+TEST_F(ProtocolDocumentTest, ListsEachMessageOnceWithItsCodeInBothBases)
+{
+    const std::vector<Row> listed = readMessageTables();
+    EXPECT_EQ(rows.size(), listed.size()) << "a code is listed twice for one sender";
+    for (const Row& row : listed) {
+        EXPECT_EQ(std::to_string(std::stoul(row.hex, nullptr, 16)), row.dec) << row.hex;
+        EXPECT_TRUE(row.from == "server" || row.from == "client" || row.from == "both") << row.hex;
+    }
+    std::set<std::string> sampled;
+    for (const Sample& sample : samples) {
+        EXPECT_NE(rowOf(sample), nullptr) << "no row for " << keyOf(hexCodeOf(sample.text), sample.from);
+        sampled.insert(keyOf(hexCodeOf(sample.text), sample.from));
+    }
+    for (const auto& [key, row] : rows)
+        EXPECT_TRUE(sampled.contains(key)) << "no record is held to the row of " << key;
+}
+
+TEST_F(ProtocolDocumentTest, GivesTheFieldsThatTheRecordsWrite)
+{
+    for (const Sample& sample : samples) {
+        if (const Row* row = rowOf(sample)) {
+            EXPECT_EQ(compare(row->fields, sample.text), "") << keyOf(row->hex, row->from) << ": " << row->fields;
+        }
+    }
+}
+
+TEST_F(ProtocolDocumentTest, RecordsReadTheMessagesThatItDescribes)
+{
+    for (const Sample& sample : samples) {
+        if (const Row* row = rowOf(sample)) {
+            const std::string message = messageOf(*row);
+            EXPECT_EQ(compare(row->fields, message), "") << row->hex;
+            EXPECT_TRUE(sample.parses(message)) << keyOf(row->hex, row->from) << " does not read " << shown(message);
+        }
+    }
+}
+
+TEST(ProtocolNotation, TellsAMessageFromOneOfAnotherShape)
+{
+    // Written with "|", "^" and "#" for the separators.
+    struct Case
+    {
+        std::string fields;
+        std::string fits;
+        std::string misfits;
+    };
+    const Case cases[] = {
+        {"code, table", "6aa|3", "6aa|3|4"},
+        {"code, table, \"note\"", "6aa|3|", "6aa|3"},
+        {"header, seconds", "bc6|1|11|a", "bc6|1|11"},
+        {"header, n, tile×n", "bc4|0|0|2|b|c", "bc4|0|0|2|b"},
+        {"code, 0×2 // {user, level}×2", "1|0|0#11|1^12|2", "1|0|0#11|1"},
+        {"code // {user, level}×any", "1#", "1#11|1|9"},
+        {"code, n // {m, tile×m}×n", "1|1#2|b|c", "1|1"},
+    };
+    const auto wired = [](std::string text) {
+        std::ranges::replace(text, '|', '\x01');
+        std::ranges::replace(text, '^', '\x02');
+        std::ranges::replace(text, '#', '\x03');
+        return text;
+    };
+    for (const Case& entry : cases) {
+        EXPECT_EQ(compare(entry.fields, wired(entry.fits)), "") << entry.fields;
+        EXPECT_NE(compare(entry.fields, wired(entry.misfits)), "") << entry.fields;
+    }
+}
+
+} // namespace
