@@ -11,7 +11,6 @@
 #include "platform/engine/window/GLView.h"
 
 #include <cmath>
-#include <strings.h>
 
 namespace ax::ui {
 namespace {
@@ -59,12 +58,6 @@ auto callCopy(const Callback& callback, const Arguments&... arguments)
 std::string webDataFolder()
 {
     return FileUtils::getInstance()->getWritablePath() + "web";
-}
-
-bool isWebAddress(std::string_view url)
-{
-    return strncasecmp(std::string(url.substr(0, 8)).c_str(), "https://", 8) == 0 ||
-           strncasecmp(std::string(url.substr(0, 7)).c_str(), "http://", 7) == 0;
 }
 
 } // namespace
@@ -234,9 +227,8 @@ void WebViewImpl::openNewWindow(std::string_view url)
         return loadUrl(url, false);
     if (url.empty() || (openExternally && !callCopy(openExternally, &view_, url)))
         return;
-    // Other schemes would hand a page's choice of program to the desktop.
-    if (isWebAddress(url))
-        openURL(std::string(url));
+    // The browser takes web addresses only; other schemes would hand a page's choice of program to the desktop.
+    openURL(std::string(url));
 }
 
 void WebViewImpl::loadUrl(std::string_view url, bool clearCache)

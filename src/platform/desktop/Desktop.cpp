@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 
 #include <strings.h>
 
@@ -45,13 +46,11 @@ private:
 
 constinit std::atomic<Desktop*> replacement = nullptr;
 
-/// Such a text begins with a letter, so no opener takes it for an option.
-bool hasRemoteScheme(const std::string& url)
+constexpr std::string_view kStorePage = "ms-windows-store://review/?productid=";
+
+bool startsWithNoCase(std::string_view text, std::string_view start)
 {
-    const auto isSchemeCharacter = [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; };
-    const auto schemeEnd = std::ranges::find_if_not(url, isSchemeCharacter);
-    return schemeEnd != url.end() && *schemeEnd == ':' && std::isalpha(static_cast<unsigned char>(url.front())) &&
-           strncasecmp(url.c_str(), "file:", 5) != 0;
+    return text.size() >= start.size() && strncasecmp(text.data(), start.data(), start.size()) == 0;
 }
 
 } // namespace
@@ -89,13 +88,26 @@ void showToastWindow(const std::string& text, unsigned millis)
         Desktop::current().showToast(text, std::max(millis, kShortestToastMillis));
 }
 
+bool isWebAddress(std::string_view url)
+{
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (startsWithNoCase(url, scheme))
+            return url.size() > scheme.size() && url.find('\0') == std::string_view::npos;
+    }
+    return false;
+}
+
 bool openURL(const std::string& url)
 {
-    return hasRemoteScheme(url) && url.find('\0') == std::string::npos && Desktop::current().openAddress(url);
+    if (isWebAddress(url))
+        return Desktop::current().openAddress(url);
+    ax::logWarning("not opened, as it is no web address: {}", url);
+    return false;
 }
 
 void openStoreReview(const std::string& productId)
 {
-    if (!productId.empty())
-        openURL("ms-windows-store://review/?productid=" + productId);
+    const auto isIdCharacter = [](unsigned char c) { return std::isalnum(c) != 0; };
+    if (!productId.empty() && std::ranges::all_of(productId, isIdCharacter))
+        Desktop::current().openAddress(std::string(kStorePage) + productId);
 }

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct FileChoice
@@ -50,8 +51,10 @@ std::optional<std::string> openPictureDialog();
 /// second; an empty text or no time shows nothing.
 void showToastWindow(const std::string& text, unsigned millis);
 
-/// Hands an address to the user's browser or other handler. Addresses often come from servers, so a text without a
-/// scheme and one that names a local file are refused.
+/// An http or https address, in any letter case, with something after the scheme.
+bool isWebAddress(std::string_view url);
+/// Hands a web address to the user's browser. Addresses often come from servers, and the desktop would start whatever
+/// program claims another scheme, so any other text is refused and logged.
 bool openURL(const std::string& url);
-/// Nothing happens for an empty id.
+/// Opens the store's rating page of the product. Nothing happens for an id that is empty or not letters and digits.
 void openStoreReview(const std::string& productId);

@@ -15,12 +15,52 @@
 
 using namespace std::literals;
 
-TEST(Opener, RefusesOptionsAndLocalFiles)
+TEST(Opener, HandsOnlyWebAddressesToTheBrowserAndLogsTheOthers)
 {
     DesktopRecorder desktop;
-    for (const std::string& text : {""s, "--help"s, "-x:y"s, ":"s, "/usr/bin/x:y"s, "FILE:///etc"s, "http://a\0b"s})
-        EXPECT_FALSE(openURL(text)) << text;
+    LogCapture log;
+    const std::pair<std::string, bool> opensByAddress[] = {
+        {"https://example.test/page?a=1", true},
+        {"http://example.test/", true},
+        {"HTTP://EXAMPLE.TEST/", true},
+        {"hTtPs://example.test/x", true},
+        {"", false},
+        {"--help", false},
+        {"-x:y", false},
+        {":", false},
+        {"/usr/bin/x:y", false},
+        {"example.test/page", false},
+        {"//example.test/page", false},
+        {" https://example.test/", false},
+        {"https:example.test", false},
+        {"https://", false},
+        {"javascript:alert(1)", false},
+        {"JavaScript://%0aalert(1)", false},
+        {"file:///etc/passwd", false},
+        {"FILE:///etc", false},
+        {"smb://host/share", false},
+        {"ftp://example.test/", false},
+        {"mailto:someone@example.test", false},
+        {"zelomar-tool:run?x=1", false},
+        {"data:text/html,<b>x</b>", false},
+        {"http://a\0b"s, false},
+    };
+    for (const auto& [address, opens] : opensByAddress)
+        EXPECT_EQ(openURL(address), opens) << address;
+
+    std::vector<std::string> opened;
+    std::vector<std::string> refused;
+    for (const auto& [address, opens] : opensByAddress)
+        (opens ? opened : refused).push_back(address);
+    EXPECT_EQ(desktop.openedUrls, opened);
+    EXPECT_EQ(log.take(ax::LogLevel::Warning).size(), refused.size());
+}
+
+TEST(Opener, OpensTheStoresOwnPageOnlyForAProductId)
+{
+    DesktopRecorder desktop;
     openStoreReview("");
+    openStoreReview("9AB C");
     openStoreReview("9ABC");
     EXPECT_THAT(desktop.openedUrls, testing::ElementsAre("ms-windows-store://review/?productid=9ABC"));
 }
