@@ -63,6 +63,17 @@ void proposeAccount(const std::string& account)
         profile().setString(kLastData1, account);
 }
 
+/// The number of the first entry of that account, whether or not its password can be opened.
+std::optional<int> entryNumber(const std::string& account)
+{
+    const int count = account.empty() ? 0 : std::min(profile().getInt(kCount), kMostEntries);
+    for (int number = 1; number <= count; ++number) {
+        if (compareNoCase(profile().getString(numbered(kAccount, number)), account) == 0)
+            return number;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 History RememberedAccounts::list()
@@ -144,13 +155,12 @@ void RememberedAccounts::forgetLastLogin()
 
 void RememberedAccounts::changeCredentials(const std::string& newAccount, const std::string& newPassword)
 {
-    History history = list();
-    if (const auto known = findAccount(history, MemberState::account); known != history.end()) {
+    // Only the entry itself is written: the others may hold passwords that this user cannot open, and stay as they are.
+    if (const auto number = entryNumber(MemberState::account)) {
         if (!newAccount.empty())
-            known->account = newAccount;
+            profile().setString(numbered(kAccount, *number), newAccount);
         if (!newPassword.empty())
-            known->password = newPassword;
-        store(history);
+            profile().setString(numbered(kPassword, *number), sealSecret(newPassword));
     }
 
     const bool byAccount = MemberState::loginKind == LoginKind::Account;
@@ -165,13 +175,7 @@ void RememberedAccounts::changeCredentials(const std::string& newAccount, const 
 
 void RememberedAccounts::renameAccount(const std::string& oldAccount, const std::string& newAccount)
 {
-    const int count = oldAccount.empty() ? 0 : std::min(profile().getInt(kCount), kMostEntries);
-    for (int number = 1; number <= count; ++number) {
-        const std::string key = numbered(kAccount, number);
-        if (compareNoCase(profile().getString(key), oldAccount) == 0) {
-            profile().setString(key, newAccount);
-            break;
-        }
-    }
+    if (const auto number = entryNumber(oldAccount))
+        profile().setString(numbered(kAccount, *number), newAccount);
     proposeAccount(newAccount);
 }

@@ -55,8 +55,9 @@ public:
     static std::optional<std::string> lastCodeLogin();
     static void forgetLastLogin();
 
-    /// The signed-in member has a new name, a new password or both; an empty text is no change. Call it while
-    /// `MemberState::account` is still the old name.
+    /// The signed-in member has a new name, a new password or both; an empty text is no change. Only the first
+    /// remembered entry of the member's account is rewritten. Call it while `MemberState::account` is still the old
+    /// name.
     static void changeCredentials(const std::string& newAccount, const std::string& newPassword);
     /// The first remembered account of the old name, whether or not its password can be opened, takes the new one.
     /// An empty old name renames none; the new name is proposed at the next log-in in any case.

@@ -5,6 +5,8 @@
 #include "assets/UploadRole.h"
 #include "foundation/Language.h"
 #include "foundation/MemberState.h"
+#include "foundation/ProfileSqlite.h"
+#include "foundation/core/Text.h"
 #include "member/DialogCropImage.h"
 #include "member/DialogMemberConnect.h"
 #include "platform/engine/ui/EditBox.h"
@@ -17,6 +19,8 @@
 #include "widgets/pictures/CDownloadSprite.h"
 #include "widgets/pictures/PictureCache.h"
 #include "widgets/pictures/PictureFiles.h"
+
+#include <fmt/format.h>
 
 using namespace testing;
 using Page = DialogMemberConnect::Page;
@@ -210,6 +214,55 @@ TEST_F(MemberProfile, ARefusedChangeKeepsEverythingAndAllowsAnother)
     game.click("updateaccpwd");
     game.awaitReplies();
     EXPECT_EQ(game.server().calls("U03").size(), 2u);
+}
+
+TEST_F(MemberProfile, ANewNameAndPasswordRewriteOnlyTheMembersRememberedEntry)
+{
+    RememberedAccounts::remember("neighbour", "secret9");
+    RememberedAccounts::remember("DEMO", standin::Members::kDemoPassword);
+    RememberedAccounts::remember("first", "secret8");
+    // An entry of a record from another device, whose password only its owner there can open.
+    ProfileSqlite& profile = Game::profile();
+    profile.setString("Account4", "moved");
+    profile.setString("Password4", "sealed on another device");
+    profile.setInt64("LastLogin4", 1700000000);
+    profile.setInt("SaveCount", 4);
+    /// The row of a key as it lies in the file.
+    const auto storedRow = [&profile](const std::string& key) {
+        std::string script;
+        EXPECT_TRUE(profile.dumpSql(script));
+        const std::string start = fmt::format("VALUES (CAST(X'{}' AS TEXT),", toUpperCopy(toHex(key)));
+        for (const std::string& line : splitString(script, "\n")) {
+            if (line.find(start) != std::string::npos)
+                return line;
+        }
+        return std::string();
+    };
+    std::vector<std::string> untouchedKeys = {"SaveCount"};
+    for (const int number : {1, 3, 4}) {
+        for (const char* key : {"Account", "Password", "LastLogin"})
+            untouchedKeys.push_back(fmt::format("{}{}", key, number));
+    }
+    std::vector<std::string> rowsBefore;
+    std::ranges::transform(untouchedKeys, std::back_inserter(rowsBefore), storedRow);
+    const std::string timeBefore = storedRow("LastLogin2");
+
+    open(Page::Account);
+    game.find<ax::ui::EditBox>("account")->setText("Renamed1");
+    game.find<ax::ui::EditBox>("password")->setText("secret2");
+    game.find<ax::ui::EditBox>("confirmpwd")->setText("secret2");
+    game.click("updateaccpwd");
+    game.awaitReplies();
+    EXPECT_EQ(game.takeToast(), localized("member_update_success"));
+
+    std::vector<std::string> rowsAfter;
+    std::ranges::transform(untouchedKeys, std::back_inserter(rowsAfter), storedRow);
+    EXPECT_EQ(rowsAfter, rowsBefore);
+    EXPECT_EQ(storedRow("LastLogin2"), timeBefore);
+    EXPECT_EQ(profile.getString("Account2"), "Renamed1");
+    EXPECT_THAT(RememberedAccounts::list(),
+                ElementsAre(FieldsAre("first", "secret8", _), FieldsAre("Renamed1", "secret2", _),
+                            FieldsAre("neighbour", "secret9", _)));
 }
 
 TEST_F(MemberProfile, AMemberWithoutPasswordGetsNoPasswordBoxes)
