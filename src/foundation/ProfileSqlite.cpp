@@ -106,7 +106,7 @@ void ProfileSqlite::open(const std::string& path)
         // Values are written in the middle of a frame; with a write-ahead log that does not wait for the disk.
         if (SqlStatement(db_, "PRAGMA journal_mode=WAL").run())
             SqlStatement(db_, "PRAGMA synchronous=NORMAL").run();
-        if (SqlStatement(db_, "CREATE TABLE IF NOT EXISTS data (id TEXT PRIMARY KEY, value TEXT)").run())
+        if (SqlStatement(db_, fmt::format("CREATE TABLE IF NOT EXISTS {}", kTableDefinition)).run())
             return;
     }
     ax::logWarning("cannot open {}: {}", path, sqlite3_errmsg(db_));

@@ -93,11 +93,14 @@ public:
 
     /// The whole database as SQL, one statement to a line.
     bool dumpSql(std::string& script) const;
-    /// Runs what `dumpSql` wrote; a line of any other kind, or for another table, fails. When the result is false,
-    /// nothing has changed.
+    /// Runs what `dumpSql` wrote; a line of any other kind or form, or for another table, fails. When the result is
+    /// false, nothing has changed.
     bool execScript(std::string_view script, bool continueOnError = false);
 
 private:
+    /// Its name and columns.
+    static constexpr std::string_view kTableDefinition = "data (id TEXT PRIMARY KEY, value TEXT)";
+
     struct StoredValue
     {
         ValueType type;

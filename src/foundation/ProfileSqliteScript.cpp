@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -16,6 +17,11 @@ constexpr std::string_view kPragmaLine = "PRAGMA foreign_keys=OFF;";
 constexpr std::string_view kBeginLine = "BEGIN TRANSACTION;";
 constexpr std::string_view kCommitLine = "COMMIT;";
 constexpr std::string_view kDropLine = "DROP TABLE IF EXISTS data;";
+constexpr std::string_view kInsertStart = "INSERT INTO \"data\" VALUES (";
+constexpr std::string_view kInsertEnd = ");";
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+/// The six decimals of a number written with "{:f}".
+constexpr size_t kDecimals = 6;
 
 std::string hexLiteral(sqlite3_stmt* row, int column)
 {
@@ -53,6 +59,62 @@ bool dumpRows(sqlite3* db, std::string_view table, std::string& script)
     return rows.isDone();
 }
 
+bool skip(std::string_view& text, std::string_view start)
+{
+    if (!text.starts_with(start))
+        return false;
+    text.remove_prefix(start.size());
+    return true;
+}
+
+/// At least one digit, or exactly so many.
+bool skipDigits(std::string_view& text, size_t exactly = 0)
+{
+    const size_t count = std::min(text.find_first_not_of("0123456789"), text.size());
+    text.remove_prefix(count);
+    return count > 0 && (exactly == 0 || count == exactly);
+}
+
+/// X'...' with two upper-case hexadecimal digits to a byte.
+bool skipBytes(std::string_view& text)
+{
+    if (!skip(text, "X'"))
+        return false;
+    const size_t count = text.find_first_not_of(kHexDigits);
+    if (count == std::string_view::npos || count % 2 != 0)
+        return false;
+    text.remove_prefix(count);
+    return skip(text, "'");
+}
+
+/// One value in one of the forms that `literal` writes, and nothing that SQLite would have to work out.
+bool skipLiteral(std::string_view& text)
+{
+    if (skip(text, "NULL"))
+        return true;
+    if (skip(text, "CAST("))
+        return skipBytes(text) && skip(text, " AS TEXT)");
+    if (text.starts_with("X'"))
+        return skipBytes(text);
+    const bool quoted = skip(text, "'");
+    skip(text, "-");
+    if (!skipDigits(text))
+        return false;
+    return !quoted || (skip(text, ".") && skipDigits(text, kDecimals) && skip(text, "'"));
+}
+
+/// A row as `dumpRows` writes it for the table "data".
+bool isDumpedRow(std::string_view line)
+{
+    if (!skip(line, kInsertStart))
+        return false;
+    do {
+        if (!skipLiteral(line))
+            return false;
+    } while (skip(line, ","));
+    return line == kInsertEnd;
+}
+
 /// Allows dropping, making and filling the table "data", and the book-keeping that SQLite does for that.
 int authorize(void*, int action, const char* first, const char* second, const char* database, const char*)
 {
@@ -86,7 +148,7 @@ int authorize(void*, int action, const char* first, const char* second, const ch
 class ScriptRunner
 {
 public:
-    explicit ScriptRunner(sqlite3* db) : db_(db) {}
+    ScriptRunner(sqlite3* db, std::string createLine) : db_(db), createLine_(std::move(createLine)) {}
 
     bool isInTransaction() const { return inTransaction_; }
 
@@ -98,7 +160,7 @@ public:
             return !std::exchange(inTransaction_, true);
         if (line == kCommitLine)
             return std::exchange(inTransaction_, false);
-        if (line != kDropLine && !line.starts_with("CREATE TABLE ") && !line.starts_with("INSERT INTO "))
+        if (line != kDropLine && line != createLine_ && !isDumpedRow(line))
             return false;
 
         sqlite3_set_authorizer(db_, authorize, nullptr);
@@ -109,6 +171,8 @@ public:
 
 private:
     sqlite3* db_;
+    /// Only the table as the store makes it: another definition could compare keys in another way.
+    const std::string createLine_;
     bool inTransaction_ = false;
 };
 
@@ -142,7 +206,7 @@ bool ProfileSqlite::execScript(std::string_view script, bool continueOnError)
         return false;
 
     SqlSavepoint savepoint(db_);
-    ScriptRunner runner(db_);
+    ScriptRunner runner(db_, fmt::format("CREATE TABLE {};", kTableDefinition));
     for (const std::string_view line : splitStringView(script, "\r\n")) {
         if (!savepoint.isOpen() || (!runner.run(line) && !continueOnError))
             return false;

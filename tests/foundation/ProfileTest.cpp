@@ -252,6 +252,62 @@ TEST_F(ProfileTest, ADumpWritesEveryKindOfColumn)
     EXPECT_THAT(script, testing::HasSubstr("INSERT INTO \"t\" VALUES (1,'0.500000',NULL,X'',X'0A');\n"));
 }
 
+TEST_F(ProfileTest, AScriptRunsOnlyValuesInTheFormsThatTheDumpWrites)
+{
+    const std::string good = dumpOfAnotherDevice();
+    const std::string unfinished = good.substr(0, good.rfind("COMMIT;"));
+    profile().setInt("points", 500);
+    const std::string key = R"(INSERT INTO "data" VALUES (CAST(X'6B' AS TEXT),)";
+    const std::pair<std::string, bool> runsByLine[] = {
+        {key + "CAST(X'76' AS TEXT));", true},
+        {key + "CAST(X'' AS TEXT));", true},
+        {key + "X'0A');", true},
+        {key + "X'');", true},
+        {key + "NULL);", true},
+        {key + "-12);", true},
+        {key + "'0.500000');", true},
+        {key + "'-3.250000');", true},
+        {R"(INSERT INTO "data" VALUES ('k'||'2','v');)", false},
+        {key + "1+2);", false},
+        {key + "-(1));", false},
+        {key + "0x10);", false},
+        {key + "1e3);", false},
+        {key + "'v');", false},
+        {key + "'0.5');", false},
+        {key + "CAST(X'76' AS BLOB));", false},
+        {key + "CAST(X'76' AS TEXT) COLLATE NOCASE);", false},
+        {key + "X'0a');", false},
+        {key + "X'0');", false},
+        {key + "NULL); --", false},
+        {key + "NULL) ON CONFLICT DO NOTHING;", false},
+        {key + " NULL);", false},
+        {key + "NULL),(CAST(X'6C' AS TEXT),NULL);", false},
+        {R"(INSERT INTO data VALUES (CAST(X'6B' AS TEXT),NULL);)", false},
+        {R"(INSERT INTO "data" SELECT 'k', 'v';)", false},
+        {R"(INSERT INTO "data" VALUES ();)", false},
+    };
+    for (const auto& [line, runs] : runsByLine) {
+        const auto before = profile().getAll();
+        EXPECT_EQ(profile().execScript(unfinished + line + "\nCOMMIT;\n"), runs) << line;
+        if (!runs) {
+            EXPECT_EQ(profile().getAll(), before) << line;
+        }
+        ASSERT_TRUE(profile().setInt("points", 500));
+    }
+
+    // Nor does the table take keys in another way than the store's own.
+    const std::string table = "CREATE TABLE data (id TEXT PRIMARY KEY, value TEXT);";
+    ASSERT_THAT(good, testing::HasSubstr(table));
+    for (const char* other : {"CREATE TABLE data (id TEXT PRIMARY KEY COLLATE NOCASE, value TEXT);",
+                              "CREATE TABLE data (id TEXT PRIMARY KEY, value TEXT DEFAULT ('k'||'2'));",
+                              "CREATE TABLE data (id TEXT PRIMARY KEY, value TEXT, extra AS (1));"}) {
+        std::string script = good;
+        script.replace(script.find(table), table.size(), other);
+        EXPECT_FALSE(profile().execScript(script)) << other;
+        EXPECT_EQ(profile().getInt("points"), 500) << other;
+    }
+}
+
 TEST_F(ProfileTest, AScriptThatFailsChangesNothing)
 {
     const std::string good = dumpOfAnotherDevice();
