@@ -4,6 +4,7 @@
 #include "dialogs/DialogMessage.h"
 #include "dialogs/PaymentReturn.h"
 #include "engine_ext/web/WebView.h"
+#include "foundation/Configuration.h"
 #include "foundation/Language.h"
 #include "foundation/MemberState.h"
 #include "net/HttpData.h"
@@ -34,7 +35,7 @@ DialogPayment::DialogPayment(BaseScene* scene) : ResultDialog(scene)
 
 std::string DialogPayment::pageAddress()
 {
-    return fmt::sprintf("%s?p=1&u=%d&l=%d", App::getConfig("MYCARD"), MemberState::userId.toInt(),
+    return fmt::sprintf("%s?p=1&u=%d&l=%d", App::getConfig(Configuration::kPaymentPage), MemberState::userId.toInt(),
                         static_cast<int>(App::language));
 }
 

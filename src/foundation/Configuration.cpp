@@ -5,10 +5,28 @@
 #include "platform/engine/base/FileUtils.h"
 #include "platform/engine/base/Log.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view kFile = "data.xml";
 constexpr std::string_view kPackAndEntry = "data";
+
+constexpr std::string_view kBasePrefix = "UB";
+constexpr std::string_view kPathPrefix = "U";
+constexpr std::string_view kNamedAddresses[] = {
+    Configuration::kFacebookSignIn,   Configuration::kGoogleSignIn, Configuration::kAppleSignIn,
+    Configuration::kPaymentPage,      Configuration::kIpUrl,        Configuration::kCountryUrl,
+    Configuration::kReportUrl,        Configuration::kUpdateUrl,    Configuration::kStickerUrl,
+    Configuration::kOpenGl33BuildUrl,
+};
+
+/// The prefix followed by one digit or more, and by nothing else.
+bool isNumbered(std::string_view key, std::string_view prefix)
+{
+    return key.size() > prefix.size() && key.starts_with(prefix) &&
+           key.find_first_not_of("0123456789", prefix.size()) == std::string_view::npos;
+}
 
 std::map<std::string, std::string, std::less<>>& settings()
 {
@@ -24,6 +42,17 @@ ax::Data readDocument()
 }
 
 } // namespace
+
+std::string Configuration::baseKey(int number)
+{
+    return std::string(kBasePrefix) + std::to_string(number);
+}
+
+bool Configuration::isAddressKey(std::string_view key)
+{
+    return isNumbered(key, kBasePrefix) || isNumbered(key, kPathPrefix) ||
+           std::ranges::find(kNamedAddresses, key) != std::end(kNamedAddresses);
+}
 
 bool Configuration::load()
 {

@@ -34,6 +34,12 @@ public:
     static constexpr std::string_view kServiceWordLuck = "SERVICE_WORD_LUCK";
     static constexpr std::string_view kServiceWordSpare = "SERVICE_WORD_SPARE";
 
+    // The game's own addresses.
+    static constexpr std::string_view kFacebookSignIn = "OAUTH_FB";
+    static constexpr std::string_view kGoogleSignIn = "OAUTH_GG";
+    static constexpr std::string_view kAppleSignIn = "OAUTH_AP";
+    static constexpr std::string_view kPaymentPage = "MYCARD";
+
     // Outside addresses; where one is empty, no request is made.
     static constexpr std::string_view kIpUrl = "IP_URL";
     static constexpr std::string_view kCountryUrl = "COUNTRY_URL";
@@ -42,6 +48,13 @@ public:
     static constexpr std::string_view kStickerUrl = "STICKER_URL";
     /// Offered when there can be no window for want of OpenGL ES 3.0.
     static constexpr std::string_view kOpenGl33BuildUrl = "OPENGL33_BUILD_URL";
+
+    /// "UB1", "UB2", ...: the bases of the web API, kept here and, put there by the game's servers, in the profile.
+    static std::string baseKey(int number);
+    /// Of the keys that name a server, a page or a link that the game sends to or opens: the bases of the web API and
+    /// its paths ("U01" to "U36"), the sign-in and payment pages and the outside addresses above. Of these, only the
+    /// bases are also read from the profile, where nothing but this device and its own servers may set them.
+    static bool isAddressKey(std::string_view key);
 
     /// Replaces all settings; false, leaving none, when the document is missing or malformed.
     static bool load();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,6 +52,9 @@ public:
         std::unique_ptr<SqlSavepoint> savepoint_;
     };
 
+    /// True for the keys it names.
+    using KeyFilter = std::function<bool(std::string_view key)>;
+
     /// Opened on first use and never null. A null or empty name means "Profile.db".
     static ProfileSqlite* getInstance(const char* fileName = nullptr);
     /// Commits and closes one store; null closes them all.
@@ -93,9 +97,10 @@ public:
 
     /// The whole database as SQL, one statement to a line.
     bool dumpSql(std::string& script) const;
-    /// Runs what `dumpSql` wrote; a line of any other kind or form, or for another table, fails. When the result is
-    /// false, nothing has changed.
-    bool execScript(std::string_view script, bool continueOnError = false);
+    /// Runs what `dumpSql` wrote; a line of any other kind or form, or for another table, fails. The keys that
+    /// `ownKeys` names keep the values they had here, or stay absent, whatever the script says of them. When the
+    /// result is false, nothing has changed.
+    bool execScript(std::string_view script, bool continueOnError = false, const KeyFilter& ownKeys = {});
 
 private:
     /// Its name and columns.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -176,6 +177,37 @@ private:
     bool inTransaction_ = false;
 };
 
+struct Row
+{
+    std::string id;
+    std::string value;
+};
+
+/// The rows whose keys the filter names, as they lie in the table.
+std::vector<Row> rowsOf(sqlite3* db, const ProfileSqlite::KeyFilter& filter)
+{
+    std::vector<Row> found;
+    SqlStatement rows(db, "SELECT CAST(id AS TEXT), value FROM data");
+    while (rows.nextRow()) {
+        const auto id = rows.text(0);
+        if (id && filter(*id))
+            found.push_back({std::string(*id), std::string(rows.text(1).value_or(""))});
+    }
+    return found;
+}
+
+/// Puts those rows in the place of the rows that the filter names.
+bool putBack(sqlite3* db, const std::vector<Row>& own, const ProfileSqlite::KeyFilter& filter)
+{
+    for (const Row& brought : rowsOf(db, filter)) {
+        if (!SqlStatement(db, "DELETE FROM data WHERE CAST(id AS TEXT) = ?", {brought.id}).run())
+            return false;
+    }
+    return std::ranges::all_of(own, [db](const Row& row) {
+        return SqlStatement(db, "INSERT INTO data VALUES (?, ?)", {row.id, row.value}).run();
+    });
+}
+
 } // namespace
 
 bool ProfileSqlite::dumpSql(std::string& script) const
@@ -200,16 +232,18 @@ bool ProfileSqlite::dumpSql(std::string& script) const
     return tables.isDone();
 }
 
-bool ProfileSqlite::execScript(std::string_view script, bool continueOnError)
+bool ProfileSqlite::execScript(std::string_view script, bool continueOnError, const KeyFilter& ownKeys)
 {
     if (script.empty())
         return false;
 
     SqlSavepoint savepoint(db_);
+    const std::vector<Row> own = ownKeys ? rowsOf(db_, ownKeys) : std::vector<Row>();
     ScriptRunner runner(db_, fmt::format("CREATE TABLE {};", kTableDefinition));
     for (const std::string_view line : splitStringView(script, "\r\n")) {
         if (!savepoint.isOpen() || (!runner.run(line) && !continueOnError))
             return false;
     }
-    return !runner.isInTransaction() && hasUsableTable() && savepoint.keep();
+    return !runner.isInTransaction() && hasUsableTable() && (!ownKeys || putBack(db_, own, ownKeys)) &&
+           savepoint.keep();
 }

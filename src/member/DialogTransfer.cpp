@@ -5,6 +5,7 @@
 #include "app/MenuScenes.h"
 #include "app/WebReply.h"
 #include "dialogs/DialogMessage.h"
+#include "foundation/Configuration.h"
 #include "foundation/Language.h"
 #include "foundation/ProfileSqlite.h"
 #include "foundation/core/Function.h"
@@ -99,6 +100,12 @@ void importNickname(std::string value)
         profile().setString("Games_Nickname", value);
     else if (const std::string text(decoded.text()); text.starts_with(kNicknameMarker))
         profile().setString("Games_Nickname", text.substr(kNicknameMarker.size()));
+}
+
+/// The record replaces the whole profile, except where the game connects: the addresses stay this device's own.
+bool importRecord(std::string_view script)
+{
+    return profile().execScript(script, false, Configuration::isAddressKey);
 }
 
 } // namespace
@@ -259,7 +266,7 @@ void DialogTransfer::onDownloadResult(const WebReply& reply)
     const int64_t uid = XmlHandler::toInt64(childText(reply, "uid"));
     if (!classic.empty()) {
         importClassicRecord(classic);
-    } else if (!record.empty() && uid > 0 && profile().execScript(record)) {
+    } else if (!record.empty() && uid > 0 && importRecord(record)) {
         HttpData::transferRecord(Acknowledge, static_cast<int>(uid), "", {}, {});
     } else {
         showFailure(reply.msg());

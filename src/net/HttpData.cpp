@@ -32,7 +32,7 @@ template <class Read>
 std::vector<std::string> readBases(Read read)
 {
     std::vector<std::string> bases;
-    for (std::string base; !(base = read(fmt::format("UB{}", bases.size() + 1))).empty();)
+    for (std::string base; !(base = read(Configuration::baseKey(static_cast<int>(bases.size()) + 1))).empty();)
         bases.push_back(base);
     return bases;
 }

@@ -30,14 +30,14 @@ constexpr int kUnknownCode = 2;
 struct BrowserSignIn
 {
     LoginKind kind;
-    const char* pageSetting;
+    std::string_view pageSetting;
     const char* profileKey;
 };
 
 constexpr BrowserSignIn kBrowserSignIns[] = {
-    {LoginKind::Facebook, "OAUTH_FB", "SignInFBData1"},
-    {LoginKind::Google, "OAUTH_GG", "SignInGoogleData1"},
-    {LoginKind::Apple, "OAUTH_AP", "SignInAppleData"},
+    {LoginKind::Facebook, Configuration::kFacebookSignIn, "SignInFBData1"},
+    {LoginKind::Google, Configuration::kGoogleSignIn, "SignInGoogleData1"},
+    {LoginKind::Apple, Configuration::kAppleSignIn, "SignInAppleData"},
 };
 
 const BrowserSignIn* browserSignIn(LoginKind kind)

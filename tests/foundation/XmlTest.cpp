@@ -64,6 +64,15 @@ TEST(Configuration, NamesNoHostAsShipped)
         EXPECT_EQ(Configuration::get(key), "") << key;
 }
 
+TEST(Configuration, KnowsWhichKeysNameAnAddress)
+{
+    for (const char* key : {"UB1", "UB12", "U01", "U36", "OAUTH_GG", "OAUTH_AP", "MYCARD", "UPDATE_URL", "STICKER_URL"})
+        EXPECT_TRUE(Configuration::isAddressKey(key)) << key;
+    for (const char* key : {"UB", "U", "UBx", "UB1 ", "ub1", "XUB1", "Games_Point", "ENVELOPE_KEY", "FACEBOOK_APP_ID"})
+        EXPECT_FALSE(Configuration::isAddressKey(key)) << key;
+    EXPECT_EQ(Configuration::baseKey(3), "UB3");
+}
+
 TEST(Configuration, TheFileGoesBeforeThePackAndTheFirstValueCounts)
 {
     const FreshInstall install;

@@ -2,9 +2,11 @@
 
 #include "dialogs/DialogAgreement.h"
 #include "dialogs/DialogMessage.h"
+#include "foundation/Configuration.h"
 #include "foundation/Language.h"
 #include "foundation/ProfileSqlite.h"
 #include "member/DialogTransfer.h"
+#include "net/HttpData.h"
 #include "platform/engine/base/Base64.h"
 #include "platform/engine/ui/EditBox.h"
 #include "support/game/Game.h"
@@ -133,6 +135,44 @@ TEST_F(RecordTransfer, AScriptThatIsNotWhollyGoodChangesNothing)
         game.press(KeyCode::KEY_ESCAPE);
         game.waitUntilNoDialog();
     }
+}
+
+TEST_F(RecordTransfer, ARecordThatNamesOtherServersLeavesThisDevicesAddressesAndTheNextLogInGoesHome)
+{
+    // Whoever made the record wants the game's requests.
+    standin::WebApi maker;
+    ProfileSqlite& profile = Game::profile();
+    profile.setString("UB1", maker.baseUrl());
+    profile.setString("UB3", maker.baseUrl());
+    profile.setString(Configuration::kGoogleSignIn, maker.baseUrl() + "signin");
+    profile.setInt64("Games_Point", 25000);
+    std::string record;
+    ASSERT_TRUE(profile.dumpSql(record));
+
+    profile.clear();
+    const std::string home = game.server().baseUrl();
+    profile.setString("UB1", home);
+    profile.setString("UB2", home + "spare/");
+    profile.setInt64("Games_Point", 500);
+    profile.setString("Games_Nickname", "here");
+    game.server().answer("U15",
+                         standin::resultXml(standin::xmlElement("uid", "4") + standin::xmlElement("record", record)));
+    download("123456");
+    game.waitForDialog<DialogMessage>();
+    EXPECT_THAT(game.texts(game.dialog()), Contains(localized("transfer_downloadsucces")));
+
+    EXPECT_EQ(profile.getInt64("Games_Point"), 25000) << "the record replaces the rest";
+    EXPECT_EQ(profile.getString("Games_Nickname"), "");
+    EXPECT_EQ(profile.getString("UB1"), home);
+    EXPECT_EQ(profile.getString("UB2"), home + "spare/");
+    EXPECT_EQ(profile.getString("UB3"), "");
+    EXPECT_EQ(profile.getString(Configuration::kGoogleSignIn), "");
+
+    game.restart();
+    HttpData::loginAccount(standin::Members::kDemoAccount, standin::Members::kDemoPassword, {});
+    game.awaitReplies();
+    EXPECT_THAT(game.server().calls("U02"), SizeIs(1));
+    EXPECT_THAT(maker.calls(), IsEmpty());
 }
 
 TEST_F(RecordTransfer, AFailedUploadKeepsTheProfileAndAnEmptyCodeSendsNothing)
