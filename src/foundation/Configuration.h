@@ -49,7 +49,7 @@ public:
     /// Offered when there can be no window for want of OpenGL ES 3.0.
     static constexpr std::string_view kOpenGl33BuildUrl = "OPENGL33_BUILD_URL";
 
-    /// "UB1", "UB2", ...: the bases of the web API, kept here and, put there by the game's servers, in the profile.
+    /// "UB1", "UB2", ...: the bases of the web API, here and in the profile, where the game's own servers put theirs.
     static std::string baseKey(int number);
     /// Of the keys that name a server, a page or a link that the game sends to or opens: the bases of the web API and
     /// its paths ("U01" to "U36"), the sign-in and payment pages and the outside addresses above. Of these, only the
