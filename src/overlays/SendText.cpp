@@ -23,10 +23,9 @@ constexpr ButtonSpec kTalkButton{.atlas = &atlasGameItem,
                                  .position = {150, 230},
                                  .size = {60, 60},
                                  .name = "talk",
-                                 .focusOrder = -1,
-                                 .z = TableZ::TalkButton};
-constexpr Placement kPanel{
-    .position = {100, 150}, .anchor = Vec2::ANCHOR_BOTTOM_LEFT, .name = "chat", .z = TableZ::Chat};
+                                 .focusOrder = -1};
+/// Over its button.
+constexpr Placement kPanel{.position = {100, 150}, .anchor = Vec2::ANCHOR_BOTTOM_LEFT, .name = "chat", .z = 1};
 constexpr ButtonSpec kSendButton{.atlas = &atlasLocale, .frames = "btnsend2", .position = {361, 374}, .name = "send"};
 
 constexpr Rect kListArea{22, 18, 368, 326};
@@ -59,8 +58,9 @@ void SendText::init()
 {
     if (panel_)
         return;
-    addButton(table_, kTalkButton, [this] { show(); });
-    panel_ = addPlaced(table_, App::createSprite("other", "saytextbg"), kPanel);
+    Node* chat = addPlaced(table_, Node::create(), {.anchor = Vec2::ANCHOR_BOTTOM_LEFT, .z = TableZ::Chat});
+    addButton(chat, kTalkButton, [this] { show(); });
+    panel_ = addPlaced(chat, App::createSprite("other", "saytextbg"), kPanel);
     panel_->setVisible(false);
     input_ = addEditBox(panel_, {.area = {26, 354, 280, 40}, .name = "input"});
     addButton(panel_, kSendButton, [this] { send(); });

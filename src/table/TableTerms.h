@@ -47,8 +47,6 @@ inline constexpr int Marks = 253;
 inline constexpr int Countdowns = 254;
 inline constexpr int ActionWords = 254;
 inline constexpr int SpeechBubbles = 255;
-/// Below the toasts and the result panel, which pass over its corner.
-inline constexpr int TalkButton = 256;
 /// Also the swap offer.
 inline constexpr int ClaimBar = 300;
 inline constexpr int BigWords = 300;
@@ -57,6 +55,7 @@ inline constexpr int Notices = 301;
 inline constexpr int ResultPanel = 500;
 inline constexpr int SpecialPatterns = 600;
 inline constexpr int MenuCorner = 1000;
+/// The talk button and its panel, over the result panel and the menu, so that a word can be had at any time.
 inline constexpr int Chat = 2002;
 inline constexpr int WinShow = 2147483647;
 inline constexpr int Letterbox = 2147483647;

@@ -1,10 +1,11 @@
 #include "overlays/WinnerInfo.h"
 
+#include "overlays/SendText.h"
 #include "overlays/Wallpaper.h"
 #include "overlays/panels/Seated.h"
 #include "rules/GameMsg.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -180,6 +181,29 @@ TEST(ResultPanel, CanBeLeftWhenTheMessageMakesNoSense)
     table.panel.showWinner("bdd\x01zz");
     table.click("winner/exitbutton");
     EXPECT_EQ(table.takeEvents(), Events{kExit});
+}
+
+TEST(ResultPanel, LeavesTheChatInSightAndWithinReachInEveryLanguage)
+{
+    for (uint8_t language : {Language::kTraditionalChinese, Language::kSimplifiedChinese, Language::kEnglish}) {
+        WonHand table(language);
+        Wallpaper wallpaper(table.node());
+        wallpaper.showTableCloth(false);
+        SendText chat(table.node());
+        chat.init();
+        const ax::Vec2 talk = table.centerOf(table.find("talk"));
+        const ax::Color4B button = table.pixel(talk);
+        table.open();
+        table.advance(3);
+        EXPECT_PRED2(looksLike, table.pixel(talk), button) << +language;
+
+        table.click("talk");
+        table.advance(0.3f);
+        ASSERT_TRUE(table.find("chat")) << +language;
+        table.click(ax::Vec2(300, 470));
+        table.screenshot("result-chat" + std::to_string(language));
+        EXPECT_THAT(table.takeMisses(), testing::IsEmpty());
+    }
 }
 
 TEST(ResultPanel, NamesEveryPatternInEveryLanguageAndGrid)

@@ -1,6 +1,7 @@
 #include "overlays/SendText.h"
 
 #include "foundation/ProfileSqlite.h"
+#include "overlays/PanelMenu.h"
 #include "platform/engine/ui/EditBox.h"
 #include "support/table/BareTable.h"
 
@@ -81,6 +82,22 @@ TEST(ChatPanel, ScrollsOnlyWhileOpenAndKeepsItsTextWhenClosedByATouchOutside)
     EXPECT_FLOAT_EQ(game.find("indicator")->getTop(), 69);
     EXPECT_EQ(game.input().getText(), "Thanks all, see you next time!");
     EXPECT_THAT(game.sent, IsEmpty());
+}
+
+TEST(ChatPanel, OpensOverTheMenuWhichStaysOpenBelowIt)
+{
+    Chat game;
+    game.click(ax::Vec2(900, 400));
+    PanelMenu menu(game.node());
+    menu.show();
+    game.advance(1);
+    game.click("talk");
+    game.advance(0.3f);
+    EXPECT_TRUE(game.find("chat"));
+    EXPECT_TRUE(menu.isShown());
+    game.click("send");
+    EXPECT_FALSE(game.find("chat"));
+    EXPECT_TRUE(menu.isShown());
 }
 
 TEST(ChatPanel, IsDrawnInEveryLanguage)
