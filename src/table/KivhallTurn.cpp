@@ -210,8 +210,10 @@ Kivhall::Hold Kivhall::playHumanDiscard(const GameMsgByte& message)
     return releaseAfter(kTilePause);
 }
 
+/// Also a human's, made by the server when the time ran out or the player plays automatically.
 Kivhall::Hold Kivhall::playComputerDiscard(const GameMsgByte& message)
 {
+    markThinking(kNoUser);
     showDiscard(message.header.userId, message.value);
     showTurn(message.header.userId);
     return releaseAfter(kTilePause);

@@ -139,6 +139,21 @@ TEST_F(TableTurn, NothingThatShowsNothingHoldsThePump)
     }
 }
 
+TEST_F(TableTurn, AnOpponentsTilesStopHoppingWhenTheirDiscardComesEitherWay)
+{
+    const auto hopping = [this] {
+        const auto& tiles = game.find("hand3")->getChildren();
+        return std::ranges::any_of(tiles, [](const ax::Node* tile) { return tile->getNumberOfRunningActions() > 0; });
+    };
+    // The server discards for a player who has let the time run out, or who plays automatically.
+    for (const MsgCode discard : {MsgCode::HumanDiscard, MsgCode::ComputerDiscard}) {
+        receive(GameMsgBytePair{{MsgCode::TileDrawn, 0, kLeft}, 0, 1});
+        EXPECT_TRUE(hopping()) << static_cast<int>(discard);
+        receive(GameMsgByte{{discard, 0, kLeft}, tileOf("9s")});
+        EXPECT_FALSE(hopping()) << static_cast<int>(discard);
+    }
+}
+
 TEST_F(TableTurn, TheThirdTimeOutInARowTurnsAutoPlayOn)
 {
     const auto letTimeRunOut = [&] {
