@@ -251,27 +251,29 @@ std::string GameMsgWinHand::buildPlayer(const Player& player)
     return wire::write(player.userId, player.tiles.size(), player.meldKinds, player.tiles);
 }
 
+/// Unlike the other records, a result keeps what it could read: the result panel shows what it has.
 bool GameMsgResult::parse(const std::string& message)
 {
-    return wire::replaceIf(*this, [&](GameMsgResult& fresh) {
-        const auto groups = splitString(message, wire::kGroupSeparator);
-        if (groups.size() < 2)
-            return false;
-        // The patterns are those that are present, whatever their count says.
-        wire::Reader reader(groups[0]);
-        if (!reader.read(kResultHeadFields(fresh), wire::unused<1>, kResultHandFields(fresh)))
-            return false;
-        for (uint16_t word : reader.readList<uint16_t>(kMaxPatterns, kMaxPatterns)) {
-            if (word != 0)
-                fresh.patterns.push_back({static_cast<Pattern>(word >> 8), static_cast<uint8_t>(word)});
-        }
-        return wire::readEntries(groups[1], fresh.players, parsePlayer);
-    });
+    *this = GameMsgResult{};
+    const auto groups = splitString(message, wire::kGroupSeparator);
+    // The patterns are those that are present, whatever their count says.
+    wire::Reader reader(groups[0]);
+    bool complete = reader.read(kResultHeadFields(*this), wire::unused<1>, kResultHandFields(*this));
+    for (uint16_t word : reader.readList<uint16_t>(kMaxPatterns, kMaxPatterns)) {
+        if (word != 0)
+            patterns.push_back({static_cast<Pattern>(word >> 8), static_cast<uint8_t>(word)});
+    }
+    const auto rows = groups.size() < 2 ? std::vector<std::string>{} : splitString(groups[1], wire::kEntrySeparator);
+    complete = complete && rows.size() >= players.size();
+    for (size_t i = 0; i < std::min(rows.size(), players.size()); ++i)
+        complete = parsePlayer(players[i], rows[i]) && complete;
+    return complete;
 }
 
 bool GameMsgResult::parsePlayer(Player& player, const std::string& message)
 {
-    return wire::read(player, message, kResultRowFields);
+    player = {};
+    return wire::Reader(message).read(kResultRowFields(player));
 }
 
 std::string GameMsgResult::build() const

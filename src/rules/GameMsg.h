@@ -226,6 +226,7 @@ struct GameMsgResult
     /// The winner, those who pay, the others.
     std::array<Player, kSeatCount> players{};
 
+    /// False when a field or a row is missing; what was there is kept all the same, the rest is 0.
     bool parse(const std::string& message);
     std::string build() const;
     static bool parsePlayer(Player& player, const std::string& message);

@@ -114,11 +114,9 @@ void Kivhall::layOutWall(const std::vector<Tile>& tiles, size_t shown)
 
 Kivhall::Hold Kivhall::playResult(const std::string& message)
 {
+    // A result that stops short is shown with what it has, and still waits for its answer.
     GameMsgResult result;
-    if (!result.parse(message)) {
-        endTable();
-        return Hold::Released;
-    }
+    result.parse(message);
     checkPresetDay();
     for (uint8_t seat = 0; seat < kSeatCount; ++seat)
         winnerInfo_.players[seat] = describeSeat(seat);

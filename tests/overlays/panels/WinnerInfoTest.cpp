@@ -183,6 +183,41 @@ TEST(ResultPanel, CanBeLeftWhenTheMessageMakesNoSense)
     EXPECT_EQ(table.takeEvents(), Events{kExit});
 }
 
+TEST(ResultPanel, ShowsWhatADamagedResultHoldsAndGoesOnByItself)
+{
+    // Group 0 holds 46 fields before the patterns; the rows follow the group separator.
+    const auto cutGroup0 = [](std::string text) {
+        const size_t group = text.find('\x03');
+        size_t end = 0;
+        for (int field = 0; field < 45; ++field)
+            end = text.find('\x01', end) + 1;
+        return text.erase(end - 1, group - end + 1);
+    };
+    const auto withoutLastRow = [](std::string text) { return text.erase(text.rfind('\x02')); };
+    const auto withoutLastField = [](std::string text) { return text.erase(text.rfind('\x01')); };
+    const auto withoutRows = [](std::string text) { return text.erase(text.find('\x03')); };
+    const struct
+    {
+        const char* damage;
+        std::function<std::string(std::string)> damaged;
+        bool rows;
+    } cases[] = {
+        {"group 0 a field short", cutGroup0, true},
+        {"three rows", withoutLastRow, true},
+        {"a row without its tai", withoutLastField, true},
+        {"no rows", withoutRows, false},
+    };
+    for (const auto& [damage, damaged, rows] : cases) {
+        WonHand table;
+        table.panel.showWinner(damaged(table.result.build()));
+        table.advance(3);
+        EXPECT_EQ(textOf(table, "winnnercountdown"), "7") << damage;
+        EXPECT_EQ(textOf(table, "winnneraddpoint"), rows ? "+1,200" : "(none)") << damage;
+        EXPECT_EQ(textOf(table, "player_30/change"), rows ? "-1,200" : "(none)") << damage;
+        EXPECT_EQ(table.waitForEvent(TableEvent::ResultAnswered, 8), kTimeOut) << damage;
+    }
+}
+
 TEST(ResultPanel, LeavesTheChatInSightAndWithinReachInEveryLanguage)
 {
     for (uint8_t language : {Language::kTraditionalChinese, Language::kSimplifiedChinese, Language::kEnglish}) {

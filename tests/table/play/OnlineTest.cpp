@@ -25,14 +25,18 @@ protected:
         return names;
     }
 
-    void showResult()
+    static std::string result()
     {
         GameMsgResult result{.header = {MsgCode::Result, 6}, .seconds = 10, .baseStake = 100, .taiStake = 50};
         result.players = {{{kLeft, ResultRole::WonOnDiscard, 200, 4200, 2},
                            {kOwn, ResultRole::Discarder, 200, 800, 2},
                            {kRight},
                            {kTop}}};
-        receive(result);
+        return result.build();
+    }
+    void showResult()
+    {
+        receive(result());
         game.advance(1.5f);
     }
 
@@ -171,6 +175,18 @@ TEST_F(TableOnline, ExitOnTheResultPanelAsksFirstAndKeepsTheConnection)
     // The lobby announces itself on the same connection.
     EXPECT_THAT(takeSent(), ElementsAre(fields({"bde", "6", "1"}), fields({"5e8", "0"}), "5e0"));
     EXPECT_EQ(Game::profile().getInt64("Games_TotalRound"), 0);
+}
+
+TEST_F(TableOnline, AResultWithoutItsLastRowIsShownAndAnswered)
+{
+    receive(handUnderWay(kHand));
+    const std::string text = result();
+    receive(text.substr(0, text.rfind('\x02')));
+    game.advance(1.5f);
+    EXPECT_TRUE(game.find("winner/player_1"));
+    game.click("readybutton");
+    EXPECT_THAT(takeSent(), ElementsAre(fields({"bde", "6", "1"})));
+    EXPECT_TRUE(player.atTable());
 }
 
 TEST_F(TableOnline, ABalanceMessageEndsTheStayAfterTheResult)
