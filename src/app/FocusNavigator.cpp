@@ -19,6 +19,7 @@ constexpr int kSliderStep = 10;
 constexpr float kPulseSeconds = 0.5f;
 constexpr float kPointerScale = 0.7f;
 constexpr float kPointerPulseScale = 0.8f;
+constexpr int kPulseTag = 1;
 
 bool isOnScreen(const Node& node)
 {
@@ -55,8 +56,7 @@ FocusNavigator::FocusNavigator(Node& scene)
                     {.anchor = Vec2::ANCHOR_TOP_LEFT, .scale = kPointerScale, .name = "focusPointer", .z = INT_MAX}))
 {
     pointer_->setVisible(false);
-    pointer_->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(kPulseSeconds, kPointerPulseScale),
-                                                               ScaleTo::create(kPulseSeconds, kPointerScale))));
+    pulse(false);
     pointer_->schedule(
         [this](float) {
             if (focused_ && !focused_->isRunning())
@@ -160,11 +160,28 @@ void FocusNavigator::pointAt(const Node& widget)
     pointer_->setPosition(tip);
     pointer_->setVisible(true);
 
-    // The hand lies below and to the right of its tip, and turns to stay on screen.
+    // The hand lies below and to the right of its tip, and turns to stay on screen; at the right edge it is also
+    // mirrored, so that it points down at the widget.
     const bool right = tip.x + pointer_->getWidth() > App::designSize.width;
     const bool low = tip.y - pointer_->getHeight() < 0;
     if (right)
         pointer_->setRotation(low ? -180 : 90);
     else
         pointer_->setRotation(low ? -90 : 0);
+    const bool mirrored = right && !low;
+    if (mirrored != (pointer_->getScaleX() < 0))
+        pulse(mirrored);
+}
+
+/// A mirrored pointer stays mirrored while it pulses.
+void FocusNavigator::pulse(bool mirrored)
+{
+    const float side = mirrored ? -1 : 1;
+    pointer_->stopActionByTag(kPulseTag);
+    pointer_->setScale(side * kPointerScale, kPointerScale);
+    Action* pulse = RepeatForever::create(
+        Sequence::create(ScaleTo::create(kPulseSeconds, side * kPointerPulseScale, kPointerPulseScale),
+                         ScaleTo::create(kPulseSeconds, side * kPointerScale, kPointerScale)));
+    pulse->setTag(kPulseTag);
+    pointer_->runAction(pulse);
 }

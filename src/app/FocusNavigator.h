@@ -27,6 +27,7 @@ private:
     void addArrow(ax::Node& control, std::string_view name, int direction, ax::Vec2 position, ax::Vec2 anchor,
                   std::function<void()> action);
     void pointAt(const ax::Node& widget);
+    void pulse(bool mirrored);
 
     ax::RefPtr<ax::Node> pointer_;
     ax::RefPtr<ax::ui::Widget> focused_;

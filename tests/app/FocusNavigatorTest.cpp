@@ -101,16 +101,38 @@ TEST_F(Focus, StaysWithinTheTopDialog)
     game.waitUntilNoDialog();
 }
 
-TEST_F(Focus, ThePointerTurnsToStayOnScreen)
+TEST_F(Focus, ThePointerTurnsToStayOnScreenAndIsMirroredAtTheRightEdge)
 {
-    const ax::Vec2 places[] = {{40, 680}, {1240, 680}, {1240, 40}, {40, 40}};
-    for (const ax::Vec2 place : places)
-        add("corner", 0, place);
+    struct Place
+    {
+        std::string name;
+        ax::Vec2 place;
+        float rotation;
+        bool mirrored;
+    };
+    const Place places[] = {
+        {"top left", {40, 680}, 0, false},
+        {"right", {1240, 360}, 90, true},
+        {"bottom right", {1240, 40}, -180, false},
+        {"bottom left", {40, 40}, -90, false},
+    };
+    for (const auto& place : places)
+        add(place.name, 0, place.place);
     for (size_t i = 0; i < std::size(places); ++i) {
-        press({kForward});
-        const ax::Rect box = game.find("focusPointer")->getBoundingBox();
-        EXPECT_TRUE(box.origin.x >= 0 && box.origin.y >= 0 && box.getMaxX() <= 1280 && box.getMaxY() <= 720)
-            << PrintToString(box);
+        const std::string name = press({kForward});
+        const auto place = std::ranges::find(places, name, &Place::name);
+        ASSERT_NE(place, std::end(places)) << name;
+        const ax::Node* pointer = game.find("focusPointer");
+        EXPECT_FLOAT_EQ(pointer->getRotation(), place->rotation) << name;
+        // Also while it pulses.
+        for (float seconds : {0.f, 0.25f, 0.5f, 0.75f}) {
+            game.advance(seconds);
+            EXPECT_EQ(pointer->getScaleX() < 0, place->mirrored) << name << " after " << seconds;
+            EXPECT_GT(pointer->getScaleY(), 0) << name;
+            const ax::Rect box = pointer->getBoundingBox();
+            EXPECT_TRUE(box.origin.x >= 0 && box.origin.y >= 0 && box.getMaxX() <= 1280 && box.getMaxY() <= 720)
+                << name << PrintToString(box);
+        }
     }
 }
 
