@@ -21,6 +21,22 @@ constexpr float kCornerRadius = 5;
 constexpr Rect kProgressBox{277, 258, 510, 53};
 constexpr Rect kNoteBox{177, 116, 609, 53};
 
+/// At this size its top passes over the lower edge of the header: any lower, it would touch the caption below it.
+constexpr Placement kTablePicture{.position = {134, 462}, .scale = 1.8f, .name = "table"};
+constexpr LabelSpec kTableNumber{.size = 36,
+                                 .outline = kBlackOutline,
+                                 .anchor = Vec2::ANCHOR_MIDDLE_TOP,
+                                 .box = {84, 0},
+                                 .wrap = false,
+                                 .name = "number"};
+constexpr LabelSpec kWinds{.size = 22,
+                           .color = Color4B::YELLOW,
+                           .outline = kBlackOutline,
+                           .anchor = Vec2::ANCHOR_MIDDLE_TOP,
+                           .box = {100, 0},
+                           .lineSpacing = 23,
+                           .name = "winds"};
+
 constexpr LabelSpec kValue{.size = 40, .color = kValueColor, .outline = {Color4B::WHITE, 2}};
 constexpr LabelSpec kCaption{.size = 40, .outline = {kCaptionOutline, 3}};
 
@@ -86,23 +102,15 @@ bool DialogSessionInfo::create()
 
 void DialogSessionInfo::addTablePicture()
 {
-    Sprite* picture = addSprite(this, atlasMisc, fmt::format("table{}", info_.tableKind),
-                                {.position = {130, 452}, .scale = 1.4f, .name = "table"});
-    addLabel(picture, std::to_string(info_.sessionId),
-             {.size = 40,
-              .outline = kBlackOutline,
-              .position = {51, 14},
-              .anchor = Vec2::ANCHOR_MIDDLE_BOTTOM,
-              .box = {70, 46},
-              .name = "number"});
-    addLabel(picture, formatText(localized("game_homewind"), windText(info_.wind / 10), windText(info_.wind % 10)),
-             {.size = 13,
-              .color = Color4B::YELLOW,
-              .outline = kBlackOutline,
-              .position = {51, 70},
-              .box = {78, 20},
-              .wrap = false,
-              .name = "winds"});
+    Sprite* picture = addSprite(this, atlasMisc, fmt::format("table{}", info_.tableKind), kTablePicture);
+    Label* number = addLabel(picture, std::to_string(info_.sessionId), kTableNumber);
+    Label* winds = addLabel(
+        picture, formatText(localized("game_homewind"), windText(info_.wind / 10), windText(info_.wind % 10)), kWinds);
+    // The English winds take two lines, the Chinese one: the number stands above them, and the two in the middle.
+    const float numberHeight = number->getContentSize().height;
+    const float top = (picture->getHeight() + numberHeight + winds->getContentSize().height) / 2;
+    number->setPosition(picture->getWidth() / 2, top);
+    winds->setPosition(picture->getWidth() / 2, top - numberHeight);
     if (info_.ipWarning != 0)
         addSprite(picture, atlasMisc, "ipwarning", {.position = {90, 60}, .scale = 0.55f});
     if (info_.locked != 0)

@@ -2,6 +2,7 @@
 #include "dialogs/DialogOptionOffline.h"
 #include "dialogs/DialogOptionOnline.h"
 #include "dialogs/DialogPassword.h"
+#include "dialogs/DialogSessionInfo.h"
 #include "foundation/ProfileSqlite.h"
 #include "foundation/SessionSettings.h"
 #include "foundation/core/Function.h"
@@ -195,6 +196,24 @@ TEST(TileKeyboard, KeepsTheComputersFromWinningForTodayOnly)
     EXPECT_EQ(TableValues::presetDay, Function::formatTime("%Y%m%d"));
     game.click("neverWin");
     EXPECT_EQ(TableValues::presetDay, "");
+}
+
+TEST(TableInformation, WritesTheWindsLargeAndWhole)
+{
+    for (const uint8_t language : {Language::kTraditionalChinese, Language::kSimplifiedChinese, Language::kEnglish}) {
+        AtTable game(language);
+        game.open(DialogSessionInfo::createDialog(
+            game.scene(), {.sessionId = 127, .joinable = 1, .wind = 24, .ipWarning = 1, .tableKind = 3, .locked = 1}));
+        const ax::Node* picture = game.find("table");
+        EXPECT_FLOAT_EQ(picture->getScale(), 1.8f);
+        const auto* winds = game.find<ax::Label>("winds");
+        EXPECT_EQ(winds->getString(), localized("game_homewind", localized("game_home1"), localized("game_home3")));
+        EXPECT_FLOAT_EQ(winds->getLayout().getFontSize(), 22) << +language;
+        const ax::Rect box = winds->getBoundingBox();
+        EXPECT_EQ(ax::Rect(ax::Vec2::ZERO, picture->getContentSize()).intersection(box), box) << +language;
+        game.screenshot("table-information-" + std::to_string(language));
+        EXPECT_THAT(game.takeMisses(), testing::IsEmpty());
+    }
 }
 
 TEST(TableDialogs, HaveAllTheirPicturesAndTextsInEveryLanguage)
