@@ -112,20 +112,27 @@ void SceneLobby::addPlayerBlock()
 
 void SceneLobby::addButtons()
 {
-    addSceneButton(this, {.frames = "btnback", .position = {64, 667}, .name = "back", .focusOrder = 1},
+    addSceneButton(this,
+                   {.frames = "btnback", .position = {64, 667}, .name = "back", .focusOrder = 1, .feedback = false},
                    [this] { onButtonBack(); });
     addSceneButton(this, {.frames = "btnmenu", .position = {1216, 667}, .name = "setting", .focusOrder = 2},
                    [this] { onButtonSetting(); });
-    createButton_ = addSceneButton(
-        this, {.atlas = &atlasLocale, .frames = "btncreate", .position = {900, 52}, .name = "create", .focusOrder = 3},
-        [this] { onButtonCreate(); });
+    createButton_ = addSceneButton(this,
+                                   {.atlas = &atlasLocale,
+                                    .frames = "btncreate",
+                                    .position = {900, 52},
+                                    .name = "create",
+                                    .focusOrder = 3,
+                                    .feedback = false},
+                                   [this] { onButtonCreate(); });
     joinButton_ = addSceneButton(this,
                                  {.atlas = &atlasLocale,
                                   .normal = "btnfastjoina",
                                   .pressed = "btnfastjoinb",
                                   .position = {1150, 52},
                                   .name = "join",
-                                  .focusOrder = 4},
+                                  .focusOrder = 4,
+                                  .feedback = false},
                                  [this] { onButtonFastJoin(); });
     createButton_->setEnabled(false);
     joinButton_->setEnabled(false);
@@ -206,6 +213,8 @@ void SceneLobby::showPoints(uint32_t points)
 
 void SceneLobby::onButtonBack()
 {
+    App::playSound(SOUNDID::Click);
+    clearFocus();
     noteActivity();
     auto* dialog = DialogMessage::createDialog(this, DialogMessage::kOk | DialogMessage::kCancel, localized("app_name"),
                                                localized("lobby_exit"));
@@ -230,12 +239,13 @@ void SceneLobby::onButtonSetting()
 
 void SceneLobby::onMenuChosen(int id)
 {
+    // The question before leaving clicks for itself.
+    if (id == ExitItem)
+        return onButtonBack();
     App::playSound(SOUNDID::Click);
     clearFocus();
-    if (toggleSwitch(id, &App::playSelect) || openDialogItem(this, id))
-        return;
-    if (id == ExitItem)
-        onButtonBack();
+    if (!toggleSwitch(id, &App::playSelect))
+        openDialogItem(this, id);
 }
 
 void SceneLobby::dispatch(const std::string& message)

@@ -73,7 +73,9 @@ private:
     void clearRejoinBlock(uint16_t number);
 
     // Creating and joining (SceneLobbyJoin.cpp)
+    // The buttons, the keys and the touches that run these are heard alike: each plays its own click.
     void onButtonCreate();
+    void openTableForm();
     void onButtonFastJoin();
     void onRowTouched(ax::Node& row);
     void touchSession(ax::Node& half, ax::Vec2 location);

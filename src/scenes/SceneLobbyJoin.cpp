@@ -87,6 +87,13 @@ void SceneLobby::onButtonCreate()
 {
     if (requestPending_ || randomOnly_)
         return;
+    App::playSound(SOUNDID::Click);
+    clearFocus();
+    openTableForm();
+}
+
+void SceneLobby::openTableForm()
+{
     requestPending_ = true;
     noteActivity();
     auto* dialog = DialogOpenSession::createDialog(this, diFactor_, taiFactor_);
@@ -114,6 +121,8 @@ void SceneLobby::onButtonFastJoin()
 {
     if (requestPending_)
         return;
+    App::playSound(SOUNDID::Click);
+    clearFocus();
     noteActivity();
     if (randomOnly_) {
         requestPending_ = true;
@@ -127,8 +136,9 @@ void SceneLobby::onButtonFastJoin()
             isAffordable(session.terms, true) && session.hasFreeSeat() && !rejoinBlock(number))
             candidates.push_back(number);
     }
+    // The click has been heard already.
     if (candidates.empty()) {
-        onButtonCreate();
+        openTableForm();
         return;
     }
     const uint32_t draw = ax::RandomHelper::getEngine()() / 2;

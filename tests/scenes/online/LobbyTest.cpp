@@ -7,6 +7,8 @@
 #include "rules/MsgFields.h"
 #include "scenes/online/LobbyVisit.h"
 
+#include <functional>
+
 using namespace testing;
 
 namespace {
@@ -171,6 +173,37 @@ TEST_F(Lobby, AsksBeforeLeavingByTheLeavingKeys)
         EXPECT_EQ(game.text("text"), localized("lobby_exit"));
         game.click("cancel");
         game.waitUntilNoDialog();
+    }
+    EXPECT_EQ(BaseScene::currentSceneId, SceneId::Lobby);
+}
+
+class LobbyHeard : public LobbyVisit
+{
+protected:
+    LobbyHeard() : LobbyVisit(GameOptions{.sounds = true}) {}
+};
+
+TEST_F(LobbyHeard, EveryWayToADialogClicksOnce)
+{
+    enterLobby();
+    const std::pair<std::string_view, std::function<void()>> ways[] = {
+        {"back button", [&] { game.click("back"); }},
+        {"Escape", [&] { game.press(KeyCode::KEY_ESCAPE); }},
+        {"Backspace", [&] { game.press(KeyCode::KEY_BACKSPACE); }},
+        {"empty slot", [&] { touchTable(7); }},
+        // With no table at all, quick join offers to open one.
+        {"quick join", [&] { game.click("join"); }},
+    };
+    for (const auto& [way, take] : ways) {
+        SCOPED_TRACE(way);
+        game.takeSounds();
+        take();
+        game.waitForDialog();
+        EXPECT_THAT(game.takeSounds(), Contains("click").Times(1));
+        game.click("cancel");
+        game.waitUntilNoDialog();
+        // The buttons rest for a second after a click.
+        game.advance(1.1f);
     }
     EXPECT_EQ(BaseScene::currentSceneId, SceneId::Lobby);
 }

@@ -5,7 +5,17 @@
 #include "scenes/PageServer.h"
 #include "widgets/CButton.h"
 
-LobbyVisit::LobbyVisit(uint8_t language) : game({.language = language, .server = true})
+namespace {
+
+GameOptions withServer(GameOptions options)
+{
+    options.server = true;
+    return options;
+}
+
+} // namespace
+
+LobbyVisit::LobbyVisit(GameOptions options) : game(withServer(options))
 {
     game.logIn();
 }

@@ -9,7 +9,9 @@ class LobbyVisit : public testing::Test
 {
 protected:
     LobbyVisit() : LobbyVisit(Language::kEnglish) {}
-    explicit LobbyVisit(uint8_t language);
+    explicit LobbyVisit(uint8_t language) : LobbyVisit(GameOptions{.language = language}) {}
+    /// The stand-in is always there.
+    explicit LobbyVisit(GameOptions options);
 
     /// Signs in and waits for the lobby's list. Tables that the test adds before are in it.
     SceneLobby* enterLobby();
