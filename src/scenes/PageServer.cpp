@@ -68,14 +68,6 @@ constexpr LoginRefusal kRefusals[] = {
     {LoginError::TooManyPoints, "error_login_pointmorethan"},
 };
 
-std::string serverName(int id)
-{
-    const std::string key = fmt::format("server_{}", id);
-    if (Language::getInstance()->hasString(key))
-        return localized(key);
-    return localized("server_unknow");
-}
-
 /// What a refusal tells the player. A code without a text of its own is shown behind the general one.
 std::string refusalText(const LoginMsgFail& refusal)
 {
@@ -119,7 +111,7 @@ ax::DrawNode* makeDot(bool visible)
 void addServerLook(ax::Node* look, const PageServer::SERVER& server, const ServerCaption& caption, ax::Vec2 emblemAt,
                    float emblemScale, bool pressed)
 {
-    const std::string name = serverName(server.id);
+    const std::string name = PageServer::serverName(server.id);
     if (CardImage::isValidCard(server.emblem)) {
         ax::Sprite* tile = CardImage::getInstance()->createFrontCard(static_cast<Tile>(server.emblem));
         tile->setAnchorPoint(ax::Vec2::ANCHOR_MIDDLE);
@@ -141,6 +133,14 @@ void addServerLook(ax::Node* look, const PageServer::SERVER& server, const Serve
 }
 
 } // namespace
+
+std::string PageServer::serverName(int id)
+{
+    const std::string key = fmt::format("server_{}", id);
+    // Asked first, as most servers have no text and a missing one is logged.
+    std::string name = Language::getInstance()->hasString(key) ? localized(key) : std::string();
+    return name.empty() ? localized("server_unknow") : name;
+}
 
 PageServer* PageServer::create(BaseScene* scene)
 {

@@ -34,6 +34,8 @@ public:
     static PageServer* create(BaseScene* scene);
 
     const std::vector<SERVER>& getServers() const { return servers_; }
+    /// The server's own text, or the one of a server that has none, as when it is empty.
+    static std::string serverName(int id);
 
     /// Ends an attempt under way at once, for a page that is about to slide away.
     void cancel();

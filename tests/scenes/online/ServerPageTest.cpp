@@ -5,6 +5,7 @@
 #include "net/WSNetwork.h"
 #include "rules/MsgFields.h"
 #include "scenes/PageServer.h"
+#include "support/foundation/FreshInstall.h"
 #include "support/game/Game.h"
 
 using namespace testing;
@@ -132,6 +133,18 @@ TEST_F(ServerPage, LeavingWhileConnectingEndsTheAttempt)
     openPage();
     game.click("server1");
     game.awaitScene(SceneId::Lobby);
+}
+
+TEST(ServerName, IsTheServersOwnTextOrElseTheGeneralOne)
+{
+    FreshInstall install;
+    install.useOwnResources();
+    install.resources.write("language/en_us.json",
+                            R"({"server_1": "Jade Hall", "server_2": "", "server_unknow": "New Hall"})");
+    Language::getInstance(Language::kEnglish);
+    const std::pair<int, std::string> cases[] = {{1, "Jade Hall"}, {2, "New Hall"}, {3, "New Hall"}};
+    for (const auto& [id, name] : cases)
+        EXPECT_EQ(PageServer::serverName(id), name) << id;
 }
 
 TEST_F(ServerPage, ShowsThatThereIsNoServer)
