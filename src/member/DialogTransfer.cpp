@@ -133,6 +133,14 @@ bool DialogTransfer::create()
     return true;
 }
 
+bool DialogTransfer::onKeyboard(KeyAction, KeyCode key)
+{
+    if (!isCancelKey(key) && !isConfirmKey(key))
+        return false;
+    onButtonCancel();
+    return true;
+}
+
 void DialogTransfer::addUploadPart()
 {
     const float middle = getWidth() / 2;

@@ -27,6 +27,8 @@ public:
 
 protected:
     bool create() override;
+    /// There is nothing to confirm here: every key of the dialogs cancels.
+    bool onKeyboard(KeyAction action, KeyCode key) override;
 
 private:
     explicit DialogTransfer(BaseScene* scene);

@@ -190,6 +190,21 @@ TEST_F(RecordTransfer, AFailedUploadKeepsTheProfileAndAnEmptyCodeSendsNothing)
     EXPECT_FALSE(game.dialog<DialogMessage>());
 }
 
+TEST_F(RecordTransfer, EveryKeyOfTheDialogsCancelsIt)
+{
+    for (const KeyCode key :
+         {KeyCode::KEY_ESCAPE, KeyCode::KEY_DELETE, KeyCode::KEY_SPACE, KeyCode::KEY_DPAD_CENTER, KeyCode::KEY_ENTER}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        std::vector<DialogResult> reports;
+        auto* dialog = DialogTransfer::createDialog(game.scene());
+        dialog->onResult = [&](DialogTransfer*, DialogResult result) { reports.push_back(result); };
+        game.open(dialog);
+        game.press(key);
+        game.waitUntilNoDialog();
+        EXPECT_THAT(reports, ElementsAre(DialogResult::Cancel));
+    }
+}
+
 TEST(ClassicRecord, FillsTheKeysThatItNames)
 {
     Game game;
