@@ -169,7 +169,7 @@ void SceneWelcome::addRoles(Node* logo)
         SpineRole* role = SpineRole::create(App::normalizeRoleId(ids[index]));
         if (!role)
             continue;
-        role->playAnimation(randomInt31() % 2 == 1 ? look.animation : "Normal", true);
+        role->playAnimation(randomNonNegative() % 2 == 1 ? look.animation : "Normal", true);
         role->setAnchorPoint(Vec2::ANCHOR_MIDDLE_BOTTOM);
         role->setScale(kRoleStartScale);
         role->setRotation(look.rotation);

@@ -35,3 +35,8 @@ uint32_t randomRange(uint32_t from, uint32_t to)
     auto engine = ax::RandomHelper::getEngine();
     return std::uniform_int_distribution(std::min(from, to), std::max(from, to))(engine);
 }
+
+int randomNonNegative()
+{
+    return static_cast<int>(ax::RandomHelper::getEngine()() >> 1);
+}

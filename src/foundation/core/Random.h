@@ -9,5 +9,9 @@ uint32_t randomInt32();
 /// 0 to 2^31 - 1.
 int randomInt31();
 
-/// Uniform over both ends and what lies between. It draws from the program's shared generator, not the rules' one.
+// These two draw from the program's shared generator, not the rules' one.
+
+/// Uniform over both ends and what lies between.
 uint32_t randomRange(uint32_t from, uint32_t to);
+/// One draw, halved: 0 to 2^31 - 1.
+int randomNonNegative();

@@ -11,6 +11,7 @@ TEST(Random, ASeedReplaysThePublishedSequenceWhateverElseDraws)
     seedRandom(5489);
     EXPECT_EQ(randomInt32(), 3499211612u);
     const CryptNum drawsOffsets = randomRange(0, 9);
+    [[maybe_unused]] const int drawsShared = randomNonNegative();
     EXPECT_EQ(randomInt31(), 581869302 / 2);
 }
 

@@ -2,14 +2,17 @@
 
 #include "standin/Login.h"
 #include "app/RemoteSettings.h"
+#include "assets/SpineRole.h"
 #include "dialogs/DialogAgreement.h"
 #include "dialogs/DialogInput.h"
 #include "dialogs/DialogMessage.h"
 #include "foundation/Language.h"
 #include "foundation/MemberState.h"
 #include "foundation/ProfileSqlite.h"
+#include "foundation/core/Random.h"
 #include "member/DialogService.h"
 #include "member/DialogTransfer.h"
+#include "platform/engine/base/RandomHelper.h"
 #include "platform/engine/http/HttpClient.h"
 #include "platform/engine/text/Label.h"
 #include "platform/engine/ui/EditBox.h"
@@ -24,6 +27,7 @@
 #include <chrono>
 #include <cmath>
 #include <regex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -161,6 +165,24 @@ TEST(Login, ThePanelComesInWithAClick)
     Game game({.server = true, .sounds = true});
     openPanel(game);
     EXPECT_THAT(game.takeSounds(), Contains("click"));
+}
+
+TEST(Login, ThePanelsCharactersMoveAsTheProgramsGeneratorDrawsAndLeaveTheRulesOneAlone)
+{
+    Game game({.server = true});
+    std::set<std::vector<std::string>> looks;
+    for (const uint32_t seed : {1, 2, 3, 4, 5, 6}) {
+        // The rules' generator stands where it stands at every start, until a table opens.
+        seedRandom(5489);
+        ax::RandomHelper::getEngine().seed(seed);
+        openPanel(game);
+        std::vector<std::string> look;
+        for (const char* role : {"1", "2", "3", "4", "5"})
+            look.push_back(game.find<SpineRole>(std::string("logo/role/") + role)->getCurrent()->getAnimation().name);
+        looks.insert(look);
+        EXPECT_EQ(randomInt32(), 3499211612u) << seed;
+    }
+    EXPECT_GT(looks.size(), 1u);
 }
 
 TEST(Login, ByAccountOpensTheOnlineMenuAndPrefillsTheNextStartWithoutAClearPassword)
