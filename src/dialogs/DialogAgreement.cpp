@@ -79,6 +79,15 @@ std::string withLanguage(const std::string& address)
     return fmt::format("{}{}l={}", address, separator, Language::languageIndex);
 }
 
+/// What the view shows while its page is on its way, in the look of the pages.
+std::string loadingPage()
+{
+    return fmt::format(R"(<html><body style="margin:0;height:100vh;display:flex;align-items:center;)"
+                       R"(justify-content:center;background:#FBF7EC;color:#5B4A3F;)"
+                       R"(font:20px 'Noto Sans CJK TC','Noto Sans CJK SC','Noto Sans',sans-serif">{}</body></html>)",
+                       localized("txt_loading"));
+}
+
 std::string localCopy(const TermsPage& page)
 {
     const std::string stem = languageStem() + "_" + std::string(page.stem);
@@ -196,13 +205,21 @@ void DialogAgreement::pageContent(size_t page)
     const std::string cacheName = md5Hex(full);
     if (const ax::Data cached = Function::getCacheFile(cacheName, kNeverExpires); !cached.empty())
         return content_->loadHTMLString(std::string(cached.text()));
-    // One download at a time: a tab chosen meanwhile is loaded when it has ended.
-    if (download_.isDownloading())
+    content_->loadHTMLString(loadingPage());
+    download(page, full, cacheName);
+}
+
+/// One download at a time: that of another page, which the player has left, gives way.
+void DialogAgreement::download(size_t page, const std::string& address, const std::string& cacheName)
+{
+    if (download_.isDownloading() && downloadingPage_ == page)
         return;
+    download_.cancel();
+    downloadingPage_ = page;
     download_.onResult = [this, page, cacheName](CDownload*, bool success, std::string_view bytes) {
         onDownloadResult(page, cacheName, success, bytes);
     };
-    download_.startDownload(full, false, kDownloadSeconds);
+    download_.startDownload(address, false, kDownloadSeconds);
 }
 
 void DialogAgreement::onDownloadResult(size_t page, const std::string& cacheName, bool success, std::string_view bytes)
@@ -210,9 +227,9 @@ void DialogAgreement::onDownloadResult(size_t page, const std::string& cacheName
     const bool usable = success && !bytes.empty();
     if (usable)
         Function::putCacheFile(cacheName, bytes);
-    if (page != currentPage_)
-        return pageContent(currentPage_);
-    content_->loadHTMLString(usable ? std::string(bytes) : localCopy(kPages[page]));
+    // A page left while it came, for one that was shown at once, is only kept.
+    if (page == currentPage_)
+        content_->loadHTMLString(usable ? std::string(bytes) : localCopy(kPages[page]));
 }
 
 void DialogAgreement::onButtonOK()

@@ -40,11 +40,14 @@ private:
     ax::Vec2 underlinePlace(size_t page) const;
     float underlineScale(size_t page) const;
     void pageContent(size_t page);
+    void download(size_t page, const std::string& address, const std::string& cacheName);
     void onDownloadResult(size_t page, const std::string& cacheName, bool success, std::string_view bytes);
     void askToConfirm();
 
     Mode mode_;
     size_t currentPage_ = 0;
+    /// The page of the running download.
+    size_t downloadingPage_ = 0;
     ax::Node* underline_ = nullptr;
     std::array<ax::Label*, 3> tabLabels_{};
     ax::ui::WebView* content_ = nullptr;

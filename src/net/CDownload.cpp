@@ -2,12 +2,19 @@
 
 #include "platform/engine/http/HttpClient.h"
 
+#include <utility>
+
 using namespace ax::network;
 
 CDownload::~CDownload()
 {
+    cancel();
+}
+
+void CDownload::cancel()
+{
     if (isDownloading())
-        HttpClient::getInstance()->cancel(ticket_);
+        HttpClient::getInstance()->cancel(std::exchange(ticket_, 0));
 }
 
 bool CDownload::startDownload(const std::string& address, bool post, int timeoutSeconds)

@@ -22,6 +22,8 @@ public:
     /// callback, or while a download runs.
     bool startDownload(const std::string& address, bool post, int timeoutSeconds);
     bool isDownloading() const { return ticket_ != 0; }
+    /// Drops the running download, if any: its result never comes.
+    void cancel();
 
 private:
     uint64_t ticket_ = 0;

@@ -86,13 +86,23 @@ TEST_F(WebDialogsTest, TermsTabsShowAndCacheEachPageUnderItsOwnNameAndAgreeingAs
     auto* dialog = show(DialogAgreement::createDialog(game.scene(), DialogAgreement::Mode::MustAccept));
     ax::ui::WebView* content = page("content");
 
-    // The privacy tab is chosen while the agreement is still on its way.
+    EXPECT_THAT(content->getRequestedContent(), HasSubstr(localized("txt_loading")));
+    // The privacy tab is chosen while the agreement is still on its way: its own page is asked for at once, and the
+    // agreement is dropped, so nothing of it is kept.
     game.click("privacy");
-    // Asked for once the agreement has come, and shown once it has come in turn.
+    EXPECT_THAT(content->getRequestedContent(), HasSubstr(localized("txt_loading")));
     game.awaitUntil([&] { return content->getRequestedContent() == "<p>privacy</p>"; }, kPageSeconds);
     EXPECT_EQ(server.requests("/privacy").size(), 1u);
-    EXPECT_EQ(cached(server.url("/agreement?l=2")), "<p>agreement</p>");
     EXPECT_EQ(cached(server.url("/privacy?v=3&l=2")), "<p>privacy</p>");
+    EXPECT_EQ(cached(server.url("/agreement?l=2")), "");
+
+    game.click("agreement");
+    EXPECT_THAT(content->getRequestedContent(), HasSubstr(localized("txt_loading")));
+    game.awaitUntil([&] { return content->getRequestedContent() == "<p>agreement</p>"; }, kPageSeconds);
+    EXPECT_EQ(cached(server.url("/agreement?l=2")), "<p>agreement</p>");
+    game.click("privacy");
+    EXPECT_EQ(content->getRequestedContent(), "<p>privacy</p>");
+    EXPECT_EQ(server.requests("/privacy").size(), 1u);
 
     game.click("agreement");
     EXPECT_EQ(content->getRequestedContent(), "<p>agreement</p>");
@@ -101,7 +111,6 @@ TEST_F(WebDialogsTest, TermsTabsShowAndCacheEachPageUnderItsOwnNameAndAgreeingAs
         colours.push_back(game.find<ax::Label>(std::string(tab) + "/title")->getTextColor());
     EXPECT_THAT(colours, ElementsAre(ax::Color4B{205, 11, 59, 255}, ax::Color4B{44, 106, 205, 255},
                                      ax::Color4B{44, 106, 205, 255}));
-    EXPECT_EQ(server.requests("/agreement").size(), 1u);
 
     game.click("rule");
     game.awaitUntil([&] { return content->getRequestedContent() == shipped("en_us_rule"); }, kPageSeconds);

@@ -33,6 +33,7 @@ protected:
     ~WebLooks() override
     {
         RemoteSettings::featured = {};
+        RemoteSettings::privacyUrl.clear();
         BrowserProcess::setProgram({});
     }
 
@@ -62,7 +63,14 @@ TEST_P(WebLooks, TermsRulesPromptAndFeaturedPage)
     auto* content = game.find<ax::ui::WebView>("content");
     awaitPage(content);
     shoot("terms");
+    // A page on its way says so, until the server fails and the game's own copy takes its place.
+    server.serve("/privacy", standin::WebReply::silence());
+    RemoteSettings::privacyUrl = server.url("/privacy");
     game.click("privacy");
+    awaitPage(content);
+    shoot("privacy-loading");
+    server.releaseDelayed();
+    game.awaitUntil([&] { return content->getRequestedContent().find("<h1>") != std::string::npos; }, kPageSeconds);
     awaitPage(content);
     shoot("privacy");
     game.click("rule");
