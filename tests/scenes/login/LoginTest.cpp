@@ -152,6 +152,35 @@ TEST(Login, AReplysProfileUpdatesAreNotWrittenToTheProfile)
     EXPECT_EQ(Game::profile().getInt64("Games_Point1", -1), -1);
 }
 
+TEST(Login, AReplyWithoutTheOfferOrTheRegisterPromptClearsThoseOfTheMemberBefore)
+{
+    Game game;
+    ASSERT_TRUE(readLoginReply(standin::resultXml(standin::xmlElement("loginkey", "first") +
+                                                  standin::xmlElement("purchasemascot", "2") +
+                                                  standin::xmlElement("actionregister", "1"))));
+    EXPECT_EQ(MemberState::purchaseOfferState, 2);
+    EXPECT_TRUE(MemberState::registerPrompt);
+    ASSERT_TRUE(readLoginReply(standin::resultXml(standin::xmlElement("loginkey", "second"))));
+    EXPECT_EQ(MemberState::purchaseOfferState, -1);
+    EXPECT_FALSE(MemberState::registerPrompt);
+}
+
+TEST(Login, ARememberedTimeBeyond2038IsKeptWhenTheListIsRewritten)
+{
+    Game game;
+    // 2040-01-01, which 32 bits do not hold.
+    constexpr int64_t kLate = 2208988800;
+    RememberedAccounts::remember("first", "secret");
+    Game::profile().setInt64("LastLogin1", kLate);
+    RememberedAccounts::remember("second", "other");
+    // A known account keeps its time.
+    RememberedAccounts::remember("FIRST", "secret");
+    EXPECT_THAT(RememberedAccounts::list(), ElementsAre(AllOf(Field(&AccountHistoryEntry::account, "FIRST"),
+                                                              Field(&AccountHistoryEntry::lastLogin, kLate)),
+                                                        Field(&AccountHistoryEntry::account, "second")));
+    EXPECT_EQ(Game::profile().getInt64("LastLogin1"), kLate);
+}
+
 TEST(Login, AForgottenPasswordIsTakenToCustomerService)
 {
     Game game({.server = true});

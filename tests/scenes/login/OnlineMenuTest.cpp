@@ -95,7 +95,8 @@ TEST(OnlineMenu, AskForTheNewPointsOnlyAfterATable)
 
 TEST(OnlineMenu, StartButtonTradesThePanelForTheServerPageAndLeadsToTheLobby)
 {
-    Game game({.server = true});
+    // Narrower than the design, so that the window's pixels and the design's units part.
+    Game game({.server = true, .window = {960, 540}});
     enterMenu(game, LoginKind::Account);
     ax::Node* panel = game.scene()->getChildByName("panel");
     for (int visit = 0; visit < 2; ++visit) {
