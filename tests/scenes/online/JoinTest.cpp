@@ -174,6 +174,44 @@ TEST_F(Joining, TheDetailsOfARunningTableOfferToJoinIt)
     EXPECT_EQ(SessionSettings::tableKind, 3);
 }
 
+TEST_F(Joining, JoiningFromTheDetailsMeetsTheRejoinBlockAndTheQuickJoinOnlyMode)
+{
+    struct Case
+    {
+        std::string_view name;
+        bool randomOnly;
+        int64_t leftSecondsAgo;
+        std::vector<std::string> toasts;
+    };
+    // The game's clock runs ahead of the wall's while the test waits, by a few seconds at most.
+    std::vector<std::string> rejoinToasts;
+    for (int seconds = 36; seconds <= 40; ++seconds)
+        rejoinToasts.push_back(localized("lobby_rejoin", seconds));
+    const Case cases[] = {
+        {"left lately", false, 20, rejoinToasts},
+        {"quick join only", true, 0, {localized("lobby_onlyrandom")}},
+    };
+    server().addTable({.number = 4, .terms = {.di = 100, .tai = 50}, .seats = {0x51, 0, 0, 0}, .secondsOpen = 60});
+    for (const Case& way : cases) {
+        SCOPED_TRACE(way.name);
+        LobbyMsgInfo rules = standin::GameServer::defaultRules();
+        rules.randomOnly = way.randomOnly ? 1 : 0;
+        server().setRules(rules);
+        OnlineState::recentlyLeftTables.clear();
+        if (way.leftSecondsAgo > 0)
+            OnlineState::recentlyLeftTables.push_back({.serverId = standin::GameServer::kServerId,
+                                                       .tableNumber = 4,
+                                                       .leftAt = Function::nowSeconds() - way.leftSecondsAgo});
+        enterLobby();
+        touchTable(4, {62, 122});
+        game.awaitUntil([this] { return game.dialog() != nullptr; });
+        game.advance(0.5f);
+        game.click("join");
+        EXPECT_THAT(game.takeToast(), AnyOfArray(way.toasts));
+        EXPECT_THAT(heard(MsgCode::JoinSession), IsEmpty());
+    }
+}
+
 TEST_F(Joining, ASilentServerIsMarkedAtTheTableAndLeftAfterThirtySeconds)
 {
     sitAtNewTable();

@@ -56,6 +56,8 @@ TEST_F(ServerPage, SignsInAndLeavesTheConnectionToTheLobby)
     game.screenshot("server-page");
     // The game server's count is the one that holds.
     game.standIn().members.update(standin::Members::kDemoId, [](standin::Member& member) { member.points = 77777; });
+    // As an earlier refusal for too few points left it; that no longer holds once a server takes the member.
+    OnlineState::mustLeaveServer = true;
     game.click("server1");
     game.awaitScene(SceneId::Lobby);
 
@@ -68,6 +70,7 @@ TEST_F(ServerPage, SignsInAndLeavesTheConnectionToTheLobby)
     EXPECT_EQ(OnlineState::serverName, localized("server_1"));
     ASSERT_TRUE(OnlineState::currentNetwork);
     EXPECT_TRUE(OnlineState::currentNetwork->isOpen());
+    EXPECT_FALSE(OnlineState::mustLeaveServer);
 }
 
 TEST_F(ServerPage, ShowsWhyTheServerRefuses)
