@@ -89,6 +89,23 @@ TEST_F(HttpTest, ADownloadMayStartTheNextFromItsCallback)
     EXPECT_EQ(requests.at(1).method + " " + requests.at(1).body, "POST a=1?b");
 }
 
+TEST_F(HttpTest, ACancelledDownloadDropsItsResultAndTheNextMayStartAtOnce)
+{
+    api.server().serve("/slow", WebReply{.body = "late", .delay = std::chrono::hours(1)});
+    const std::string page = api.server().serveFile("/page", "terms");
+    CDownload download;
+    download.onResult = [&](CDownload*, bool success, std::string_view bytes) { keepReply()(success, bytes); };
+    ASSERT_TRUE(download.startDownload(api.server().url("/slow"), false, 10));
+    while (api.server().requests().empty())
+        std::this_thread::yield();
+    download.cancel();
+    EXPECT_FALSE(download.isDownloading());
+    EXPECT_TRUE(download.startDownload(page, false, 10));
+    api.server().releaseDelayed();
+    loop.finishRequests();
+    EXPECT_THAT(replies, ElementsAre(Reply{true, "terms"}));
+}
+
 TEST_F(HttpTest, ADestroyedDownloadDropsItsResult)
 {
     auto download = std::make_unique<CDownload>();
