@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/BaseScene.h"
+#include "engine_ext/web/WebView.h"
 #include "platform/engine/actions/Actions.h"
 #include "widgets/Backdrops.h"
 #include "widgets/CBlockNode.h"
@@ -18,6 +19,16 @@ constexpr float kFadeOutSeconds = 0.2f;
 /// A little larger than the screen.
 constexpr Size kDimSize{1312, 752};
 constexpr int kBehindPageZ = -1;
+
+/// A page is a picture of another program's, which would stand whole over the fading dialog.
+void hideWebPages(Node* node)
+{
+    for (Node* child : node->getChildren()) {
+        if (auto* page = dynamic_cast<ui::WebView*>(child))
+            page->setVisible(false);
+        hideWebPages(child);
+    }
+}
 
 } // namespace
 
@@ -70,6 +81,7 @@ void BaseDialog::hide(ActionInterval* action)
     if (!isShown())
         return;
     state_ = State::Closed;
+    hideWebPages(this);
     stopAllActionsRecursive(true);
     addChild(CBlockNode::create(), INT_MAX);
     runAction(Sequence::create(action, [this] {

@@ -127,13 +127,6 @@ ax::ui::WebView* DialogMessage::addPage()
     return page_;
 }
 
-void DialogMessage::hide(ax::ActionInterval* action)
-{
-    if (page_ && isShown())
-        page_->setVisible(false);
-    ResultDialog::hide(action);
-}
-
 void DialogMessage::setButtonDelay(uint8_t button, int seconds)
 {
     auto* delayed = getChildByTag<CButton>(button);

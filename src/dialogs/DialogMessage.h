@@ -47,10 +47,6 @@ public:
     /// Keeps one button disabled for a time, under a sweep. The keys do not wait.
     void setButtonDelay(uint8_t button, int seconds);
 
-    /// The page goes at once, since it would stand over the fading dialog.
-    void hide(ax::ActionInterval* action) override;
-    using BaseDialog::hide;
-
 protected:
     bool create() override;
 

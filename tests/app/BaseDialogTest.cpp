@@ -1,5 +1,6 @@
 #include "app/ProbeDialog.h"
 #include "app/WebReply.h"
+#include "engine_ext/web/WebView.h"
 #include "foundation/MemberState.h"
 #include "foundation/core/Function.h"
 #include "net/HttpData.h"
@@ -65,6 +66,26 @@ TEST_F(Dialogs, DimTheSceneAndKeepTouchesFromIt)
     game.click("behind");
     EXPECT_EQ(clicks, 1);
     EXPECT_THAT(log, ElementsAre("a shown", "a touched", "a closed"));
+}
+
+TEST_F(Dialogs, TheirPagesVanishAtOnceWhileTheRestFadesOut)
+{
+    // A page is a picture of another program's, which does not fade with the dialog.
+    ProbeDialog* dialog = game.open(make("a"));
+    auto* holder = ax::Node::create();
+    auto* nested = ax::ui::WebView::create();
+    auto* direct = ax::ui::WebView::create();
+    holder->addChild(nested);
+    dialog->addChild(holder);
+    dialog->addChild(direct);
+    game.step();
+
+    dialog->hide();
+    EXPECT_FALSE(nested->isVisible());
+    EXPECT_FALSE(direct->isVisible());
+    EXPECT_TRUE(holder->isVisible());
+    EXPECT_TRUE(dialog->isRunning());
+    game.waitUntilNoDialog();
 }
 
 TEST_F(Dialogs, OneThatCannotBeBuiltGoesAwayUnshown)
