@@ -15,8 +15,11 @@
 #include "platform/engine/text/Label.h"
 #include "scenes/KOL.h"
 #include "standin/WebServer.h"
+#include "support/files/TempFolder.h"
 #include "support/game/Game.h"
 #include "widgets/CButton.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -162,6 +165,41 @@ TEST_F(WebDialogsTest, TheTermsPageIsDrawnInsideItsDialogAndEscapeDeclines)
     EXPECT_EQ(content->getRequestedContent(), shipped("zh_hant_rule"));
     awaitPage(content);
     game.screenshot("rules-page");
+}
+
+TEST_F(WebDialogsTest, AnInstallationOfPacksShowsTheTermsFromItsLanguagePack)
+{
+    // The packs that the build made, with the font, and no loose language folder.
+    const std::string looseRoot = ax::FileUtils::getInstance()->getDefaultResourceRootPath();
+    const TempFolder installation;
+    for (const auto& pack : std::filesystem::directory_iterator(ZELOMAR_PACK_DIR))
+        std::filesystem::create_symlink(pack.path(), installation.path(pack.path().filename().string()));
+    std::filesystem::create_symlink(looseRoot + "fonts", installation.path("fonts"));
+
+    constexpr const char* kTabs[] = {"agreement", "privacy", "rule"};
+    const std::pair<uint8_t, std::string_view> languages[] = {{Language::kEnglish, "en_us"},
+                                                              {Language::kSimplifiedChinese, "zh_hans"}};
+    for (const auto& [language, code] : languages) {
+        std::vector<std::string> expected;
+        for (const char* tab : kTabs)
+            expected.push_back(md5Hex(shipped(fmt::format("{}_{}", code, tab))));
+        App::loadLanguage(language);
+        ax::FileUtils::getInstance()->setDefaultResourceRootPath(installation.path());
+        ASSERT_FALSE(ax::FileUtils::getInstance()->isDirectoryExist("language"));
+
+        show(DialogAgreement::createDialog(game.scene(), DialogAgreement::Mode::ReadOnly));
+        std::vector<std::string> shown;
+        for (const char* tab : kTabs) {
+            game.click(tab);
+            const std::string& page = this->page("content")->getRequestedContent();
+            EXPECT_THAT(page, HasSubstr("<h1>")) << code << " " << tab;
+            shown.push_back(md5Hex(page));
+        }
+        EXPECT_EQ(shown, expected) << code;
+        game.press(KeyCode::KEY_ESCAPE);
+        game.waitUntilNoDialog();
+        ax::FileUtils::getInstance()->setDefaultResourceRootPath(looseRoot);
+    }
 }
 
 TEST_F(WebDialogsTest, ThePromptConfirmsOnlyOnceThePackageIsThere)
