@@ -54,4 +54,11 @@ std::variant<std::monostate, PageKey, PageClick> parsePageMessage(std::string_vi
     return {};
 }
 
+NavigationRoute routeNavigation(std::string_view scriptScheme, std::string_view url)
+{
+    if (url.substr(0, url.find(':')) == scriptScheme)
+        return NavigationRoute::Script;
+    return url.empty() ? NavigationRoute::Allow : NavigationRoute::Ask;
+}
+
 } // namespace ax::ui

@@ -120,6 +120,36 @@ void WebView::setOnDidFailLoading(AddressCallback callback)
     impl_->didFail = std::move(callback);
 }
 
+void WebView::setOnJSCallback(AddressCallback callback)
+{
+    impl_->script = std::move(callback);
+}
+
+void WebView::setJavascriptInterfaceScheme(std::string_view scheme)
+{
+    impl_->setScriptScheme(scheme);
+}
+
+WebView::AddressCheck WebView::getOnShouldStartLoading() const
+{
+    return impl_->shouldStart;
+}
+
+WebView::AddressCallback WebView::getOnDidFinishLoading() const
+{
+    return impl_->didFinish;
+}
+
+WebView::AddressCallback WebView::getOnDidFailLoading() const
+{
+    return impl_->didFail;
+}
+
+WebView::AddressCallback WebView::getOnJSCallback() const
+{
+    return impl_->script;
+}
+
 void WebView::setOnKeyDown(KeyCallback callback)
 {
     impl_->keyDown = std::move(callback);

@@ -11,7 +11,8 @@ class WebViewImpl;
 /// Shows web pages over its content size, at one CSS pixel for each pixel of the window. The browser is a program of
 /// its own, which starts once the widget is on stage; what is asked of it earlier is kept until it is ready. A click
 /// gives the page the keyboard, until a click elsewhere. A callback may remove the widget, and none comes after that.
-/// Children of the widget are drawn over the page.
+/// Children of the widget are drawn over the page. A page's script posts a text with `window.external.invoke(text)`
+/// and hears it back as a "message" event of `window.external`, whose `data` is the text.
 class WebView : public Widget
 {
 public:
@@ -50,12 +51,23 @@ public:
     /// Whether a page's new windows go to the user's browser, as at first, or replace the page.
     void setOpenLinksExternally(bool externally);
 
+    /// Asked before every navigation but those of the script scheme.
     void setOnShouldStartLoading(AddressCheck check);
     /// Asked before an address goes to the user's browser.
     void setOnOpenExternally(AddressCheck check);
     // A navigation ends with one of these two, or with neither when another has replaced it.
     void setOnDidFinishLoading(AddressCallback callback);
     void setOnDidFailLoading(AddressCallback callback);
+    /// Gets each navigation to an address of the script scheme, which goes on unasked.
+    void setOnJSCallback(AddressCallback callback);
+    /// Such as "game" for addresses like "game:close". Unset, it is empty: then only an empty address, or one that
+    /// begins with ":", goes to the script callback.
+    void setJavascriptInterfaceScheme(std::string_view scheme);
+    // Copies of the callbacks as they are now.
+    AddressCheck getOnShouldStartLoading() const;
+    AddressCallback getOnDidFinishLoading() const;
+    AddressCallback getOnDidFailLoading() const;
+    AddressCallback getOnJSCallback() const;
     /// Gets the script's code of every key typed into the page, passwords included.
     void setOnKeyDown(KeyCallback callback);
     /// In the page's pixels, from its top left.

@@ -4,12 +4,17 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/SystemLanguage.h"
 #include "platform/engine/base/FileUtils.h"
+#include "platform/engine/render/DrawNode.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/Texture2D.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/text/Label.h"
+#include "platform/engine/window/Application.h"
 #include "platform/engine/window/GLView.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 
 namespace ax::ui {
@@ -17,6 +22,16 @@ namespace {
 
 constexpr float kPlaceholderFontSize = 22;
 constexpr Color4B kPlaceholderText{30, 27, 26, 255};
+constexpr float kPlaceholderMargin = 20;
+constexpr Size kInstallButtonSize{300, 40};
+constexpr float kInstallFontSize = 20;
+constexpr float kInstallCorner = 6;
+constexpr unsigned kInstallCornerPoints = 24;
+constexpr float kInstallEdgeWidth = 2;
+constexpr Color4B kInstallFace{200, 55, 45, 255};
+constexpr Color4B kInstallPressed{150, 38, 30, 255};
+constexpr Color4B kInstallEdge{226, 176, 74, 255};
+constexpr Color4B kInstallText{246, 240, 223, 255};
 
 using Key = EventKeyboard::KeyCode;
 
@@ -53,6 +68,55 @@ template <class Callback, class... Arguments>
 auto callCopy(const Callback& callback, const Arguments&... arguments)
 {
     return Callback(callback)(arguments...);
+}
+
+/// Opens the page that tells how to install the web runtime.
+class InstallButton : public Widget
+{
+public:
+    static InstallButton* create(std::string_view caption)
+    {
+        auto* button = autoreleased(new InstallButton);
+        button->setContentSize(kInstallButtonSize);
+        button->addChild(button->face_ = DrawNode::create());
+        Label* label = Label::createWithSystemFont(caption, "", kInstallFontSize);
+        label->setDimensions(kInstallButtonSize.width - 2 * kInstallCorner, kInstallButtonSize.height);
+        label->setAlignment(TextHAlignment::CENTER, TextVAlignment::CENTER);
+        label->setOverflow(Label::Overflow::SHRINK);
+        label->setTextColor(kInstallText);
+        label->setPosition(kInstallButtonSize.width / 2, kInstallButtonSize.height / 2);
+        label->setName("caption");
+        button->addChild(label);
+        button->paint(kInstallFace);
+        button->setTouchEnabled(true);
+        button->addClickEventListener([](Object*) { Application::openURL(std::string(WebView::kRuntimePage)); });
+        return button;
+    }
+
+protected:
+    void onPressStateChangedToNormal() override { paint(kInstallFace); }
+    void onPressStateChangedToPressed() override { paint(kInstallPressed); }
+
+private:
+    void paint(Color4B fill)
+    {
+        const Vec2 corner = kInstallButtonSize.toVec2();
+        face_->clear();
+        face_->drawSolidRoundedRect(Vec2::ZERO, corner, kInstallCorner, kInstallCornerPoints, fill);
+        face_->drawRoundedRect(Vec2::ZERO, corner, kInstallCorner, kInstallCornerPoints, kInstallEdge,
+                               kInstallEdgeWidth);
+    }
+
+    DrawNode* face_ = nullptr;
+};
+
+/// As the desktop names the user's locale exactly; any other Chinese, such as Hong Kong's, reads English here.
+SystemLanguage placeholderLanguage()
+{
+    const std::string locale = getUserLocaleName();
+    if (locale == "zh-TW")
+        return SystemLanguage::TraditionalChinese;
+    return locale == "zh-CN" ? SystemLanguage::SimplifiedChinese : SystemLanguage::Other;
 }
 
 std::string webDataFolder()
@@ -125,14 +189,27 @@ void WebViewImpl::becomeMissing()
     loading_ = false;
     if (placeholder_)
         return;
-    placeholder_ = Label::createWithSystemFont(loadResourceString(kWebRuntimeString), "", kPlaceholderFontSize);
+    // The words from a third of the way down, and the button below them at two thirds.
+    const SystemLanguage language = placeholderLanguage();
+    const std::string words =
+        fmt::format("{}\n{}", loadResourceString(kWebRuntimeString, language), WebView::kRuntimePage);
+    placeholder_ = Label::createWithSystemFont(words, "", kPlaceholderFontSize);
     const Size size = view_.getContentSize();
-    placeholder_->setDimensions(size.width * 0.9f, size.height * 0.6f);
-    placeholder_->setAlignment(TextHAlignment::CENTER, TextVAlignment::CENTER);
+    placeholder_->setDimensions(std::max(size.width - 2 * kPlaceholderMargin, 1.f),
+                                std::max(size.height / 3 - kPlaceholderMargin, 1.f));
+    placeholder_->setAlignment(TextHAlignment::CENTER, TextVAlignment::TOP);
     placeholder_->setOverflow(Label::Overflow::SHRINK);
     placeholder_->setTextColor(kPlaceholderText);
-    placeholder_->setPosition(size.width / 2, size.height * 0.55f);
+    placeholder_->setAnchorPoint(Vec2::ANCHOR_MIDDLE_TOP);
+    placeholder_->setPosition(size.width / 2, size.height * 2 / 3);
+    placeholder_->setName("webRuntimeText");
     view_.addChild(placeholder_);
+
+    InstallButton* install = InstallButton::create(loadResourceString(kWebRuntimeButtonString, language));
+    install->setName("webRuntimeInstall");
+    install->setScale(std::clamp((size.width - 2 * kPlaceholderMargin) / kInstallButtonSize.width, 0.f, 1.f));
+    install->setPosition(size.width / 2, size.height / 3 - kInstallButtonSize.height / 2);
+    view_.addChild(install);
 }
 
 Size WebViewImpl::pageSize() const
@@ -199,7 +276,18 @@ void WebViewImpl::decideNavigation(std::string_view body)
     if (!number)
         return;
     const std::string_view url = reader.rest();
-    const bool allowed = !shouldStart || callCopy(shouldStart, &view_, url);
+    bool allowed = true;
+    switch (routeNavigation(scriptScheme_, url)) {
+    case NavigationRoute::Script:
+        if (script)
+            callCopy(script, &view_, url);
+        break;
+    case NavigationRoute::Ask:
+        allowed = !shouldStart || callCopy(shouldStart, &view_, url);
+        break;
+    case NavigationRoute::Allow:
+        break;
+    }
     if (browser_)
         browser_->send(BrowserMessage::Decision, BrowserBody().add(*number).add(uint8_t{allowed}).bytes());
 }
@@ -219,6 +307,9 @@ void WebViewImpl::handleScript(std::string_view text)
         callCopy(keyDown, &view_, key->code);
     else if (const auto* place = std::get_if<PageClick>(&message); place && click)
         callCopy(click, &view_, place->x, place->y);
+    // Every text goes back to the page, which may wait for its own to know that the game has heard it.
+    if (browser_)
+        browser_->send(BrowserMessage::PostToPage, text);
 }
 
 void WebViewImpl::openNewWindow(std::string_view url)

@@ -50,6 +50,7 @@ public:
     void setOpacity(float opacity);
     float getOpacity() const;
     void setOpenLinksExternally(bool externally) { openExternally_ = externally; }
+    void setScriptScheme(std::string_view scheme) { scriptScheme_ = scheme; }
 
     /// In the page's pixels; the pointer goes to the page only over the widget.
     Vec2 pagePoint(Vec2 world) const;
@@ -63,6 +64,7 @@ public:
     WebView::AddressCheck openExternally;
     WebView::AddressCallback didFinish;
     WebView::AddressCallback didFail;
+    WebView::AddressCallback script;
     WebView::KeyCallback keyDown;
     WebView::PageClickCallback click;
 
@@ -93,6 +95,7 @@ private:
     Color4B background_ = Color4B::WHITE;
     float opacity_ = 1;
     bool openExternally_ = true;
+    std::string scriptScheme_;
     bool focused_ = false;
     Size sentSize_;
     RefPtr<Texture2D> frame_;

@@ -36,6 +36,8 @@ enum class BrowserMessage : uint32_t {
     Decision = 12,
     /// The last frame has been taken; the next may come.
     FrameTaken = 13,
+    /// A text for the page's script, which hears it as a "message" event of `window.external`.
+    PostToPage = 14,
 
     // From the browser
 

@@ -36,6 +36,7 @@ constexpr TableEntry kStringTable[] = {
       "此画面需要安装 WebKitGTK 才能显示内容。\n请安装软件包 libwebkit2gtk-4.1-0 后再打开。",
       "This screen needs WebKitGTK to show its content.\nPlease install the package libwebkit2gtk-4.1-0 and open it "
       "again."}},
+    {ax::kWebRuntimeButtonString, {"立即前往安裝", "立即前往安装", "Go to install now"}},
 };
 
 std::string_view environment(const char* name)
@@ -78,8 +79,21 @@ SystemLanguage getSystemLanguage()
     return mentions("zh_") ? SystemLanguage::TraditionalChinese : SystemLanguage::Other;
 }
 
+std::string getUserLocaleName()
+{
+    std::string locale(messagesLocale());
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    std::ranges::replace(locale, '_', '-');
+    return locale;
+}
+
 std::string ax::loadResourceString(int id)
 {
+    return loadResourceString(id, getSystemLanguage());
+}
+
+std::string ax::loadResourceString(int id, SystemLanguage language)
+{
     const auto* entry = std::ranges::find(kStringTable, id, &TableEntry::id);
-    return entry == std::end(kStringTable) ? "" : entry->texts[static_cast<int>(getSystemLanguage())];
+    return entry == std::end(kStringTable) ? "" : entry->texts[static_cast<int>(language)];
 }

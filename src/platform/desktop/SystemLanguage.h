@@ -7,6 +7,9 @@
 enum class SystemLanguage { TraditionalChinese, SimplifiedChinese, Other };
 
 SystemLanguage getSystemLanguage();
+/// The user's locale as a tag of language and country, such as "zh-TW" or "en-US", without its character set; empty
+/// when none is set.
+std::string getUserLocaleName();
 
 namespace ax {
 
@@ -18,9 +21,11 @@ enum ResourceString {
     /// Comes before the address of a build for older graphics.
     kOtherBuildString = 208,
     kWebRuntimeString = 209,
+    kWebRuntimeButtonString = 210,
 };
 
 /// In the system's language; empty for an unknown id.
 std::string loadResourceString(int id);
+std::string loadResourceString(int id, SystemLanguage language);
 
 } // namespace ax

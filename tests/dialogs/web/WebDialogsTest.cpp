@@ -235,6 +235,7 @@ TEST_F(WebDialogsTest, WithoutTheWebProgramTheTermsShowWhatToInstallAndCanStillB
     ASSERT_NE(placeholder, nullptr);
     EXPECT_THAT(placeholder->getString(), HasSubstr("libwebkit2gtk-4.1-0"));
     EXPECT_FALSE(content->isLoading());
+    game.screenshot("terms-without-web");
 
     // The tabs and the keys go on working with nothing to show pages in.
     game.click("rule");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <tuple>
 
 namespace {
 
@@ -47,6 +48,26 @@ TEST(PageMessage, ReadsKeysAndClicksAsFarAsTheirDigitsGo)
     };
     for (const MessageCase& row : cases)
         EXPECT_TRUE(same(parsePageMessage(row.text), row.expected)) << row.text;
+}
+
+TEST(PageMessage, SendsAddressesOfTheScriptSchemeToTheScript)
+{
+    using enum NavigationRoute;
+    const std::tuple<std::string_view, std::string_view, NavigationRoute> cases[] = {
+        {"zelomar", "zelomar:close?result=1", Script},
+        {"zelomar", "zelomar", Script},
+        {"zelomar", "https://example.test/zelomar:close", Ask},
+        {"zelomar", "Zelomar:close", Ask},
+        {"zelomar", "zelomarx:close", Ask},
+        {"zelomar", "", Allow},
+        // With no scheme set, as the game leaves it.
+        {"", "https://example.test/", Ask},
+        {"", "about:blank", Ask},
+        {"", ":close", Script},
+        {"", "", Script},
+    };
+    for (const auto& [scheme, url, route] : cases)
+        EXPECT_EQ(routeNavigation(scheme, url), route) << scheme << " " << url;
 }
 
 } // namespace

@@ -272,6 +272,50 @@ TEST_F(WebViewTest, NewWindowsGoToTheUsersBrowserOnlyAsWebAddresses)
     EXPECT_EQ(game.desktop().openedUrls.size(), 1u);
 }
 
+TEST_F(WebViewTest, APagesTextsComeBackToItAndItsSchemeReachesTheScriptCallback)
+{
+    // The page waits to hear its own text back before it goes on, to the script scheme and then to a page.
+    server.serve("/", html(page(R"(<script>
+        external.addEventListener("message", e => {
+            if (e.data === "ready?")
+                location = "zelomar:close?result=1";
+        });
+        external.invoke("ready?");
+        </script>)")));
+    server.serve("/other", html(page("")));
+    ui::WebView* view = addView();
+    view->setJavascriptInterfaceScheme("zelomar");
+    std::vector<std::string> scripts;
+    std::vector<std::string> starts;
+    view->setOnJSCallback([&](ui::WebView* from, std::string_view url) {
+        scripts.emplace_back(url);
+        from->loadURL(server.url("/other"));
+    });
+    view->setOnShouldStartLoading([&](ui::WebView*, std::string_view url) {
+        starts.emplace_back(url);
+        return true;
+    });
+    EXPECT_TRUE(view->getOnJSCallback());
+    EXPECT_FALSE(view->getOnDidFinishLoading() == nullptr);
+    view->loadURL(server.url("/"));
+    game.awaitUntil([&] { return !server.requests("/other").empty(); }, kPageSeconds);
+    EXPECT_THAT(scripts, ElementsAre("zelomar:close?result=1"));
+    EXPECT_THAT(starts, ElementsAre(server.url("/"), server.url("/other")));
+
+    // Unset, the scheme is empty: the same address is the should-start callback's.
+    ui::WebView* plain = addView({20, 20, 250, 150});
+    std::vector<std::string> plainStarts;
+    plain->setOnJSCallback([&](ui::WebView*, std::string_view url) { scripts.emplace_back(url); });
+    plain->setOnShouldStartLoading([&](ui::WebView*, std::string_view url) {
+        plainStarts.emplace_back(url);
+        return url.starts_with("http");
+    });
+    plain->loadURL(server.url("/"));
+    game.awaitUntil([&] { return plainStarts.size() == 2; }, kPageSeconds);
+    EXPECT_THAT(plainStarts, ElementsAre(server.url("/"), "zelomar:close?result=1"));
+    EXPECT_EQ(scripts.size(), 1u);
+}
+
 TEST_F(WebViewTest, KeepsWhatIsAskedBeforeTheBrowserIsReady)
 {
     server.serve("/", html(page("")));
@@ -390,15 +434,16 @@ TEST_F(WebViewTest, ItsOwnCallbacksMayLoadAgainReplaceThemselvesAndLetTheViewGo)
     EXPECT_THAT(heard, ElementsAre(server.url("/slow"), std::string(64, 'f')));
 }
 
-TEST_F(WebViewTest, WithoutItsProgramAViewNamesThePackageToInstall)
+TEST_F(WebViewTest, WithoutItsProgramAViewNamesThePackageToInstallWithItsAddressAndAButton)
 {
     EXPECT_TRUE(ui::WebView::checkWebView2Runtime());
-    // The words follow the system's language, as the other texts of the desktop do.
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"/nonexistent/zelomar-web", "zh_TW.UTF-8", "請安裝套件"},
-        {"/bin/false", "zh_CN.UTF-8", "请安装软件包"},
-        {"/nonexistent/zelomar-web", "en_US.UTF-8", "Please install the package"}};
-    for (const auto& [program, locale, words] : cases) {
+    // The words follow the user's locale exactly: Chinese of any other country than these two reads English.
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"/nonexistent/zelomar-web", "zh_TW.UTF-8", "請安裝套件", "立即前往安裝"},
+        {"/bin/false", "zh_CN.UTF-8", "请安装软件包", "立即前往安装"},
+        {"/nonexistent/zelomar-web", "en_US.UTF-8", "Please install the package", "Go to install now"},
+        {"/nonexistent/zelomar-web", "zh_HK.UTF-8", "Please install the package", "Go to install now"}};
+    for (const auto& [program, locale, words, caption] : cases) {
         SCOPED_TRACE(locale);
         const ScopedEnvironment language("LC_ALL", locale);
         BrowserProcess::setProgram(program);
@@ -406,14 +451,25 @@ TEST_F(WebViewTest, WithoutItsProgramAViewNamesThePackageToInstall)
         ui::WebView* view = addView();
         view->loadURL(server.url("/"));
         game.awaitUntil([&] { return view->getChildrenCount() > 0; }, kPageSeconds);
-        const auto* text = dynamic_cast<Label*>(view->getChildren().front().get());
+        const auto* text = view->getChildByName<Label>("webRuntimeText");
+        const auto* install = view->getChildByName("webRuntimeInstall");
         ASSERT_NE(text, nullptr);
-        EXPECT_THAT(text->getString(), AllOf(HasSubstr("libwebkit2gtk-4.1-0"), HasSubstr(words)));
+        ASSERT_NE(install, nullptr);
+        EXPECT_THAT(text->getString(), AllOf(HasSubstr("libwebkit2gtk-4.1-0"), HasSubstr(words),
+                                             testing::EndsWith("\n" + std::string(ui::WebView::kRuntimePage))));
+        EXPECT_EQ(install->getChildByName<Label>("caption")->getString(), caption);
+        // The words stand from a third of the way down, above the button at two thirds.
+        EXPECT_NEAR(install->getBoundingBox().getMaxY(), kArea.size.height / 3, 1);
+        EXPECT_GE(text->getBoundingBox().getMinY(), install->getBoundingBox().getMaxY());
         EXPECT_PRED2(looksLike, game.pixel(kArea.origin + Vec2(5, 5)), Color4B::WHITE);
         EXPECT_THAT(failed, IsEmpty());
         game.screenshot(std::string("web-placeholder-") + std::string(locale, 5));
+
+        game.click(install);
+        EXPECT_EQ(game.desktop().openedUrls.back(), ui::WebView::kRuntimePage);
         view->removeFromParent();
     }
+    EXPECT_EQ(game.desktop().openedUrls.size(), std::size(cases));
     BrowserProcess::setProgram({});
 }
 

@@ -10,13 +10,22 @@ namespace {
 /// The name under which pages reach the game: `window.webkit.messageHandlers.external`.
 constexpr const char* kHandlerName = "external";
 
-/// Gives pages the bridge that they expect, `window.external.invoke(text)`.
+/// Gives pages the bridge that they expect, `window.external.invoke(text)`; what the game sends back comes as a
+/// "message" event of the same object.
 constexpr const char* kBridgeScript = R"js(
 (() => {
-    const post = s => window.webkit.messageHandlers.external.postMessage(String(s));
-    try { Object.defineProperty(window, "external", {value: {invoke: post}, configurable: true}); }
-    catch (e) { window.external = {invoke: post}; }
+    const bridge = new EventTarget();
+    bridge.invoke = s => window.webkit.messageHandlers.external.postMessage(String(s));
+    try { Object.defineProperty(window, "external", {value: bridge, configurable: true}); }
+    catch (e) { window.external = bridge; }
 })();
+)js";
+
+/// Run with the argument `text`. A page that has put something else in the bridge's place hears nothing.
+constexpr const char* kDeliverScript = R"js(
+const bridge = window.external;
+if (bridge instanceof EventTarget)
+    bridge.dispatchEvent(new MessageEvent("message", {data: text}));
 )js";
 
 /// Tells the game of every key and click in the page.
@@ -170,6 +179,8 @@ void OffscreenPage::handle(const BrowserPacket& packet)
         return decide(body);
     case BrowserMessage::FrameTaken:
         return frameTaken();
+    case BrowserMessage::PostToPage:
+        return postToPage(packet.body);
     default:
         return;
     }
@@ -381,6 +392,24 @@ void OffscreenPage::onScriptMessage(WebKitJavascriptResult* result)
     char* text = jsc_value_to_string(value);
     send_(BrowserMessage::Script, text);
     g_free(text);
+}
+
+void OffscreenPage::postToPage(const std::string& text)
+{
+    if (!g_utf8_validate(text.c_str(), static_cast<gssize>(text.size()), nullptr))
+        return;
+    GVariantDict arguments;
+    g_variant_dict_init(&arguments, nullptr);
+    g_variant_dict_insert(&arguments, "text", "s", text.c_str());
+    webkit_web_view_call_async_javascript_function(
+        view_, kDeliverScript, -1, g_variant_dict_end(&arguments), nullptr, nullptr, nullptr,
+        +[](GObject* view, GAsyncResult* result, gpointer) {
+            // A page that is gone, or that throws from its listener, is no matter of the game's.
+            if (JSCValue* value =
+                    webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, nullptr))
+                g_object_unref(value);
+        },
+        nullptr);
 }
 
 void OffscreenPage::onDamage()

@@ -30,6 +30,7 @@ private:
     void typeText(std::string_view text);
     void setFocus(bool focused);
     void decide(BrowserBodyReader body);
+    void postToPage(const std::string& text);
 
     bool onDecidePolicy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type);
     void onLoadChanged(WebKitLoadEvent event);
