@@ -77,7 +77,19 @@ std::string createUuidText()
 
 std::string getComputerName()
 {
-    return kernelNames().nodename;
+    return shortComputerName(kernelNames().nodename);
+}
+
+std::string shortComputerName(std::string_view name)
+{
+    constexpr int kLongestName = 15;
+    int characters = 0;
+    for (size_t at = 0; at < name.size(); ++at) {
+        const bool continues = (static_cast<unsigned char>(name[at]) & 0xC0) == 0x80;
+        if (!continues && ++characters > kLongestName)
+            return std::string(name.substr(0, at));
+    }
+    return std::string(name);
 }
 
 std::string getMachineIdentifier(std::string_view root)

@@ -8,7 +8,10 @@
 /// A new random UUID in lower case; empty when the system has no randomness to give.
 std::string createUuidText();
 
+/// The host's name, cut to the 15 characters that a network of Windows machines gives a name, as the server keeps it.
 std::string getComputerName();
+/// The first 15 characters of a UTF-8 name; a character is never split.
+std::string shortComputerName(std::string_view name);
 /// The same on every start: systemd's, else D-Bus's copy; empty when the system has none.
 std::string getMachineIdentifier(std::string_view root = "/");
 

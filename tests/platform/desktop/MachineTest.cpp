@@ -35,7 +35,19 @@ TEST(Machine, DescribesItselfInTheFormsThatTheServerTakes)
 
 TEST(Machine, NamesItselfAndItsBuild)
 {
-    EXPECT_EQ(getComputerName(), firstLine("/proc/sys/kernel/hostname"));
+    EXPECT_EQ(getComputerName(), shortComputerName(firstLine("/proc/sys/kernel/hostname")));
+    const std::pair<std::string_view, std::string_view> names[] = {
+        {"", ""},
+        {"mahjong", "mahjong"},
+        {"fifteen-letters", "fifteen-letters"},
+        {"sixteen-letters!", "sixteen-letters"},
+        {"a-name-as-long-as-the-kernel-allows-which-is-sixty-three-letter", "a-name-as-long-"},
+        // Characters, not bytes, and never half of one.
+        {"麻將桌-evening-table", "麻將桌-evening-tab"},
+        {"fourteen-chars麻將", "fourteen-chars麻"},
+    };
+    for (const auto& [name, cut] : names)
+        EXPECT_EQ(shortComputerName(name), cut) << name;
     EXPECT_EQ(getVersionResourceString("ProductVersion"), getFileVersionText());
     EXPECT_EQ(getVersionResourceString("FileVersion"), getFileVersionText());
     EXPECT_EQ(getVersionResourceString("CompanyName"), "");
