@@ -7,8 +7,12 @@
 
 namespace {
 
+/// The containers, as the desktop helper names them. It writes all but JPEG XR, HEIF and raw, for which this system
+/// has no encoder.
 constexpr std::pair<const char*, const char*> kFormatsByExtension[] = {
-    {".jpg", "jpeg"}, {".jpeg", "jpeg"}, {".png", "png"}, {".bmp", "bmp"}, {".ico", "ico"}, {".tiff", "tiff"},
+    {".bmp", "bmp"},   {".png", "png"},   {".ico", "ico"}, {".jpg", "jpeg"}, {".jpeg", "jpeg"},
+    {".tiff", "tiff"}, {".gif", "gif"},   {".wmp", "wmp"}, {".dbs", "dds"},  {".adns", "dng"},
+    {".heif", "heif"}, {".webp", "webp"}, {".raw", "raw"},
 };
 
 const char* formatOf(const std::string& path)
