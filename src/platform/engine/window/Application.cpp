@@ -47,6 +47,8 @@ int Application::run()
     return 0;
 }
 
+// Frames go on while the player drags the window: on X11 the window manager moves it, the program only hears where it
+// went, and the event poll below never waits, so nothing has to run the loop from a timer meanwhile.
 void Application::runFrames()
 {
     using SteadyClock = std::chrono::steady_clock;
