@@ -7,8 +7,7 @@
 
 namespace {
 
-/// The containers, as the desktop helper names them. It writes all but JPEG XR, HEIF and raw, for which this system
-/// has no encoder.
+/// The containers, as the desktop helper names them. It writes all but raw.
 constexpr std::pair<const char*, const char*> kFormatsByExtension[] = {
     {".bmp", "bmp"},   {".png", "png"},   {".ico", "ico"}, {".jpg", "jpeg"}, {".jpeg", "jpeg"},
     {".tiff", "tiff"}, {".gif", "gif"},   {".wmp", "wmp"}, {".dbs", "dds"},  {".adns", "dng"},

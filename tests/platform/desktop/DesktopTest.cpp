@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <thread>
+#include <tuple>
 
 using namespace std::literals;
 
@@ -106,29 +107,30 @@ TEST(PictureFile, IsRescaledIntoTheFormatOfItsExtension)
     const TempFolder folder;
     const std::string source = folder.path("source.png");
     ASSERT_TRUE(runProgram({"convert", "-size", "40x20", "xc:rgba(255,0,0,0.99)", source}));
-    const auto describe = [&](const std::string& name) {
-        return runProgram(
-            {"identify", "-format", "%m %wx%h %[fx:round(p{2,2}.r)]%[fx:round(p{2,2}.g)]", folder.path(name)});
+    // In the colours of the screen: the photo formats are read as luma and chroma.
+    const auto describe = [&](const std::string& name, const std::string& reader = "") {
+        return runProgram({"convert", reader + folder.path(name), "-colorspace", "sRGB", "-format",
+                           "%m %wx%h %[fx:round(p{2,2}.r)]%[fx:round(p{2,2}.g)]", "info:"});
     };
     // A digital negative is a TIFF that says which version of the negative it is.
     constexpr std::string_view kNegativeVersion("\x12\xC6\x01\x00\x04\x00\x00\x00\x01\x04\x00\x00", 12);
 
-    // Of the formats that nothing here encodes, no file is left.
-    const std::pair<const char*, const char*> cases[] = {
-        {"copy.bmp", "BMP3? 10x5 10"}, {"copy.png", "PNG 10x5 10"},   {"copy.ico", "ICO 10x5 10"},
-        {"copy.jpg", "JPEG 10x5 10"},  {"copy.JPEG", "JPEG 10x5 10"}, {"copy.tiff", "TIFF 10x5 10"},
-        {"copy.gif", "GIF 10x5 10"},   {"copy.Webp", "WEBP 10x5 10"}, {"copy.dbs", "DDS 10x5 10"},
-        {"copy.adns", "TIFF 10x5 10"}, {"copy.wmp", nullptr},         {"copy.heif", nullptr},
-        {"copy.raw", nullptr},
+    // JPEG XR is read through its own tools, which hand over a PPM. Of raw, no file is left.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"copy.bmp", "", "BMP3? 10x5 10"}, {"copy.png", "", "PNG 10x5 10"},   {"copy.ico", "", "ICO 10x5 10"},
+        {"copy.jpg", "", "JPEG 10x5 10"},  {"copy.JPEG", "", "JPEG 10x5 10"}, {"copy.tiff", "", "TIFF 10x5 10"},
+        {"copy.gif", "", "GIF 10x5 10"},   {"copy.Webp", "", "WEBP 10x5 10"}, {"copy.dbs", "", "DDS 10x5 10"},
+        {"copy.adns", "", "TIFF 10x5 10"}, {"copy.heif", "", "HEIC 10x5 10"}, {"copy.wmp", "jxr:", "PPM 10x5 10"},
+        {"copy.raw", "", nullptr},
     };
-    for (const auto& [name, description] : cases) {
+    for (const auto& [name, reader, description] : cases) {
         SCOPED_TRACE(name);
         EXPECT_EQ(saveImageWithWic(source, folder.path(name), 10, 5), description != nullptr);
         if (!description) {
             EXPECT_FALSE(std::filesystem::exists(folder.path(name)));
             continue;
         }
-        EXPECT_THAT(describe(name).value_or(""), testing::MatchesRegex(description));
+        EXPECT_THAT(describe(name, reader).value_or(""), testing::MatchesRegex(description));
     }
     EXPECT_THAT(std::string(ax::FileUtils::getInstance()->getDataFromFile(folder.path("copy.adns")).text()),
                 testing::HasSubstr(kNegativeVersion));
