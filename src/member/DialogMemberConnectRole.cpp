@@ -90,7 +90,8 @@ void DialogMemberConnect::fillRoleRow(Node& row, size_t index)
 
 void DialogMemberConnect::onRoleTouched(Node& row)
 {
-    if (busy_)
+    // The list slides out with the panel after Back, and can still be touched on the way.
+    if (busy_ || !pageNode(Page::Role))
         return;
     const auto& icons = row.getChildren();
     const auto hit = std::ranges::find_if(icons, [&row](const Node* child) {

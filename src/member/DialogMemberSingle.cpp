@@ -72,8 +72,7 @@ void DialogMemberSingle::showPage(Page page)
 {
     acknowledgeInput();
     page_ = page;
-    // The panel gives up its name as it slides out, while its tabs can still be pressed.
-    Node* panel = getChildByName("panel");
+    Node* panel = this->panel();
     if (!panel)
         return;
     bool built = false;
@@ -88,10 +87,16 @@ void DialogMemberSingle::showPage(Page page)
         pageNickname(shown);
 }
 
+Node* DialogMemberSingle::pageNode(Page page) const
+{
+    Node* shown = panel();
+    return shown ? shown->getChildByName(fmt::format("page{}", static_cast<int>(page))) : nullptr;
+}
+
 void DialogMemberSingle::onButtonClose()
 {
     acknowledgeInput();
-    if (Node* panel = getChildByName("panel"))
+    if (Node* panel = this->panel())
         slideProfileOut(*panel, [this] { finish(DialogResult::Cancel); });
 }
 
@@ -106,7 +111,7 @@ void DialogMemberSingle::onButtonRole(CButton* sender)
 {
     acknowledgeInput();
     const std::vector<int>& roles = MemberState::availableRoleIds;
-    if (roles.empty())
+    if (roles.empty() || !panel())
         return;
     const auto at = std::ranges::find(roles, MemberState::roleId);
     const int count = static_cast<int>(roles.size());
@@ -123,8 +128,7 @@ void DialogMemberSingle::onButtonRole(CButton* sender)
 // The menu's avatar is the role's own picture, without normalising: a character that has none shows a miss.
 void DialogMemberSingle::replaceAvatars(int roleId)
 {
-    Node* panel = getChildByName("panel");
-    if (Node* page = panel ? panel->getChildByName("page1") : nullptr) {
+    if (Node* page = pageNode(Page::Info)) {
         if (auto* icon = page->getChildByName<Sprite>("icon", true)) {
             const Size size = icon->getContentSize() * icon->getScale();
             Sprite* replaced = atlasRole.createSprite(fmt::format("icon{}", App::normalizeRoleId(roleId)));

@@ -38,6 +38,9 @@ private:
     void addTabs();
     void showPage(Page page);
     void onButtonClose();
+    /// Null once the panel slides out after Back, while its buttons and the arrows beside it can still be pressed.
+    ax::Node* panel() const { return getChildByName("panel"); }
+    ax::Node* pageNode(Page page) const;
     void onButtonRole(CButton* sender);
     void replaceAvatars(int roleId);
 

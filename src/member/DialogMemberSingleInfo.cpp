@@ -94,7 +94,9 @@ void DialogMemberSingle::pageInfo(Node* page)
 
 void DialogMemberSingle::showBestHand(int step)
 {
-    Node* page = getChildByName("panel")->getChildByName("page1");
+    Node* page = pageNode(Page::Info);
+    if (!page)
+        return;
     const int count = ProfileSqlite::getInstance()->getInt("Games_CardCount");
     bestHand_ = std::max(1, std::min(bestHand_ + step, count));
     if (auto* previous = page->getChildByName<CButton>("cardprev", true))

@@ -53,6 +53,8 @@ void DialogMemberSingle::pageNickname(Node* page)
 void DialogMemberSingle::onButtonSend()
 {
     acknowledgeInput();
+    if (!pageNode(Page::Nickname))
+        return;
     const std::string typed = nicknameBox_ ? nicknameBox_->getText() : std::string();
     if (typed == MemberState::account)
         return;

@@ -185,7 +185,7 @@ void DialogMemberSingle::pageRecord(Node* page)
 void DialogMemberSingle::askReset()
 {
     BaseScene* scene = getScene();
-    if (!scene)
+    if (!scene || !pageNode(Page::Record))
         return;
     auto* dialog = DialogReset::createDialog(scene, DialogReset::Mode::OfflineRecord);
     dialog->onResult = [](DialogReset*, DialogResult result) {

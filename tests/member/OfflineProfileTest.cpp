@@ -136,15 +136,42 @@ TEST_F(OfflineProfile, TheArrowsWalkTheRolesRoundAndGiveTheStageBack)
     EXPECT_EQ(MemberState::roleId, 1);
 }
 
-TEST_F(OfflineProfile, ATabPressedWhileTheProfileSlidesOutIsPassedOver)
+TEST_F(OfflineProfile, ButtonsPressedWhileTheProfileSlidesOutArePassedOver)
 {
-    open("avatar");
-    const ax::RefPtr<CButton> tab = game.find<CButton>("tab2");
-    ASSERT_TRUE(tab);
-    game.click("back");
-    tab->simulateClick();
-    game.waitUntilNoDialog();
-    EXPECT_FALSE(game.find("page2"));
+    const std::string hand = "00006553f10001000000006100000000000000414141111213141516171819212223240000000000000000";
+    Game::profile().setInt("Games_CardCount", 2);
+    Game::profile().setString("Games_Card1", hand);
+    Game::profile().setString("Games_Card2", hand);
+    MemberState::availableRoleIds = {1, 2, 3};
+    struct Case
+    {
+        const char* opener;
+        const char* tab;
+        const char* pressed;
+    };
+    // The panel and the arrows beside it leave after Back, and can still be pressed on their way.
+    for (const auto& [opener, tab, pressed] : {Case{"avatar", nullptr, "cardnext"},
+                                               {"avatar", nullptr, "tab2"},
+                                               {"avatar", nullptr, "next"},
+                                               {"avatar", "tab3", "send"},
+                                               {"achievement", nullptr, "clear"},
+                                               {"achievement", nullptr, "tab1"}}) {
+        open(opener);
+        if (tab)
+            game.click(tab);
+        if (auto* box = game.find<ax::ui::EditBox>("account"))
+            box->setText("Newcomer");
+        const ax::RefPtr<CButton> button = game.find<CButton>(pressed);
+        ASSERT_TRUE(button) << pressed;
+        const int role = MemberState::roleId;
+        game.click("back");
+        game.click(button.get());
+        EXPECT_FALSE(game.dialog<DialogReset>()) << pressed;
+        game.waitUntilNoDialog();
+        EXPECT_EQ(MemberState::roleId, role) << pressed;
+        EXPECT_EQ(Game::profile().getString("Games_Nickname"), "Player") << pressed;
+        EXPECT_EQ(game.scene()->getChildByName("memberSingle"), nullptr) << pressed;
+    }
 }
 
 TEST_F(OfflineProfile, ClearingTheRecordWantsTheRightSum)

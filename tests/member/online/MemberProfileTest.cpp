@@ -350,6 +350,17 @@ TEST_F(MemberRoles, ARefusalKeepsTheCharacterAndOneChangeIsInFlight)
     EXPECT_EQ(game.scene()->getChildByName("icon"), avatar);
 }
 
+TEST_F(MemberRoles, ACharacterTouchedWhileTheProfileSlidesOutIsNotSent)
+{
+    const ax::Vec2 third = Game::centerOf(roleIcon(3));
+    game.click("back");
+    game.click(third);
+    game.waitUntilNoDialog();
+    game.awaitReplies();
+    EXPECT_THAT(game.server().calls("U03"), IsEmpty());
+    EXPECT_EQ(MemberState::roleId, 1);
+}
+
 namespace {
 
 /// Which of red, green and blue are lit, whatever JPEG did to the shades.
