@@ -158,7 +158,8 @@ void DialogExchange::onButtonSelectCoin()
     picker->setCancelButton(localized("btn_cancel"), kPickerFontSize, Color4B::RED);
     picker->setRowFontSize(kPickerFontSize);
     picker->setListSize(kPickerSize.width, kPickerSize.height);
-    picker->onSelected = [self = RefPtr(this)](CSpinnerEx*, int index) { self->selectCoin(index); };
+    // The list is the dialog's own child and goes with it: holding the dialog from there would keep both for ever.
+    picker->onSelected = [this](CSpinnerEx*, int index) { selectCoin(index); };
     addChild(picker, 1);
     picker->show();
 }

@@ -169,6 +169,22 @@ TEST_F(ExchangeTest, AnUnusableTableLeavesNothingToChooseAndTheDialogCloses)
     EXPECT_THAT(results, ElementsAre(Cancel, Cancel, Cancel, Cancel));
 }
 
+TEST_F(ExchangeTest, ClosingAsTheListLeavesFreesTheDialogAndTheList)
+{
+    ax::RefPtr<DialogExchange> dialog = open();
+    game.click("coinfield");
+    game.advance(kListSlide / 2);
+    ASSERT_TRUE(game.find("spinnerList"));
+    // The first closes the list, the second the dialog while the list is still on its way out.
+    game.press(KeyCode::KEY_ESCAPE);
+    game.press(KeyCode::KEY_ESCAPE);
+    game.waitUntilNoDialog();
+    game.advance(kListSlide);
+    EXPECT_THAT(results, ElementsAre(Cancel));
+    EXPECT_FALSE(game.find("spinnerList")) << "the list leaves with its dialog";
+    EXPECT_EQ(dialog->getReferenceCount(), 1u) << "nothing but the test holds the dialog";
+}
+
 TEST_F(ExchangeTest, ALostLogInLeavesForTheLogInScene)
 {
     game.standIn().members.logOut(MemberState::loginKey);
