@@ -15,6 +15,7 @@ namespace {
 using ax::Vec2;
 
 constexpr int kBlockZ = 2000;
+constexpr std::string_view kBlockName = "gamemnublock";
 constexpr int kBarZ = 2001;
 constexpr ax::Size kBarSize{1280, 300};
 constexpr float kSlideSeconds = 0.5f;
@@ -71,7 +72,7 @@ void PanelMenu::show()
 
     auto* block = CBlockNode::create();
     block->onTouched = [this](CBlockNode*) { hide(); };
-    parent_->addChild(block, kBlockZ, "gamemnublock");
+    parent_->addChild(block, kBlockZ, kBlockName);
 
     ax::Node* bar = addPlaced(parent_, ax::Node::create(),
                               {.position = {640, -kBarSize.height},
@@ -101,6 +102,9 @@ void PanelMenu::addMenuButton(ax::Node* bar, float x, const char* frames, const 
 {
     CButton* button =
         addButton(bar, {.atlas = &atlasSelect, .frames = frames, .position = {x, 75}, .scale = 0.65f}, [this, event] {
+            // The bar's buttons can still be pressed while it slides away.
+            if (!takesInput())
+                return;
             postTableEvent(event);
             hide();
         });
@@ -110,13 +114,17 @@ void PanelMenu::addMenuButton(ax::Node* bar, float x, const char* frames, const 
     writeCaption(button->getPressedNode(), text, kPressedCaptionBox, 42, 20);
 }
 
-void PanelMenu::hide()
+bool PanelMenu::takesInput() const
 {
     // The block goes first, so without it the bar is already on its way out.
-    ax::Node* block = parent_->getChildByName("gamemnublock");
-    if (!block)
+    return parent_->getChildByName(kBlockName) != nullptr;
+}
+
+void PanelMenu::hide()
+{
+    if (!takesInput())
         return;
-    block->removeFromParent();
+    parent_->removeChildByName(kBlockName);
     parent_->getChildByName("gamemenu")
         ->runAction(ax::Sequence::create(
             ax::EaseSineIn::create(ax::MoveBy::create(kSlideSeconds, Vec2(0, -200))), [this] { shown_ = false; },

@@ -19,6 +19,8 @@ public:
     bool isShown() const { return shown_; }
 
 private:
+    /// Until the bar starts to slide away.
+    bool takesInput() const;
     void addMenuButton(ax::Node* bar, float x, const char* frames, const std::string& text, TableEvent event);
 
     ax::Node* parent_;

@@ -275,6 +275,15 @@ TEST(TableMenu, EachButtonPostsItsEventAndClosesTheMenu)
     table.info.toggleMenu();
     table.waitUntilGone("gamemenu", 1);
     EXPECT_EQ(table.takeEvents(), Events{});
+
+    // The bar's buttons can still be pressed while it slides away after Back.
+    table.click("panelself/option");
+    table.advance(0.6f);
+    const ax::RefPtr<ax::Node> exit = table.find("mn_exit");
+    table.click("gamemenu/back");
+    table.click(exit.get());
+    table.waitUntilGone("gamemenu", 1);
+    EXPECT_EQ(table.takeEvents(), Events{});
 }
 
 TEST(SeatPanels, AreDrawnInBothViewsAndEveryLanguage)
