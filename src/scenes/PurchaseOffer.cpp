@@ -21,6 +21,7 @@
 #include "widgets/CBlockNode.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace ax;
 
@@ -45,12 +46,13 @@ const char* nextMood()
     return kPreviewMoods[index];
 }
 
-/// Fades out and leaves; a second call on a leaving node does nothing.
+/// Fades out and leaves; a second call on a leaving node does nothing. Its buttons can no longer be pressed.
 void fadeAway(Node* node)
 {
     if (!node || node->getName() == "leaving")
         return;
     node->setName("leaving");
+    node->addChild(CBlockNode::create(), std::numeric_limits<int>::max());
     node->runAction(Sequence::create(FadeOut::create(kFadeSeconds), RemoveSelf::create()));
 }
 

@@ -76,6 +76,24 @@ TEST_F(PurchaseOfferTest, ThePosterClosesAndOpensAgainAndBuyingOpensThePaymentPa
     EXPECT_THAT(game.find("PurchaseOffer"), IsNull());
 }
 
+TEST_F(PurchaseOfferTest, ThePostersButtonsDoNothingOnceItFadesAway)
+{
+    enterMenu(PurchaseOffer::Claimable);
+    openPoster();
+    for (const char* pressed : {"go", "claim", "preview"}) {
+        const ax::RefPtr<ax::Node> button = game.find(pressed);
+        ASSERT_TRUE(button) << pressed;
+        game.click("x");
+        game.click(button.get());
+        game.advance(kFade);
+        EXPECT_THAT(game.find("PurchaseOffer"), IsNull()) << pressed;
+        EXPECT_THAT(game.dialog(), IsNull()) << pressed;
+        openPoster();
+    }
+    game.awaitReplies();
+    EXPECT_TRUE(game.server().calls("U35").empty());
+}
+
 TEST_F(PurchaseOfferTest, AClaimUnlocksTheCharacterOnceAndRecordsItOnTheDevice)
 {
     ProfileSqlite::getInstance()->setString("ExtractRole", "12");
