@@ -161,6 +161,8 @@ bool PageServer::init()
 
 void PageServer::cancel()
 {
+    // Its buttons can still be pressed as it slides away, and a redirect question may still be answered.
+    leaving_ = true;
     // Unless the lobby has it, an attempt must not outlive the page: its callbacks point here.
     if (!handedOver_ && (busy_ || connected_))
         disconnect();
@@ -225,7 +227,7 @@ void PageServer::readServers(const WebReply& reply)
 void PageServer::slideBy(int steps)
 {
     const int count = static_cast<int>(servers_.size());
-    if (count <= kVisible)
+    if (count <= kVisible || leaving_)
         return;
     App::playSound(SOUNDID::Click);
     first_ = std::clamp(first_ + steps, 0, count - kVisible);
@@ -324,7 +326,7 @@ void PageServer::openArena()
 
 void PageServer::onButtonServer(int id)
 {
-    if (busy_)
+    if (busy_ || leaving_)
         return;
     App::playSound(SOUNDID::Click);
     const auto chosen = std::ranges::find(servers_, id, &SERVER::id);

@@ -37,7 +37,7 @@ public:
     /// The server's own text, or the one of a server that has none, as when it is empty.
     static std::string serverName(int id);
 
-    /// Ends an attempt under way at once, for a page that is about to slide away.
+    /// Ends an attempt under way at once, for a page that is about to slide away; the page starts no other.
     void cancel();
     void onExit() override;
 
@@ -75,6 +75,7 @@ private:
     bool busy_ = false;
     /// The lobby has taken the connection over.
     bool handedOver_ = false;
+    bool leaving_ = false;
     std::string arenaMessage_;
     std::string arenaUrl_;
     ax::Node* panel_ = nullptr;

@@ -137,22 +137,48 @@ TEST(OnlineMenu, SparksBurstFromTheStartButtonAfterASecondAndGo)
     EXPECT_THAT(start->getChildByName("particles"), IsNull());
 }
 
-TEST(OnlineMenu, TheBackButtonEndsASignInAtOnceThoughThePageSlidesAwayLater)
+namespace {
+
+/// At the server page, with its list shown.
+void openServerPage(Game& game)
 {
-    Game game({.server = true});
     enterMenu(game, LoginKind::Account);
     game.click("server");
     game.advance(1);
     game.awaitReplies();
-    game.click("server1");
-    game.click("serverback");
+}
+
+/// Long enough for the stand-in to answer a sign-in that went on, and for the page to slide away.
+void expectNoSignInAfterBack(Game& game)
+{
     EXPECT_THAT(OnlineState::currentNetwork, IsNull());
-    // Long enough for the stand-in to answer a sign-in that went on, and for the page to slide away.
     const auto later = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     game.awaitUntil([&] { return std::chrono::steady_clock::now() > later; });
     EXPECT_EQ(BaseScene::currentSceneId, SceneId::SelectConnect);
     EXPECT_THAT(game.find("serverpage"), IsNull());
     EXPECT_THAT(OnlineState::currentNetwork, IsNull());
+}
+
+} // namespace
+
+TEST(OnlineMenu, TheBackButtonEndsASignInAtOnceThoughThePageSlidesAwayLater)
+{
+    Game game({.server = true});
+    openServerPage(game);
+    game.click("server1");
+    game.click("serverback");
+    expectNoSignInAfterBack(game);
+}
+
+TEST(OnlineMenu, AServerPressedWhileThePageSlidesAwayIsNotJoined)
+{
+    Game game({.server = true});
+    openServerPage(game);
+    const ax::RefPtr<ax::Node> server = game.find("server1");
+    ASSERT_THAT(server.get(), NotNull());
+    game.click("serverback");
+    game.click(server.get());
+    expectNoSignInAfterBack(game);
 }
 
 TEST(OnlineMenu, OffersThePromptForTheWebPackageOnlyWithoutIt)
