@@ -1,7 +1,8 @@
 // A player who presses anything: random clicks, drags, wheel turns, keys and typing across every scene that can be
-// reached from the offline menu, with the stand-in server behind the log-in scene and the online menus. Nothing may
-// crash, hang or miss a frame, sound or text. ZELOMAR_SOAK_EVENTS sets how many events a run sends and
-// ZELOMAR_SOAK_SEED which run it is; without them the run is short enough for the sanitized build.
+// reached from the offline menu, with the stand-in server behind the log-in scene and the online menus, and buttons
+// pressed again while their panel or dialog is on its way out. Nothing may crash, hang or miss a frame, sound or text.
+// ZELOMAR_SOAK_EVENTS sets how many events a run sends and ZELOMAR_SOAK_SEED which run it is; without them the run is
+// short enough for the sanitized build.
 
 #include "foundation/ProfileSqlite.h"
 #include "platform/desktop/BrowserProcess.h"
@@ -139,6 +140,8 @@ public:
     std::map<std::string, int> dialogs;
     int exits = 0;
     int steeredBack = 0;
+    /// Of buttons whose panel or dialog was moving, fading or scaling.
+    int leavingPresses = 0;
 
 private:
     int below(int end) { return std::uniform_int_distribution<int>(0, end - 1)(random_); }
@@ -148,8 +151,10 @@ private:
     std::string act()
     {
         const int roll = below(100);
-        if (roll < 30)
+        if (roll < 22)
             return pressWidget();
+        if (roll < 30)
+            return pressWhileLeaving();
         if (roll < 48) {
             const ax::Vec2 point = anywhere();
             game_.click(point);
@@ -213,6 +218,50 @@ private:
         std::string pressed = fmt::format("press {} \"{}\"", className(widget, typeid(*widget)), widget->getName());
         game_.click(Journey::centerOf(widget));
         return pressed;
+    }
+
+    /// A player who presses again before the first press has taken effect: one button, then those that were on screen
+    /// with it while they slide or fade away, as panels and pages do after Back, Close or a tab.
+    std::string pressWhileLeaving()
+    {
+        std::vector<ax::RefPtr<ax::ui::Widget>> before;
+        std::vector<ax::Vec2> places;
+        for (ax::ui::Widget* widget : widgets()) {
+            before.emplace_back(widget);
+            places.push_back(Journey::centerOf(widget));
+        }
+        if (before.empty())
+            return pressKey();
+        std::string pressed = pressWidget();
+        for (int press = 0, presses = 1 + below(3); press < presses; ++press) {
+            std::vector<size_t> leaving;
+            std::vector<size_t> staying;
+            for (size_t i = 0; i < before.size(); ++i) {
+                if (!before[i]->isRunning())
+                    continue;
+                (Journey::centerOf(before[i]).distance(places[i]) > 1 || isLeaving(before[i]) ? leaving : staying)
+                    .push_back(i);
+            }
+            const std::vector<size_t>& from = leaving.empty() ? staying : leaving;
+            if (from.empty())
+                break;
+            ax::ui::Widget* widget = before[from[below(from.size())]];
+            leavingPresses += leaving.empty() ? 0 : 1;
+            pressed += fmt::format(", then {} {} \"{}\"", leaving.empty() ? "the still" : "the leaving",
+                                   className(widget, typeid(*widget)), widget->getName());
+            game_.click(Journey::centerOf(widget));
+        }
+        return pressed;
+    }
+
+    /// Whether the node or one of its parents is being moved, faded or scaled.
+    static bool isLeaving(const ax::Node* node)
+    {
+        for (; node; node = node->getParent()) {
+            if (node->getNumberOfRunningActions() > 0)
+                return true;
+        }
+        return false;
     }
 
     void noteWhereItIs()
@@ -305,11 +354,12 @@ TEST(Monkey, PressesAnythingAcrossTheScenesWithoutBreakingTheGame)
         // To be looked at: wherever the run has left the game.
         game.screenshot("monkey-end");
         const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        fmt::print("{} events with seed {} in {:.0f} s; {} exits, {} times taken back to the offline menu\n"
+        fmt::print("{} events with seed {} in {:.0f} s; {} exits, {} times taken back to the offline menu, {} presses "
+                   "of buttons on their way out\n"
                    "Scenes:\n{}Dialogs:\n{}Desktop: {} boxes, {} file dialogs, {} addresses, {} toasts, all recorded\n",
-                   events, seed, seconds, monkey.exits, monkey.steeredBack, listed(monkey.scenes),
-                   listed(monkey.dialogs), game.desktop().boxes.size(), game.desktop().fileDialogs.size(),
-                   game.desktop().openedUrls.size(), game.desktop().toasts.size());
+                   events, seed, seconds, monkey.exits, monkey.steeredBack, monkey.leavingPresses,
+                   listed(monkey.scenes), listed(monkey.dialogs), game.desktop().boxes.size(),
+                   game.desktop().fileDialogs.size(), game.desktop().openedUrls.size(), game.desktop().toasts.size());
     }
     BrowserProcess::setProgram({});
 }
