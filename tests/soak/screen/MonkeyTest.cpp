@@ -33,6 +33,9 @@ using Key = Journey::Key;
 namespace {
 
 constexpr int kDefaultEvents = 2500;
+/// A best hand of the offline profile: three melds, a flower and the rest of the tiles.
+constexpr const char* kBestHand =
+    "00006553f10001000000006100000000000000414141111213141516171819212223240000000000000000";
 /// Real time in which a single event must come back; only a game that hangs takes longer.
 constexpr auto kWatchdogLimit = std::chrono::seconds(90);
 /// Game time in which a switch of scenes must be over.
@@ -220,8 +223,14 @@ private:
         return pressed;
     }
 
-    /// A player who presses again before the first press has taken effect: one button, then those that were on screen
-    /// with it while they slide or fade away, as panels and pages do after Back, Close or a tab.
+    std::string pressEscape()
+    {
+        game_.press(Key::KEY_ESCAPE);
+        return "key Escape";
+    }
+
+    /// A player who presses again before the first press has taken effect: one button or Escape, then those that were
+    /// on screen with it while they slide or fade away, as panels and pages do after Back, Close or a tab.
     std::string pressWhileLeaving()
     {
         std::vector<ax::RefPtr<ax::ui::Widget>> before;
@@ -232,7 +241,7 @@ private:
         }
         if (before.empty())
             return pressKey();
-        std::string pressed = pressWidget();
+        std::string pressed = below(4) == 0 ? pressEscape() : pressWidget();
         for (int press = 0, presses = 1 + below(3); press < presses; ++press) {
             std::vector<size_t> leaving;
             std::vector<size_t> staying;
@@ -341,6 +350,10 @@ TEST(Monkey, PressesAnythingAcrossTheScenesWithoutBreakingTheGame)
         ASSERT_EQ(&Desktop::current(), &game.desktop());
         game.desktop().chosenFile = writePicture(game);
         Game::profile().setString("Games_Nickname", "Monkey");
+        // Two best hands, so that the profile's arrows between them can be pressed.
+        Game::profile().setInt("Games_CardCount", 2);
+        for (const char* key : {"Games_Card1", "Games_Card2"})
+            Game::profile().setString(key, kBestHand);
         game.setFrameRate(kFrameRate);
         game.drawEvery(kDrawEvery);
         game.enter(SceneSelectSingle::create());
