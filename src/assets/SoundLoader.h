@@ -11,10 +11,14 @@ class SoundLoader
 {
 public:
     SoundLoader(int set, std::set<std::string> names);
+    /// Unloads what is still loaded.
+    ~SoundLoader();
+    SoundLoader(const SoundLoader&) = delete;
+    SoundLoader& operator=(const SoundLoader&) = delete;
 
     /// The work, for a worker thread. What is missing or damaged is passed over in silence.
     void run();
-    /// Safe from any thread; `run` then ends early, and leaves what it preloaded to `unload`.
+    /// Safe from any thread; `run` then ends before its next file, and leaves what it preloaded to `unload`.
     void cancel() { cancelled_ = true; }
     bool isCancelled() const { return cancelled_; }
 
@@ -22,13 +26,14 @@ public:
 
     /// The full path of the file of that base name; empty when there is none.
     std::string pathOf(const std::string& name) const;
-    /// Stops the files and takes them out of the audio engine's cache.
-    void unload() const;
+    /// Stops the files and takes them out of the audio engine's cache, unless another load of the set still holds
+    /// them there. Once is enough: nothing is loaded afterwards.
+    void unload();
 
 private:
     void loadFolder();
     void loadPack();
-    bool wants(const std::string& name) const { return !cancelled_ && names_.contains(name); }
+    bool wants(const std::string& name) const { return names_.contains(name); }
     void add(const std::string& name, const std::string& path);
 
     const std::string asset_;

@@ -173,6 +173,50 @@ TEST_F(SoundTest, ALoadThatIsGivenUpChangesNothingLater)
     EXPECT_THAT(alternativesHeard(SOUNDID::Kong), ElementsAre("r3_1003"));
 }
 
+TEST_F(SoundTest, ALoadGivenUpLeavesTheClipsOfANewerLoadOfItsSetAlone)
+{
+    // Roles 10 and 12 share set 1, so the second load unpacks and preloads the very files of the first.
+    sound_.init(10);
+    awaitWorker();
+    sound_.init(12);
+    awaitWorker();
+    const int id = ax::AudioEngine::play2d(unpacked("s1/r1_1001.mp3"), true);
+    ASSERT_TRUE(ax::AudioEngine::isActive(id));
+
+    runCompletions();
+    EXPECT_TRUE(sound_.isReady());
+    EXPECT_TRUE(ax::AudioEngine::isActive(id));
+    sound_.release();
+    EXPECT_FALSE(ax::AudioEngine::isActive(id));
+}
+
+TEST_F(SoundTest, ALoadReleasedInTheMiddleTouchesNoFurtherFile)
+{
+    // The worker logs each file that it cannot decode, and is held there until the player has been released.
+    ASSERT_TRUE(ax::AudioEngine::lazyInit());
+    for (const char* name : {"r1/r1_1001.mp3", "r1/r1_1002.mp3", "r1/r1_1003.mp3"})
+        provide(name, "no sound");
+    std::promise<void> reached;
+    std::promise<void> released;
+    std::vector<std::string> lines;
+    ax::setLogSink([&, waiting = true](ax::LogLevel, std::string_view line) mutable {
+        lines.emplace_back(line);
+        if (std::exchange(waiting, false)) {
+            reached.set_value();
+            released.get_future().wait();
+        }
+    });
+
+    sound_.init(1);
+    reached.get_future().wait();
+    sound_.release();
+    released.set_value();
+    finishLoading();
+    ax::setLogSink({});
+    EXPECT_THAT(lines, ElementsAre(testing::EndsWith("r1_1001.mp3")));
+    EXPECT_FALSE(sound_.isReady());
+}
+
 TEST_F(SoundTest, OnlyTheNamedAndWholeTracksOfAPackAreUnpacked)
 {
     folder_.write("user/s7/stale.mp3", "old");
