@@ -1,22 +1,19 @@
 #include "widgets/crop/UprightPhoto.h"
 
+#include "widgets/crop/ImageTransforms.h"
+
 #include <libexif/exif-data.h>
 
-#include <algorithm>
-#include <cstring>
+#include <cmath>
 #include <memory>
-#include <optional>
+#include <numbers>
+#include <vector>
 
 using namespace ax;
 
 namespace {
 
 enum Orientation { Upright = 1, Mirrored, HalfTurn, Flipped, Transposed, NeedsRightTurn, Transverse, NeedsLeftTurn };
-
-/// Square blocks keep the reads of a quarter turn within the cache.
-constexpr ptrdiff_t kBlockSide = 64;
-/// Files always decode to RGBA8.
-constexpr ptrdiff_t kPixelSize = 4;
 
 /// 0 when the file names none.
 int readOrientation(std::span<const uint8_t> file)
@@ -29,58 +26,43 @@ int readOrientation(std::span<const uint8_t> file)
     return exif_get_short(entry->data, exif_data_get_byte_order(exif.get()));
 }
 
-/// Where the stored pixel of an upright one lies, in pixels of the stored picture, which is read top row first: the
-/// upright pixel (x, y) is the stored pixel number `first + x * acrossStep + y * downStep`.
-struct StoredWalk
-{
-    ptrdiff_t first = 0;
-    ptrdiff_t acrossStep = 0;
-    ptrdiff_t downStep = 0;
-};
+constexpr ImageTransform kMirror = {-1, 0, 0, 0, 1, 0, 0, 0, 1};
 
-/// Nothing when there is nothing to correct.
-std::optional<StoredWalk> walkFor(int orientation, const Image& stored)
+/// Counterclockwise, as the plane's y counts upwards.
+ImageTransform turn(int degrees)
 {
-    const ptrdiff_t width = stored.getWidth();
-    const ptrdiff_t lastRow = (stored.getHeight() - 1) * width;
-    const ptrdiff_t lastColumn = width - 1;
-
-    switch (orientation) {
-    case Mirrored:
-        return StoredWalk{lastColumn, -1, width};
-    case HalfTurn:
-        return StoredWalk{lastRow + lastColumn, -1, -width};
-    case Flipped:
-        return StoredWalk{lastRow, 1, -width};
-    case Transposed:
-        return StoredWalk{0, width, 1};
-    case NeedsRightTurn:
-        return StoredWalk{lastRow, -width, 1};
-    case Transverse:
-        return StoredWalk{lastRow + lastColumn, -width, -1};
-    case NeedsLeftTurn:
-        return StoredWalk{lastColumn, width, -1};
-    default:
-        return std::nullopt;
-    }
+    const float angle = static_cast<float>(degrees) * std::numbers::pi_v<float> / 180;
+    return {std::cos(angle), -std::sin(angle), 0, std::sin(angle), std::cos(angle), 0, 0, 0, 1};
 }
 
-/// Copies every pixel of `upright` from where the walk finds it in `stored`, block by block.
-void copyAlong(const StoredWalk& walk, const Image& stored, Image& upright)
+ImageTransform shift(int x, int y)
 {
-    const ptrdiff_t width = upright.getWidth();
-    const ptrdiff_t height = upright.getHeight();
-    const uint8_t* from = stored.getData().data();
-    uint8_t* to = upright.getData().data();
+    return {1, 0, static_cast<float>(x), 0, 1, static_cast<float>(y), 0, 0, 1};
+}
 
-    for (ptrdiff_t top = 0; top < height; top += kBlockSide) {
-        for (ptrdiff_t left = 0; left < width; left += kBlockSide) {
-            for (ptrdiff_t y = top; y < std::min(top + kBlockSide, height); ++y) {
-                ptrdiff_t source = walk.first + left * walk.acrossStep + y * walk.downStep;
-                for (ptrdiff_t x = left; x < std::min(left + kBlockSide, width); ++x, source += walk.acrossStep)
-                    std::memcpy(to + (y * width + x) * kPixelSize, from + source * kPixelSize, kPixelSize);
-            }
-        }
+/// Takes the stored pixels to their upright places. Pixels are counted from 0, so a turned or mirrored picture comes
+/// back onto the plane's pixels by its width or height less one.
+std::vector<ImageTransform> transformsFor(int orientation, int width, int height)
+{
+    const int right = width - 1;
+    const int top = height - 1;
+    switch (orientation) {
+    case Mirrored:
+        return {shift(right, 0), kMirror};
+    case HalfTurn:
+        return {shift(right, top), turn(180)};
+    case Flipped:
+        return {shift(0, top), turn(180), kMirror};
+    case Transposed:
+        return {shift(top, right), turn(90), kMirror};
+    case NeedsRightTurn:
+        return {shift(0, right), turn(270)};
+    case Transverse:
+        return {turn(270), kMirror};
+    case NeedsLeftTurn:
+        return {shift(top, 0), turn(90)};
+    default:
+        return {};
     }
 }
 
@@ -92,8 +74,8 @@ RefPtr<Image> loadUprightPhoto(std::span<const uint8_t> file)
     if (!stored->initWithImageData(file))
         return nullptr;
     const int orientation = readOrientation(file);
-    const std::optional<StoredWalk> walk = walkFor(orientation, *stored);
-    if (!walk)
+    const std::vector<ImageTransform> transforms = transformsFor(orientation, stored->getWidth(), stored->getHeight());
+    if (transforms.empty())
         return stored;
 
     auto upright = makeRef<Image>();
@@ -101,6 +83,6 @@ RefPtr<Image> loadUprightPhoto(std::span<const uint8_t> file)
         upright->initWithSize(stored->getHeight(), stored->getWidth());
     else
         upright->initWithSize(stored->getWidth(), stored->getHeight());
-    copyAlong(*walk, *stored, *upright);
+    applyImageTransforms(transforms, stored, upright, 0);
     return upright;
 }

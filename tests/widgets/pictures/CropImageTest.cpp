@@ -72,12 +72,19 @@ TEST(UprightPhoto, AllEightOrientationsComeOutAsImageMagickTurnsThem)
 TEST(ImageTransforms, FillWhatTheSourceLeavesAndRefuseToFlatten)
 {
     const RefPtr<Image> source = loadUprightPhoto(asBytes(fourColors("1x1", "png")));
+    // Photos come as RGBA8, whose pixels are copied as they are; other formats go by their colours.
+    for (const PixelFormat format : {PixelFormat::RGBA8, PixelFormat::BGRA8}) {
+        Image destination;
+        destination.initWithSize(2, 2, format);
+        const ImageTransform shift[] = {{1, 0, 1, 0, 1, 0, 0, 0, 1}};
+        applyImageTransforms(shift, source, &destination, 0x12345678);
+        EXPECT_EQ(getImagePixel(&destination, 0, 0), 0x12345678u);
+        EXPECT_EQ(getImagePixel(&destination, 1, 0), Color4B::BLUE.packed());
+        EXPECT_EQ(getImagePixel(&destination, 1, 1), Color4B::RED.packed());
+    }
+
     Image destination;
     destination.initWithSize(2, 2);
-    const ImageTransform shift[] = {{1, 0, 1, 0, 1, 0, 0, 0, 1}};
-    applyImageTransforms(shift, source, &destination, 0x12345678);
-    EXPECT_EQ(getImagePixel(&destination, 0, 0), 0x12345678u);
-    EXPECT_EQ(getImagePixel(&destination, 1, 0), Color4B::BLUE.packed());
 
     const ImageTransform flat[1]{};
     EXPECT_THROW(applyImageTransforms(flat, source, &destination, 0), std::domain_error);
