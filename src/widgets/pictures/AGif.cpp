@@ -160,10 +160,14 @@ void composeFrames(const GifFileType& gif, FrameSink& sink)
 
 } // namespace
 
+AGif* AGif::create()
+{
+    return created(new AGif({Type::Gif, "agif", kMinimumSize, load}));
+}
+
 AGif* AGif::create(std::span<const uint8_t> file, int loops, float speed)
 {
-    AGif* node = ax::autoreleased(new AGif({Type::Gif, "agif", kMinimumSize, load}));
-    return node->startDecoding(file, loops, speed) ? node : nullptr;
+    return decoding(create(), file, loops, speed);
 }
 
 void AGif::load(std::span<const uint8_t> file, FrameSink& sink)

@@ -6,10 +6,13 @@
 class AGif : public AnimateImage
 {
 public:
+    /// A node that is to be given its file by `initWithData`.
+    static AGif* create();
     /// Null for a file that is too short. 0 loops means for ever: the file's own count is not read.
     static AGif* create(std::span<const uint8_t> file, int loops, float speed);
     /// Composes the frames and hands them over, up to the first fault in the file.
     static void load(std::span<const uint8_t> file, FrameSink& sink);
+    using AnimateImage::load;
 
 private:
     using AnimateImage::AnimateImage;

@@ -231,10 +231,14 @@ private:
 
 } // namespace
 
+APng* APng::create()
+{
+    return created(new APng({Type::Apng, "apng", kMinimumSize, load}));
+}
+
 APng* APng::create(Bytes file, int loops, float speed)
 {
-    APng* node = ax::autoreleased(new APng({Type::Apng, "apng", kMinimumSize, load}));
-    return node->startDecoding(file, loops, speed) ? node : nullptr;
+    return decoding(create(), file, loops, speed);
 }
 
 void APng::load(Bytes file, FrameSink& sink)

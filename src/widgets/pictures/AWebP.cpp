@@ -28,10 +28,14 @@ void blankTransparentPixels(std::span<uint8_t> rgba)
 
 } // namespace
 
+AWebP* AWebP::create()
+{
+    return created(new AWebP({Type::WebP, "awebp", kMinimumSize, load}));
+}
+
 AWebP* AWebP::create(std::span<const uint8_t> file, int loops, float speed)
 {
-    AWebP* node = ax::autoreleased(new AWebP({Type::WebP, "awebp", kMinimumSize, load}));
-    return node->startDecoding(file, loops, speed) ? node : nullptr;
+    return decoding(create(), file, loops, speed);
 }
 
 void AWebP::load(std::span<const uint8_t> file, FrameSink& sink)

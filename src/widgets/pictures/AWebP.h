@@ -6,10 +6,13 @@
 class AWebP : public AnimateImage
 {
 public:
+    /// A node that is to be given its file by `initWithData`.
+    static AWebP* create();
     /// Null for a file that is too short. The file's own loop count replaces the one given.
     static AWebP* create(std::span<const uint8_t> file, int loops, float speed);
     /// Composes the frames and hands them over, up to the first fault in the file.
     static void load(std::span<const uint8_t> file, FrameSink& sink);
+    using AnimateImage::load;
 
 private:
     using AnimateImage::AnimateImage;

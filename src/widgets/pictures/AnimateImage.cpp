@@ -35,6 +35,46 @@ void dropUnusedTexture(const std::string& key)
         textureCache().removeTextureForKey(key);
 }
 
+/// Keeps one frame of a file, and stops the decoder there.
+class FrameExtractor : public FrameSink
+{
+public:
+    explicit FrameExtractor(int wanted) : wanted_(wanted) {}
+
+    bool begin(const AnimationHeader& header) override
+    {
+        header_ = header;
+        return isSoundImageSize(header.width, header.height);
+    }
+
+    bool addFrame(std::span<const uint8_t> canvas, float /*delay*/) override
+    {
+        if (passed_++ < wanted_)
+            return true;
+        image_ = makeRef<Image>();
+        if (!image_->initWithRawData(canvas, static_cast<int>(header_.width), static_cast<int>(header_.height)))
+            image_ = nullptr;
+        return false;
+    }
+
+    RefPtr<Image> take() { return std::move(image_); }
+
+private:
+    const int wanted_;
+    int passed_ = 0;
+    AnimationHeader header_;
+    RefPtr<Image> image_;
+};
+
+void runDecoder(void (*load)(std::span<const uint8_t>, FrameSink&), std::span<const uint8_t> file, FrameSink& sink)
+{
+    try {
+        load(file, sink);
+    } catch (const std::bad_alloc&) {
+        logWarning("An animated picture is too large for the memory");
+    }
+}
+
 } // namespace
 
 /// Carries what the decoder makes on the worker to the node on the main thread.
@@ -66,6 +106,8 @@ public:
         post([pixels, delay](AnimateImage& node) { node.requestTexture(*pixels, delay); });
         return !stop_.stop_requested();
     }
+
+    bool hasFrames() const { return frames_ > 0; }
 
     void end()
     {
@@ -102,26 +144,58 @@ AnimateImage::~AnimateImage()
     }
 }
 
-bool AnimateImage::startDecoding(std::span<const uint8_t> file, int loops, float speed)
+bool AnimateImage::init()
 {
-    if (file.size() < format_.minimumSize)
-        return false;
     holder_ = ClippingRectangleNode::create();
     addChild(holder_);
-    keyPrefix_ = fmt::format("{}#{}_{}", format_.name, crc32Of(file), file.size());
+    return holder_ != nullptr;
+}
+
+bool AnimateImage::startDecoding(std::span<const uint8_t> file, int loops, float speed)
+{
+    if (file.size() < format_.minimumSize || !keyPrefix_.empty())
+        return false;
+    nameAfter(format_.name, file);
     loops_ = loops;
     speed_ = speed;
 
     worker_.start([load = format_.load, file = Data(file), address = address_](std::stop_token stop) {
         Courier courier(address, std::move(stop));
-        try {
-            load(file.bytes(), courier);
-        } catch (const std::bad_alloc&) {
-            logWarning("An animated picture is too large for the memory");
-        }
+        runDecoder(load, file.bytes(), courier);
         courier.end();
     });
     return true;
+}
+
+bool AnimateImage::initWithData(std::span<const uint8_t> file, bool playing, float speed)
+{
+    if (!keyPrefix_.empty())
+        return false;
+    nameAfter("animate", file);
+    speed_ = speed;
+    playing_ = playing;
+    return load(file, -1, {});
+}
+
+bool AnimateImage::load(std::span<const uint8_t> file, int frameIndex, const FrameImageCallback& onFrame)
+{
+    if (frameIndex < 0 || !onFrame) {
+        Courier courier(address_, {});
+        runDecoder(format_.load, file, courier);
+        courier.end();
+        return courier.hasFrames();
+    }
+    FrameExtractor extractor(frameIndex);
+    runDecoder(format_.load, file, extractor);
+    RefPtr<Image> image = extractor.take();
+    const bool found = image != nullptr;
+    onFrame(frameIndex, std::move(image));
+    return found;
+}
+
+void AnimateImage::nameAfter(std::string_view kind, std::span<const uint8_t> file)
+{
+    keyPrefix_ = fmt::format("{}#{}_{}", kind, crc32Of(file), file.size());
 }
 
 std::string AnimateImage::frameKey(size_t index) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/base/RefPtr.h"
 #include "platform/engine/scene/Node.h"
 #include "widgets/pictures/FrameSink.h"
 #include "widgets/pictures/WorkerThread.h"
@@ -20,8 +21,20 @@ public:
     static constexpr int kEndless = -1;
     using LoadedCallback = std::function<void(AnimateImage*, bool)>;
     using FrameCallback = std::function<void(AnimateImage*, int)>;
+    /// Takes one frame out of a file, or null when the file has no such frame.
+    using FrameImageCallback = std::function<void(int frame, ax::RefPtr<ax::Image> image)>;
 
     ~AnimateImage() override;
+    bool init() override;
+
+    /// Decodes the file on the calling thread, before it returns: whether it gave any frame. The frames still reach
+    /// the node through the main thread's queue, so the node must live until the next frame of the game. A node
+    /// decodes one file only.
+    bool initWithData(std::span<const uint8_t> file, bool playing, float speed);
+    /// With a frame number of 0 or more and a callback, composes the frames up to that one and hands it to the
+    /// callback, and leaves the node as it is; the callback is called once, with null when the file ends before. Else
+    /// decodes the whole file into the node as `initWithData` does. Whether a frame came out.
+    bool load(std::span<const uint8_t> file, int frameIndex, const FrameImageCallback& onFrame);
 
     /// Starts over with the frames that are there.
     void play(bool playing, int loops, float speed);
@@ -62,8 +75,20 @@ protected:
 
     explicit AnimateImage(const Format& format) : format_(format) {}
 
-    /// Copies the file; false when it is too short. With 0 loops the count is left to the file.
-    bool startDecoding(std::span<const uint8_t> file, int loops, float speed);
+    /// Makes a node of a subclass that has been given nothing to decode yet; null when `init` fails.
+    template <class Kind>
+    static Kind* created(Kind* node)
+    {
+        ax::autoreleased(node);
+        return node->init() ? node : nullptr;
+    }
+    /// The node, decoding a copy of the file on its worker; null when the file is too short. With 0 loops the count is
+    /// left to the file.
+    template <class Kind>
+    static Kind* decoding(Kind* node, std::span<const uint8_t> file, int loops, float speed)
+    {
+        return node && node->startDecoding(file, loops, speed) ? node : nullptr;
+    }
 
 private:
     class Courier;
@@ -75,6 +100,10 @@ private:
         bool loaded = false;
         ax::Sprite* sprite = nullptr;
     };
+
+    bool startDecoding(std::span<const uint8_t> file, int loops, float speed);
+    /// Gives the texture keys their start, from the kind of node and the file.
+    void nameAfter(std::string_view kind, std::span<const uint8_t> file);
 
     std::string frameKey(size_t index) const;
     void applyHeader(const AnimationHeader& header);

@@ -1,6 +1,10 @@
+#include "foundation/core/Digest.h"
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/render/TextureCache.h"
 #include "support/journey/Journey.h"
+#include "widgets/pictures/AGif.h"
+#include "widgets/pictures/APng.h"
+#include "widgets/pictures/AWebP.h"
 #include "widgets/pictures/AnimateImageFactory.h"
 #include "widgets/pictures/PictureFiles.h"
 
@@ -36,6 +40,14 @@ protected:
     }
 
     Color4B color() { return game.pixel({32, 32}); }
+
+    /// Each format, with the making of an empty node of it and a file of it.
+    static std::vector<std::pair<AnimateImage* (*)(), std::string>> formats()
+    {
+        return {{[]() -> AnimateImage* { return AGif::create(); }, animatedFile("gif")},
+                {[]() -> AnimateImage* { return APng::create(); }, animatedFile("png")},
+                {[]() -> AnimateImage* { return AWebP::create(); }, animatedFile("webp")}};
+    }
 
     Journey game;
     std::vector<bool> reports;
@@ -131,4 +143,65 @@ TEST_F(AnimateImageTest, ADecoderBehindTheClockShowsOneFrameAloneWithoutTheBackg
     game.awaitUntil([&] { return layer(1); });
     EXPECT_FALSE(layer(INT_MIN)->isVisible());
     EXPECT_EQ(std::ranges::count_if(holder->getChildren(), [](const ax::Node* each) { return each->isVisible(); }), 1);
+}
+
+TEST_F(AnimateImageTest, DecodesAtOnceWhenGivenItsFileDirectly)
+{
+    for (const auto& [create, file] : formats()) {
+        AnimateImage* damaged = game.add(create());
+        damaged->setLoadedCallback([this](AnimateImage*, bool loaded) { reports.push_back(loaded); });
+        EXPECT_FALSE(damaged->initWithData(asBytes(file.substr(0, file.size() / 3)), true, 1));
+        AnimateImage* image = game.add(create());
+        image->setLoadedCallback([this](AnimateImage*, bool loaded) { reports.push_back(loaded); });
+        image->setFrameCallback([this](AnimateImage*, int frame) { shown.push_back(frame); });
+        EXPECT_TRUE(image->initWithData(asBytes(file), false, 1));
+        EXPECT_FALSE(image->initWithData(asBytes(file), true, 1)) << "a node decodes one file";
+        // Everything is decoded and waits only for the game's next frame, which hands the textures over.
+        reports.clear();
+        game.awaitUntil([this] { return reports.size() == 2; });
+        EXPECT_THAT(reports, ElementsAre(false, true));
+
+        const std::string key = fmt::format("animate#{}_{}_2", crc32Of(asBytes(file)), file.size());
+        EXPECT_EQ(image->getFrameTexture(2), game.director().getTextureCache()->getTextureForKey(key));
+        EXPECT_NE(image->getFrameTexture(2), nullptr);
+        EXPECT_EQ(image->getFrameCount(), 3);
+        // Not playing: it rests on its first frame.
+        EXPECT_THAT(framesShownIn(1), IsEmpty());
+        EXPECT_EQ(color(), Color4B::RED);
+        damaged->removeFromParent();
+        image->removeFromParent();
+    }
+}
+
+TEST_F(AnimateImageTest, TakesOneFrameOutOfAFileAndLeavesTheNodeAlone)
+{
+    const auto colorOf = [](const ax::RefPtr<ax::Image>& image) {
+        return image ? Color4B(getImagePixel(image, 32, 32)) : Color4B::TRANSPARENT;
+    };
+    for (const auto& [create, file] : formats()) {
+        const ax::RefPtr<AnimateImage> image = create();
+        for (const auto& [index, expected] : {std::pair(0, Color4B::RED),
+                                              {1, Color4B::GREEN},
+                                              {2, Color4B::BLUE},
+                                              {3, Color4B::TRANSPARENT},
+                                              {1000, Color4B::TRANSPARENT}}) {
+            std::vector<Color4B> extracted;
+            const bool found = image->load(asBytes(file), index, [&](int frame, ax::RefPtr<ax::Image> picture) {
+                EXPECT_EQ(frame, index);
+                EXPECT_TRUE(!picture || (picture->getWidth() == 64 && picture->getHeight() == 64));
+                extracted.push_back(colorOf(picture));
+            });
+            EXPECT_EQ(found, expected != Color4B::TRANSPARENT) << file.substr(0, 4) << " " << index;
+            EXPECT_THAT(extracted, ElementsAre(expected)) << file.substr(0, 4) << " " << index;
+        }
+        int calls = 0;
+        EXPECT_FALSE(image->load(asBytes("GIF89a and nothing of a picture after that"), 0,
+                                 [&](int, const ax::RefPtr<ax::Image>& picture) { calls += picture ? 2 : 1; }));
+        EXPECT_EQ(calls, 1);
+
+        game.step();
+        EXPECT_EQ(image->getFrameCount(), 0);
+        EXPECT_EQ(image->getFrameTexture(0), nullptr);
+        EXPECT_THAT(image->getChildren()[0]->getChildren(), IsEmpty());
+    }
 }
