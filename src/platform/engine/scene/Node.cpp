@@ -8,6 +8,8 @@
 #include "platform/engine/scene/NodeState.h"
 #include "platform/engine/scene/Scheduler.h"
 
+#include <fmt/core.h>
+
 namespace ax {
 namespace {
 
@@ -50,6 +52,11 @@ Node::~Node()
         for (Node* child : *list)
             child->parent_ = nullptr;
     }
+}
+
+std::string Node::describeAs(std::string_view kind) const
+{
+    return fmt::format("<{} Tag={} Name='{}'>", kind, tag_, name_);
 }
 
 uint64_t Node::getNameHash() const

@@ -130,6 +130,8 @@ public:
     uint64_t getNameHash() const;
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
+    /// How the log names the node: "<Node Tag=1 Name='ok'>", with a class of the game's in place of Node.
+    virtual std::string getDescription() const { return describeAs("Node"); }
     /// Counts the nodes of the process in order of construction, from 1.
     uint32_t getSerial() const { return serial_; }
 
@@ -254,6 +256,8 @@ public:
     Vec2 lastTouchLocation;
 
 protected:
+    /// The description with the name of a class.
+    std::string describeAs(std::string_view kind) const;
     /// Called when the displayed colour or opacity has changed.
     virtual void updateColor() {}
     /// Draws the children and the node itself in their order; for overrides of `visit`.

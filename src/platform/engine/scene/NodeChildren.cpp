@@ -2,6 +2,8 @@
 
 #include "platform/engine/scene/Node.h"
 
+#include "platform/engine/base/Log.h"
+
 #include <algorithm>
 
 namespace ax {
@@ -66,6 +68,13 @@ void Node::attach(Node* child, Vector<Node*>& list)
 {
     if (!child)
         return;
+    for (const Node* above = this; above; above = above->parent_) {
+        if (above == child) {
+            logWarning("{} cannot be added to {}, which is itself or lies within it", child->getDescription(),
+                       getDescription());
+            return;
+        }
+    }
     const RefPtr<Node> held = child;
     child->removeFromParentAndCleanup(false);
     child->parent_ = this;

@@ -1,5 +1,6 @@
 #include "platform/engine/scene/Layer.h"
 #include "platform/engine/scene/NodeState.h"
+#include "support/files/LogCapture.h"
 #include "support/journey/Journey.h"
 
 #include <gmock/gmock.h>
@@ -231,6 +232,31 @@ TEST_F(NodeTest, ExitCallbackIsEmptiedBeforeANormalRemoval)
     node->removeFromParent();
     scene->addChild(node);
     EXPECT_THAT(calls, ElementsAre("enter", "leaving"));
+}
+
+TEST_F(NodeTest, RefusesToGoInsideItselfAndSaysWhich)
+{
+    LogCapture log;
+    root->setName("root");
+    Node* child = addNamed(root, "child");
+    Node* grandchild = addNamed(child, "grandchild");
+    grandchild->setTag(7);
+    EXPECT_EQ(grandchild->getDescription(), "<Node Tag=7 Name='grandchild'>");
+
+    for (const auto& [inside, added] : {std::pair(child, child), {grandchild, child}, {grandchild, root}}) {
+        inside->addChild(added);
+        EXPECT_THAT(log.take(LogLevel::Warning),
+                    ElementsAre(added->getDescription() + " cannot be added to " + inside->getDescription() +
+                                ", which is itself or lies within it"));
+    }
+    child->addProtectedChild(root);
+    EXPECT_THAT(log.take(LogLevel::Warning), testing::SizeIs(1));
+
+    EXPECT_EQ(root->getParent(), nullptr);
+    EXPECT_EQ(child->getParent(), root);
+    EXPECT_EQ(namesOf(root->getChildren()), "child");
+    EXPECT_EQ(namesOf(child->getChildren()), "grandchild");
+    EXPECT_THAT(grandchild->getChildren(), testing::IsEmpty());
 }
 
 TEST(ColorTest, PackedColoursHaveAlphaOnTop)
