@@ -7,6 +7,8 @@
 class CBlockNode : public ax::Node
 {
 public:
+    std::string getDescription() const override { return describeAs("CBlockNode"); }
+
     static CBlockNode* create(bool enabled = true);
 
     void setEnabled(bool enabled) { enabled_ = enabled; }

@@ -7,6 +7,8 @@
 class CButton : public ax::ui::Widget
 {
 public:
+    std::string getDescription() const override { return describeAs("CButton"); }
+
     using Callback = std::function<void(CButton*)>;
 
     /// Any of the nodes may be null. The button takes the normal node's size.

@@ -10,6 +10,8 @@ class Texture;
 class CCharFont : public ax::Node
 {
 public:
+    std::string getDescription() const override { return describeAs("CCharFont"); }
+
     /// `charset` lists the strip's characters in their order. Null without a texture or a charset.
     static CCharFont* create(ax::Texture2D* texture, const ax::Rect& strip, bool rotated, std::string_view charset);
     static CCharFont* createWithFrame(const Texture& atlas, std::string_view frame, std::string_view charset);

@@ -8,6 +8,8 @@
 class CChartLine : public ax::Node
 {
 public:
+    std::string getDescription() const override { return describeAs("CChartLine"); }
+
     struct POINT
     {
         int value = 0;

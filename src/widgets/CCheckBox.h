@@ -9,6 +9,8 @@ class CButton;
 class CCheckBox : public ax::Node
 {
 public:
+    std::string getDescription() const override { return describeAs("CCheckBox"); }
+
     /// Null unless both looks are given.
     static CCheckBox* create(ax::Node* off, ax::Node* on);
 

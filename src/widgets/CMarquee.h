@@ -11,6 +11,8 @@
 class CMarquee : public ax::ClippingRectangleNode
 {
 public:
+    std::string getDescription() const override { return describeAs("CMarquee"); }
+
     using MARQUEE = MarqueeMessage;
 
     static CMarquee* create(const ax::Rect& area, bool touchEnabled);

@@ -12,6 +12,8 @@ class Label;
 class CNumberAnim : public ax::Node
 {
 public:
+    std::string getDescription() const override { return describeAs("CNumberAnim"); }
+
     /// An empty font file is the system font.
     static CNumberAnim* create(float width, float height, std::string_view fontFile);
 

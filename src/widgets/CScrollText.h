@@ -11,6 +11,8 @@ class Label;
 class CScrollText : public ax::ClippingRectangleNode
 {
 public:
+    std::string getDescription() const override { return describeAs("CScrollText"); }
+
     /// In the system font, as high as the area or two thirds of that.
     static CScrollText* create(const ax::Rect& area, bool fullHeight);
     /// As high as the area.

@@ -12,6 +12,8 @@ class Label;
 class CSpinnerEx : public ax::Node, private ax::extension::TableViewDataSource, private ax::extension::TableViewDelegate
 {
 public:
+    std::string getDescription() const override { return describeAs("CSpinnerEx"); }
+
     static constexpr int kNoItem = -1;
 
     /// An empty font file is the system font.

@@ -16,6 +16,8 @@ class Texture2D;
 class CSpriteResize : public ax::Node
 {
 public:
+    std::string getDescription() const override { return describeAs("CSpriteResize"); }
+
     /// `capInsets` is the centre piece, from the picture's bottom left; an empty one cuts into thirds. An empty `rect`
     /// is the whole texture.
     static CSpriteResize* create(ax::Texture2D* texture, const ax::Rect& capInsets, const ax::Rect& rect = {},

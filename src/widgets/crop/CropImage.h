@@ -14,6 +14,8 @@ class Sprite;
 class CropImage : public ax::ClippingRectangleNode
 {
 public:
+    std::string getDescription() const override { return describeAs("CropImage"); }
+
     using DoneCallback = std::function<void(const std::string& path)>;
 
     static CropImage* create(const ax::Size& size);

@@ -6,6 +6,8 @@
 class AGif : public AnimateImage
 {
 public:
+    std::string getDescription() const override { return describeAs("AGif"); }
+
     /// A node that is to be given its file by `initWithData`.
     static AGif* create();
     /// Null for a file that is too short. 0 loops means for ever: the file's own count is not read.

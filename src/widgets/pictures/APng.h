@@ -6,6 +6,8 @@
 class APng : public AnimateImage
 {
 public:
+    std::string getDescription() const override { return describeAs("APng"); }
+
     /// A node that is to be given its file by `initWithData`.
     static APng* create();
     /// Null for a file that is too short. With 0 loops the file's own count is used.

@@ -6,6 +6,8 @@
 class AWebP : public AnimateImage
 {
 public:
+    std::string getDescription() const override { return describeAs("AWebP"); }
+
     /// A node that is to be given its file by `initWithData`.
     static AWebP* create();
     /// Null for a file that is too short. The file's own loop count replaces the one given.

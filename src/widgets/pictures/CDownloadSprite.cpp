@@ -9,6 +9,8 @@
 #include "widgets/pictures/AnimateImageFactory.h"
 #include "widgets/pictures/PictureCache.h"
 
+#include <fmt/core.h>
+
 using namespace ax;
 
 namespace {
@@ -20,6 +22,11 @@ constexpr int kTimeoutSeconds = 45;
 CDownloadSprite::~CDownloadSprite()
 {
     dropPicture();
+}
+
+std::string CDownloadSprite::getDescription() const
+{
+    return fmt::format("<CDownloadSprite Tag={} Name='{}' Url='{}'>", getTag(), getName(), url_);
 }
 
 void CDownloadSprite::startDownload(const std::string& url, bool useCache, int maxAgeSeconds, int retryLimit)

@@ -8,6 +8,9 @@
 class CDownloadSprite : public ax::Node
 {
 public:
+    /// Also names the address of the picture.
+    std::string getDescription() const override;
+
     // The usual maximum ages, in seconds.
     static constexpr int kHalfHour = 1800;
     static constexpr int kOneDay = 86400;
