@@ -1,4 +1,5 @@
 #include "assets/Texture.h"
+#include "engine_ext/web/WebView.h"
 #include "platform/engine/render/Sprite.h"
 #include "support/game/Game.h"
 #include "widgets/CBlockNode.h"
@@ -47,6 +48,7 @@ TEST(DescriptionTest, EachControlAndPictureNamesItsClassTagAndName)
         {AGif::create(), "AGif"},
         {APng::create(), "APng"},
         {AWebP::create(), "AWebP"},
+        {ax::ui::WebView::create(), "WebView"},
     };
     for (int tag = 0; const auto& [node, kind] : nodes) {
         ASSERT_NE(node, nullptr) << kind;

@@ -73,6 +73,7 @@ public:
     /// In the page's pixels, from its top left.
     void setOnClick(PageClickCallback callback);
 
+    std::string getDescription() const override { return describeAs("WebView"); }
     void onEnter() override;
     void onExit() override;
     void setVisible(bool visible) override;
