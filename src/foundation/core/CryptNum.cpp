@@ -148,6 +148,20 @@ CryptNum& CryptNum::apply(const CryptNum& other, Operation operation)
     return *this = operation(toUInt64(), other.toUInt64());
 }
 
+CryptNum& CryptNum::addDouble(double number)
+{
+    if (fixed_)
+        return storeFixed(toDouble() + number);
+    return *this = static_cast<uint64_t>(load()) + static_cast<uint64_t>(truncated(number));
+}
+
+CryptNum& CryptNum::multiplyDouble(double number)
+{
+    if (fixed_)
+        return storeFixed(toDouble() * number);
+    return *this = static_cast<uint64_t>(load()) * static_cast<uint64_t>(truncated(number));
+}
+
 CryptNum& CryptNum::operator+=(const CryptNum& other)
 {
     return apply(other, std::plus());

@@ -56,8 +56,9 @@ public:
     CryptNum& operator+=(const CryptNum& other);
     CryptNum& operator-=(const CryptNum& other);
     CryptNum& operator*=(const CryptNum& other);
-    CryptNum& operator+=(std::floating_point auto number) { return *this += fixedPoint(number); }
-    CryptNum& operator*=(std::floating_point auto number) { return *this *= fixedPoint(number); }
+    // A double is not rounded first: an integer takes its whole part, fixed point the six decimals of the result.
+    CryptNum& operator+=(std::floating_point auto number) { return addDouble(number); }
+    CryptNum& operator*=(std::floating_point auto number) { return multiplyDouble(number); }
     CryptNum& operator++(int) { return *this += 1; }
     CryptNum& operator--() { return *this -= 1; }
 
@@ -73,6 +74,8 @@ private:
     int64_t load() const;
     template <class Operation>
     CryptNum& apply(const CryptNum& other, Operation operation);
+    CryptNum& addDouble(double number);
+    CryptNum& multiplyDouble(double number);
 
     uint64_t check_;
     int32_t offsetA_;

@@ -85,6 +85,38 @@ TEST(CryptNum, OnlyAFixedPointLeftOperandKeepsAFraction)
     EXPECT_EQ(assigned.toDouble(), 2);
 }
 
+TEST(CryptNum, ADoubleOperandIsCutTowardZeroNotRounded)
+{
+    // An integer takes the operand's whole part; fixed point keeps what six decimals hold, cut toward minus infinity.
+    struct Case
+    {
+        CryptNum start;
+        bool multiply;
+        double operand;
+        double expected;
+    };
+    const Case cases[] = {
+        {10, false, 0.9999996, 10},
+        {10, true, 0.9999996, 0},
+        {10, false, -1.9999996, 9},
+        {10, true, 2.9999996, 20},
+        {-7, true, -2.5, 14},
+        {CryptNum::fixedPoint(2.5), false, 0.9999996, 3.499999},
+        {CryptNum::fixedPoint(1), true, 0.9999996, 0.999999},
+        {CryptNum::fixedPoint(-1), true, 0.9999996, -1},
+        {CryptNum::fixedPoint(1), false, 0.0000004, 1},
+        {CryptNum::fixedPoint(2), false, 1e300, INT64_MIN / 1e6},
+    };
+    for (const auto& [start, multiply, operand, expected] : cases) {
+        CryptNum number = start;
+        if (multiply)
+            number *= operand;
+        else
+            number += operand;
+        EXPECT_DOUBLE_EQ(number.toDouble(), expected) << start.toString() << (multiply ? " * " : " + ") << operand;
+    }
+}
+
 TEST(CryptNum, ThreadsThatStoreAndDrawAtOnceReadBackTheirOwnValues)
 {
     // The splash loader builds a request while the main thread keeps points: both scramble with fresh draws.
