@@ -39,12 +39,16 @@ void CKivCore::requestOptions(uint16_t userId)
         send(GameMsgByte{{code, 0, userId}, static_cast<uint8_t>(value)}.build(), userId);
     };
 
-    const bool beingAsked = prompt_ && prompt_->userId == userId;
-    if (!beingAsked || hand->turnPhase == TurnPhase::JustDrew || hand->requestCount >= settings.requestLimit) {
+    if (hand->turnPhase == TurnPhase::JustDrew) {
         reply(OptionReply::Refused);
         return;
     }
-    ++hand->requestCount;
+    // A refused request counts as well: each one shortens the player's coming claim and ready offers.
+    const bool beingAsked = prompt_ && prompt_->userId == userId;
+    if (++hand->requestCount > settings.requestLimit || !beingAsked) {
+        reply(OptionReply::Refused);
+        return;
+    }
     const ClaimEntry entry = findRequestedOptions(*hand);
     if (entry.kinds.empty()) {
         reply(OptionReply::Nothing);

@@ -380,6 +380,20 @@ TEST_F(Turn, APlayerMayAskAgainForAClaimTheyPassed)
     EXPECT_EQ(last<GameMsgByte>(MsgCode::DiscardOptions).value, 2);
 }
 
+TEST_F(Turn, ARefusedRequestCountsAndShortensTheReadyOffer)
+{
+    core.settings.claimSeconds = 30;
+    core.settings.requestLimit = 1;
+    start({.hands = {"123m 456m 789m 123p 456p 1s E"}});
+    for (const int reply : {0, 2, 2}) {
+        answer(MsgCode::OptionRequest);
+        EXPECT_EQ(last<GameMsgByte>(MsgCode::TurnOptions).value, reply);
+    }
+    EXPECT_EQ(human().requestCount, 3);
+    discard("E");
+    EXPECT_EQ(last<GameMsgByte>(MsgCode::ReadyOffer).value, 8); // 30 x (2/3)^3
+}
+
 TEST_F(Turn, BeforeDiscardingAPlayerMayAskForAKongOrAHint)
 {
     start({.hands = {"[555m] 5m 123p 567p 22s 567s 9s N"}, .backDraws = "E"});
