@@ -66,7 +66,7 @@ void CKivCore::receiveMessage(const std::string& text)
 void CKivCore::replacePlayer(uint16_t userId, uint16_t newUserId)
 {
     CKivCard* hand = table_.handOf(userId);
-    if (!hand || table_.handOf(newUserId))
+    if (!hand || newUserId == TableState::kNobody || table_.handOf(newUserId))
         return;
     const auto rename = [&](uint16_t& id) { id = id == userId ? newUserId : id; };
     hand->userId = newUserId;

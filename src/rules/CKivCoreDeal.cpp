@@ -23,10 +23,11 @@ std::array<T, kSeatCount> ofEachHand(const TableState& table, T CKivCard::*field
 
 const CKivCard* findStarter(TableState& table)
 {
+    const auto isHuman = [](uint16_t userId) { return !isComputer(userId) && userId != TableState::kNobody; };
     auto starter = std::ranges::find_if(table.hands, &CKivCard::firstFlag);
     if (starter == table.hands.end())
-        starter = std::ranges::find_if_not(table.hands, isComputer, &CKivCard::userId);
-    if (starter == table.hands.end() || starter->userId == 0)
+        starter = std::ranges::find_if(table.hands, isHuman, &CKivCard::userId);
+    if (starter == table.hands.end() || starter->userId == TableState::kNobody)
         return nullptr;
     starter->firstFlag = true;
     return &*starter;

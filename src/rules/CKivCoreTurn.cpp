@@ -121,6 +121,8 @@ std::optional<DrawnHandKind> CKivCore::checkDrawnHand(CKivCard& hand) const
 
 void CKivCore::offerDraw(CKivCard& hand)
 {
+    if (!requireHand(hand.userId, EngineError::NoDrawingPlayer))
+        return;
     hand.turnPhase = TurnPhase::AboutToDraw;
     for (const CKivCard& other : table_.hands) {
         if (&other != &hand && !isComputer(other.userId))
@@ -156,19 +158,26 @@ void CKivCore::drawCard(CKivCard& hand, bool fromFront)
 bool CKivCore::winWithFlowers()
 {
     for (CKivCard& hand : table_.hands) {
-        if (const auto found = hand.checkFlowerWin()) {
-            CKivCard* holder = found->kind == ActionKind::RobbedFlower ? table_.handOf(found->fromUser) : nullptr;
-            // The eighth flower moves to the winner, so that no tile is shown twice.
-            if (holder)
-                holder->removeFlower(found->flower);
-            return win(found->kind, found->flower, hand, holder);
-        }
+        const auto found = hand.checkFlowerWin();
+        if (!found)
+            continue;
+        // As with any win, the player is found by user id: a seat that nobody joined cannot take it.
+        CKivCard* winner = requireHand(hand.userId, EngineError::NoFlowerWinner);
+        if (!winner)
+            return true;
+        CKivCard* holder = found->kind == ActionKind::RobbedFlower ? table_.handOf(found->fromUser) : nullptr;
+        // The eighth flower moves to the winner, so that no tile is shown twice.
+        if (holder)
+            holder->removeFlower(found->flower);
+        return win(found->kind, found->flower, *winner, holder);
     }
     return false;
 }
 
 void CKivCore::offerDiscard(CKivCard& hand)
 {
+    if (!requireHand(hand.userId, EngineError::NoDiscardingPlayer))
+        return;
     lastDrawnTile_ = std::exchange(table_.drawnTile, Tiles::None);
     if (!std::exchange(table_.openingTurn, false))
         hand.addCard(lastDrawnTile_);
@@ -211,8 +220,12 @@ void CKivCore::offerReady(CKivCard& hand)
         sendPrompt(MsgCode::ReadyOffer, hand, claimSeconds(hand, kMinReadySeconds));
         return;
     }
-    if (ready && wantsReady(hand))
-        declareReady(hand);
+    if (ready && wantsReady(hand)) {
+        CKivCard* declarer = requireHand(hand.userId, EngineError::NoReadyDeclarer);
+        if (!declarer)
+            return;
+        declareReady(*declarer);
+    }
     resumeAt(TurnState::Claims);
 }
 

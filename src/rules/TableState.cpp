@@ -10,6 +10,8 @@ TableState::TableState()
 
 CKivCard* TableState::handOf(uint16_t userId)
 {
+    if (userId == kNobody)
+        return nullptr;
     const auto found = std::ranges::find(hands, userId, &CKivCard::userId);
     return found != hands.end() ? &*found : nullptr;
 }

@@ -11,7 +11,10 @@ struct TableState
     TableState(const TableState&) = delete;
     TableState& operator=(const TableState&) = delete;
 
-    /// Null when there is none.
+    /// The user id of a seat that nobody joined, and the address of the whole table.
+    static constexpr uint16_t kNobody = 0;
+
+    /// Null when there is none; `kNobody` has none.
     CKivCard* handOf(uint16_t userId);
     CKivCard* handAt(int seat);
     CKivCard* dealer() { return handAt(dealerSeatOf(roundCode)); }

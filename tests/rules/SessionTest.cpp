@@ -97,6 +97,30 @@ TEST(Session, AnErrorStopsTheGame)
     EXPECT_EQ(noHuman.last<GameMsgByte>(MsgCode::EngineError).value, 5);
 }
 
+TEST(Session, ASeatThatNobodyJoinedStopsTheGameWhenItsTurnOrWinComes)
+{
+    constexpr char kDealt[] = "147m 258p 369s EESWNGRB";
+    const struct
+    {
+        Deal deal;
+        int error;
+    } cases[] = {
+        {{.hands = {kDealt}, .emptySeat = 1}, 13},
+        {{.humanSeat = 1, .hands = {"", "147m 258p 369s ESWNGRB"}, .emptySeat = 0}, 15},
+        {{.hands = {kDealt, "", "12345678f 147m 258p 369s ESWNGRB"}, .emptySeat = 2}, 17},
+    };
+    for (const auto& [deal, error] : cases) {
+        TestGame game;
+        game.start(deal);
+        if (!game.hasSent(MsgCode::EngineError))
+            game.discard("E");
+        ASSERT_EQ(game.sent.back().header.code, MsgCode::EngineError) << error;
+        EXPECT_EQ(game.last<GameMsgByte>(MsgCode::EngineError).value, error);
+        game.playOn();
+        EXPECT_TRUE(game.sent.empty());
+    }
+}
+
 TEST(Session, AComputerTakesOverASeatAndItsPrompt)
 {
     TestGame game;

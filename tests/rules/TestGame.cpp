@@ -58,9 +58,11 @@ TestGame::TestGame(uint32_t seed)
     });
 }
 
-void TestGame::start(int humanSeat)
+void TestGame::start(int humanSeat, int emptySeat)
 {
     for (uint8_t seat = 0; seat < kSeatCount; ++seat) {
+        if (seat == emptySeat)
+            continue;
         const uint16_t userId = seat == humanSeat ? kHuman : computerAt(seat);
         receive(GameMsgJoin{{MsgCode::Join, 0, userId}, seat, 0, kStartingPoints, 100u + seat, "name"}.build());
     }
@@ -74,7 +76,7 @@ void TestGame::start(const Deal& deal)
         if (message.header.code == MsgCode::DealtFlowers && !std::exchange(laidOut, true))
             layOut(core.table(), deal);
     };
-    start(deal.humanSeat);
+    start(deal.humanSeat, deal.emptySeat);
     onMessage = nullptr;
 }
 

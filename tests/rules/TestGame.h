@@ -19,6 +19,8 @@ struct Deal
     std::string backDraws;
     /// Changes anything else before the first turn.
     std::function<void(TableState&)> adjust;
+    /// A seat that nobody joins.
+    int emptySeat = -1;
 };
 
 /// An offline server with one human and three computers, and a record of what it has sent.
@@ -36,7 +38,7 @@ public:
 
     static uint16_t computerAt(int seat) { return kFirstComputerId + 1 + seat; }
 
-    void start(int humanSeat = 0);
+    void start(int humanSeat = 0, int emptySeat = -1);
     void start(const Deal& deal);
 
     // Each of these forgets what was sent before it.
