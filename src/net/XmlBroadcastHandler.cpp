@@ -111,7 +111,7 @@ void XmlBroadcastHandler::beginRecord(const std::string& name, const Attributes&
         notice_ = {.type = static_cast<NoticeType>(attributes.number("type"))};
     else if (name == "setting")
         setting_ = {static_cast<RemoteSetting::Type>(attributes.byte("type", 255)), attributes.text("name")};
-    else if (name == "updateoffline" && age_ == Age::Fresh && source_ == Source::Broadcast)
+    else if (name == "updateoffline" && age_ == Age::Fresh)
         offlineUpdate_ = {.value = attributes.wideNumber("data")};
     else if (name == "kol")
         insideFeatured_ = true;

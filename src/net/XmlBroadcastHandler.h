@@ -14,15 +14,10 @@
 class XmlBroadcastHandler : public XmlBasic
 {
 public:
-    /// The server's time and the profile updates of a stored reply are out of date, and are passed over.
+    /// The server's time and the offline-record corrections of a stored reply are out of date, and are passed over.
     enum class Age { Fresh, Stored };
 
-    /// A log-in reply carries the broadcast's elements too, but changes only what is held in memory.
-    enum class Source { Broadcast, LoginReply };
-
-    explicit XmlBroadcastHandler(Age age = Age::Fresh, Source source = Source::Broadcast) : age_(age), source_(source)
-    {
-    }
+    explicit XmlBroadcastHandler(Age age = Age::Fresh) : age_(age) {}
 
     /// Not applied by reading; `App::saveBroadcast` does that.
     const std::vector<RemoteSetting>& settings() const { return settings_; }
@@ -44,7 +39,6 @@ private:
     void beginLink(const Attributes& attributes);
 
     Age age_;
-    Source source_;
     std::vector<RemoteSetting> settings_;
     std::optional<NoticeEntry> notice_;
     std::optional<MarqueeMessage> marquee_;

@@ -52,7 +52,8 @@ void readMemberValue(const std::string& name, const std::string& text)
 
 bool readLoginReply(std::string_view body)
 {
-    XmlBroadcastHandler reply(XmlBroadcastHandler::Age::Fresh, XmlBroadcastHandler::Source::LoginReply);
+    // Its broadcast elements change what is held in memory; its offline-record corrections wait for the log-in scene.
+    XmlBroadcastHandler reply;
     if (!reply.parse(body))
         return false;
 

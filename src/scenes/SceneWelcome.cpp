@@ -159,7 +159,8 @@ void SceneWelcome::onCreate()
     addUpdateButton();
 }
 
-// Only a fresh broadcast lists these, so a start without network does not write them again.
+// A fresh broadcast and a log-in reply list these; a broadcast read from the cache does not, so a start without
+// network does not write old corrections again.
 void SceneWelcome::storeOfflineUpdates()
 {
     for (const OfflineUpdateItem& item : RemoteSettings::offlineUpdates)

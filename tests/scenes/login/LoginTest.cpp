@@ -142,14 +142,19 @@ void collectTextColours(const ax::Node& node, std::vector<ax::Color4B>& colours)
 
 } // namespace
 
-TEST(Login, AReplysProfileUpdatesAreNotWrittenToTheProfile)
+TEST(Login, AReplysOfflineRecordCorrectionsAreWrittenWhenTheLogInSceneNextOpens)
 {
     Game game;
     RemoteSettings::offlineUpdates.clear();
+    Game::profile().setInt64("Games_Point1", 70);
     ASSERT_TRUE(readLoginReply(standin::resultXml(standin::xmlElement("loginkey", "key") +
-                                                  R"(<updateoffline data="5000000000">Games_Point1</updateoffline>)")));
+                                                  R"(<updateoffline data="5000000000">Games_Point1</updateoffline>)"
+                                                  R"(<updateoffline data="-3">Games_Lose</updateoffline>)")));
+    EXPECT_EQ(Game::profile().getInt64("Games_Point1", -1), 70);
     game.enter(SceneWelcome::create());
-    EXPECT_EQ(Game::profile().getInt64("Games_Point1", -1), -1);
+    EXPECT_EQ(Game::profile().getInt64("Games_Point1", -1), 5'000'000'000);
+    EXPECT_EQ(Game::profile().getInt64("Games_Lose", 0), -3);
+    EXPECT_TRUE(RemoteSettings::offlineUpdates.empty());
 }
 
 TEST(Login, AReplyWithoutTheOfferOrTheRegisterPromptClearsThoseOfTheMemberBefore)
