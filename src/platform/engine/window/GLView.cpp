@@ -2,6 +2,7 @@
 
 #include "platform/engine/window/GLView.h"
 
+#include "platform/engine/base/EngineVersion.h"
 #include "platform/engine/base/Log.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/EventDispatcher.h"
@@ -142,7 +143,8 @@ GLView::GLView(GLFWwindow* window) : window_(window)
 
     listenToWindow();
     listenToInput();
-    logInfo("Drawing with {}, {} samples a pixel", driverName(), std::max(getMultisamplingCount(), 1));
+    logInfo("{} drawing with {}, {} samples a pixel", kEngineVersion, driverName(),
+            std::max(getMultisamplingCount(), 1));
 }
 
 GLView::~GLView()

@@ -1,6 +1,8 @@
+#include "platform/engine/base/EngineVersion.h"
 #include "platform/engine/scene/EventDispatcher.h"
 #include "platform/engine/window/Application.h"
 #include "platform/engine/window/GLView.h"
+#include "support/files/LogCapture.h"
 #include "support/journey/Journey.h"
 
 #define GLFW_INCLUDE_NONE
@@ -9,7 +11,9 @@
 #include <gtest/gtest-spi.h>
 
 using namespace ax;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::StartsWith;
 
 namespace {
 
@@ -112,6 +116,7 @@ TEST(WindowTest, KeysGetTheGamesCodesAndNumLockDecidesWhatTheKeypadIs)
 
 TEST(WindowTest, LoopReportsAResizeInOrderAndEndsWithTheExitHook)
 {
+    LogCapture log;
     NotingApplication application;
     Director& director = application.director;
     const auto noteEvent = [&](EventCustom* event) {
@@ -135,6 +140,8 @@ TEST(WindowTest, LoopReportsAResizeInOrderAndEndsWithTheExitHook)
     EXPECT_EQ(application.run(), 0);
     EXPECT_THAT(application.heard, ElementsAre("hook 400", "event", "director", "event 400 x 300", "exit"));
     EXPECT_FALSE(director.getGLView());
+    // The window's start-up line names the engine's build.
+    EXPECT_THAT(log.take(LogLevel::Info), Contains(StartsWith(std::string(kEngineVersion) + " drawing with ")));
 }
 
 TEST(WindowTest, EveryListenerHearsOfANewSizeUntilItIsRemoved)
