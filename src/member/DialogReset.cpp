@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "foundation/Language.h"
+#include "foundation/core/Text.h"
 #include "platform/engine/base/RandomHelper.h"
 #include "widgets/Buttons.h"
 #include "widgets/EditBoxes.h"
@@ -52,10 +53,10 @@ bool DialogReset::create()
              {.size = 30, .color = {30, 27, 26, 255}, .position = {middle, 215}, .box = {760, 50}});
 
     const Sum sum = drawSum();
-    expected_ = std::to_string(sum.first + sum.second);
-    addLabel(this, std::to_string(sum.first), kNumber.at({140, kRowY}).named("first"));
+    expected_ = intToString(sum.first + sum.second);
+    addLabel(this, intToString(sum.first), kNumber.at({140, kRowY}).named("first"));
     addLabel(this, "+", kSign.at({250, kRowY}));
-    addLabel(this, std::to_string(sum.second), kNumber.at({360, kRowY}).named("second"));
+    addLabel(this, intToString(sum.second), kNumber.at({360, kRowY}).named("second"));
     addLabel(this, "＝", kSign.at({475, kRowY}));
     addPlate(this, {560, kRowY - 40, 200, 80}, {58, 21, 18, 255}, 12);
     answer_ = addEditBox(this, {.area = {560, kRowY - 40, 200, 80},

@@ -80,7 +80,7 @@ int Http::post(std::vector<std::string> urls, const Form& fields, const Files& f
         return kNoAddress;
     }
 
-    const std::string boundary = std::to_string(Function::clockMillis());
+    const std::string boundary = toStringInt64(Function::clockMillis());
     HttpRequest request{
         .type = HttpRequest::Type::Post,
         .headers = {"Content-Type: multipart/form-data; boundary=" + boundary},

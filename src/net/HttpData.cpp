@@ -9,6 +9,7 @@
 #include "foundation/ProfileSqlite.h"
 #include "foundation/core/Digest.h"
 #include "foundation/core/Function.h"
+#include "foundation/core/Text.h"
 #include "platform/desktop/Machine.h"
 
 #include <fmt/core.h>
@@ -103,15 +104,15 @@ void HttpData::addCommonFields(Form& form)
     if (!MemberState::loginKey.empty())
         addField(form, "lkey", MemberState::loginKey);
 
-    const std::string now = std::to_string(Function::clockMillis());
+    const std::string now = toStringInt64(Function::clockMillis());
     const Form common{
         {"ud", MemberState::userId.toString()},
-        {"l", std::to_string(Language::languageIndex)},
+        {"l", intToString(Language::languageIndex)},
         {"gm", "1"},
         {"os", std::to_string(App::osCode)},
         {"did", App::deviceId},
         {"v", App::versionText},
-        {"vc", std::to_string(App::versionCode)},
+        {"vc", intToString(App::versionCode)},
         {"edt", std::string(App::edition)},
         {"dbg", "0"},
         {"tim", now},

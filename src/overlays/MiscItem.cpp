@@ -2,6 +2,7 @@
 
 #include "engine_ext/actions/RotateMove.h"
 #include "foundation/Language.h"
+#include "foundation/core/Text.h"
 #include "overlays/ShowParts.h"
 #include "platform/engine/actions/Actions.h"
 #include "table/CardImage.h"
@@ -229,7 +230,7 @@ void MiscItem::showPutCard(uint8_t seat, Tile tile, const Vec2& from)
 
 std::string MiscItem::getCardNumberName(uint8_t rank)
 {
-    return rank >= 1 && rank <= 9 ? localized("card_num_" + std::to_string(rank)) : std::string();
+    return rank >= 1 && rank <= 9 ? localized(prependString("card_num_", intToString(rank))) : std::string();
 }
 
 std::string MiscItem::getCardName(Tile tile)
@@ -237,7 +238,7 @@ std::string MiscItem::getCardName(Tile tile)
     // The keys number the three suits, then the winds, then the dragons.
     constexpr int kFirstWindKey = 4;
     constexpr int kFirstDragonKey = 8;
-    const auto word = [](int key) { return localized("card_flower_" + std::to_string(key)); };
+    const auto word = [](int key) { return localized(prependString("card_flower_", intToString(key))); };
 
     if (const int suit = suitOf(tile); suit >= 1 && suit <= kSuitCount)
         return getCardNumberName(static_cast<uint8_t>(rankOf(tile))) + word(suit);

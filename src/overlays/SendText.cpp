@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "foundation/Language.h"
 #include "foundation/ProfileSqlite.h"
+#include "foundation/core/Text.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/text/Utf8.h"
 #include "table/TableTerms.h"
@@ -44,7 +45,7 @@ std::vector<std::string> readPhrases()
     const Language& language = *Language::getInstance();
     std::vector<std::string> phrases;
     for (int number = 1;; ++number) {
-        const std::string key = "saytext_" + std::to_string(number);
+        const std::string key = prependString("saytext_", intToString(number));
         if (language.hasString(key) && !language.getString(key).empty())
             phrases.push_back(language.getString(key));
         else if (number > 1)

@@ -1,6 +1,7 @@
 #include "overlays/WinStyle.h"
 
 #include "foundation/Language.h"
+#include "foundation/core/Text.h"
 #include "overlays/HandRow.h"
 #include "overlays/ShowParts.h"
 #include "platform/engine/actions/Actions.h"
@@ -142,7 +143,7 @@ void addTranslation(Node* show, const std::vector<uint16_t>& specials)
 {
     std::string names;
     for (const uint16_t id : specials)
-        names += (names.empty() ? "" : ",  ") + localized("style_" + std::to_string(id));
+        names += (names.empty() ? "" : ",  ") + localized(prependString("style_", intToString(id)));
     auto* label = addLabel(show, names, kTranslation);
     label->setOpacity(0);
     label->runAction(FadeIn::create(0.5f));

@@ -110,6 +110,23 @@ std::string toUpperCopy(std::string_view text)
     return result;
 }
 
+std::string intToString(int number)
+{
+    return std::to_string(number);
+}
+
+std::string toStringInt64(long long number)
+{
+    return std::to_string(number);
+}
+
+std::string prependString(const char* prefix, std::string_view text)
+{
+    std::string joined = prefix ? prefix : "";
+    joined += text;
+    return joined;
+}
+
 std::string formatThousands(std::string_view digits, std::string_view separator)
 {
     constexpr size_t kGroup = 3;
@@ -122,7 +139,7 @@ std::string formatThousands(std::string_view digits, std::string_view separator)
 
 std::string formatThousands(int64_t number)
 {
-    return formatThousands(std::to_string(number));
+    return formatThousands(toStringInt64(number));
 }
 
 std::string formatUnsignedWithCommas(uint64_t number)

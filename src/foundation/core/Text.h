@@ -30,6 +30,11 @@ int strcmpNoCase(const char* a, const char* b);
 std::string toLowerCopy(std::string_view text);
 std::string toUpperCopy(std::string_view text);
 
+std::string intToString(int number);
+std::string toStringInt64(long long number);
+/// The C text, which may be null, and then the text; for keys such as "card_num_" and a number.
+std::string prependString(const char* prefix, std::string_view text);
+
 /// "-1234567" becomes "-1,234,567".
 std::string formatThousands(std::string_view digits, std::string_view separator = ",");
 std::string formatThousands(int64_t number);

@@ -57,6 +57,19 @@ TEST(Text, GroupsThousands)
         EXPECT_EQ(formatThousands(digits), grouped);
 }
 
+TEST(Text, WritesDecimalNumbersAndJoinsKeys)
+{
+    for (const auto& [text, expected] : {std::pair{intToString(0), "0"},
+                                         {intToString(-7), "-7"},
+                                         {intToString(INT32_MIN), "-2147483648"},
+                                         {toStringInt64(5'000'000'000), "5000000000"},
+                                         {toStringInt64(INT64_MIN), "-9223372036854775808"},
+                                         {prependString("card_num_", intToString(5)), "card_num_5"},
+                                         {prependString("", "style_"), "style_"},
+                                         {prependString(nullptr, "plain"), "plain"}})
+        EXPECT_EQ(text, expected);
+}
+
 TEST(Text, WritesOtherBasesAndQueryValues)
 {
     EXPECT_EQ(Function::toBaseString(36, 0), "0");
