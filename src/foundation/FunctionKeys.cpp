@@ -24,6 +24,7 @@ Keys& keys()
 void Function::init(std::string_view homeAddress, std::string_view iv, std::string_view key, std::string_view checkText)
 {
     keys() = {.xorKey = std::string(homeAddress), .envelope = Envelope(iv, key, checkText)};
+    Envelope::restoreSeparator();
     ax::FileUtils::getInstance()->createDirectory(cacheFolder());
 }
 

@@ -14,7 +14,7 @@ using namespace std::literals;
 
 namespace {
 
-const std::string kSeparator(Envelope::kSeparator);
+constexpr char kSeparator[] = "\x1C\x1D\x1E";
 
 class EnvelopeTest : public testing::Test
 {
@@ -55,15 +55,15 @@ TEST_F(EnvelopeTest, OpensOutsideTheGame)
 
 TEST_F(EnvelopeTest, OnlyThreePartsEndingInTheCheckTextAreAccepted)
 {
-    const std::string front = "zz" + kSeparator + "payload" + kSeparator;
+    const std::string front = "zz"s + kSeparator + "payload" + kSeparator;
     EXPECT_EQ(Function::decrypt(sealedOutside(front + check)), "payload");
     EXPECT_EQ(Function::decrypt(sealedOutside(front + check + "more")), "payload");
-    EXPECT_EQ(Function::decryptData(sealedOutside("0" + kSeparator + kSeparator + check)), "");
+    EXPECT_EQ(Function::decryptData(sealedOutside("0"s + kSeparator + kSeparator + check)), "");
 
     for (const std::string& refused : {
              sealedOutside(front + check.substr(0, check.size() - 1)),
-             sealedOutside("payload" + kSeparator + check),
-             Function::encrypt("a" + kSeparator + "b"),
+             sealedOutside("payload"s + kSeparator + check),
+             Function::encrypt("a"s + kSeparator + "b"),
              Function::encrypt("a\0b"s),
              Function::encrypt("cut short").substr(0, 28),
              Envelope("0123456789abcdef", "0123456789abcdef", check).seal("another key"),
@@ -79,6 +79,16 @@ TEST_F(EnvelopeTest, NothingIsSealedWithoutAPayloadOrWithShortKeys)
     EXPECT_EQ(Envelope().seal("payload"), "");
     EXPECT_EQ(Envelope("0123456789abcdef", "short", check).seal("payload"), "");
     EXPECT_EQ(Envelope("short", "0123456789abcdef", check).open(Function::encrypt("payload")), std::nullopt);
+}
+
+TEST_F(EnvelopeTest, ASecondStartUpReadsWhatTheFirstSealed)
+{
+    // The separator is kept raised by one until the first start-up lowers it, and only the first.
+    EXPECT_EQ(Envelope::separator(), kSeparator);
+    const std::string sealed = Function::encrypt("payload");
+    Function::initFromConfiguration("home");
+    EXPECT_EQ(Envelope::separator(), kSeparator);
+    EXPECT_EQ(Function::decrypt(sealed), "payload");
 }
 
 TEST_F(EnvelopeTest, UnmasksTextsAndBlobs)

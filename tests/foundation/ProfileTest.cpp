@@ -118,7 +118,7 @@ TEST_F(ProfileTest, EditedRowsReadAsMissing)
 TEST_F(ProfileTest, AWriteThatCouldNotBeReadBackKeepsTheOldValue)
 {
     profile().setString("name", "old");
-    for (const std::string& text : {"a\0b"s, "a\x01\x03\x02"s, std::string(Envelope::kSeparator)})
+    for (const std::string& text : {"a\0b"s, "a\x01\x03\x02"s, std::string(Envelope::separator())})
         EXPECT_FALSE(profile().setString("name", text));
     Function::init("", "short", "short", "");
     EXPECT_FALSE(profile().setString("name", "new"));

@@ -70,6 +70,8 @@ WebApi::WebApi(int port)
       requestSecret_(Configuration::get(Configuration::kRequestSecret)),
       signaturePrefix_(Configuration::get(Configuration::kSignaturePrefix)), server_(port)
 {
+    // The server shares the envelope's separator, which the game holds raised until its start-up lowers it.
+    Envelope::restoreSeparator();
     for (int number = 1; number <= kPathCount; ++number) {
         const std::string key = fmt::format("U{:02}", number);
         if (const std::string path = Configuration::get(key); !path.empty())

@@ -7,7 +7,11 @@
 class Envelope
 {
 public:
-    static constexpr std::string_view kSeparator = "\x1C\x1D\x1E";
+    /// Joins the three parts. It is right once `restoreSeparator` has run.
+    static std::string_view separator();
+    /// Turns the separator from the form in which the program holds it into the one in use; only the first call
+    /// changes it.
+    static void restoreSeparator();
 
     /// Without keys; it seals and opens nothing.
     Envelope() = default;
