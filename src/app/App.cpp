@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/HiddenTexts.h"
 #include "assets/Sound.h"
 #include "assets/Texture.h"
 #include "engine_ext/jpeg2000/Jpeg2000.h"
@@ -25,8 +26,6 @@
 namespace {
 
 constexpr uint8_t kDesktopOsCode = 3;
-constexpr std::string_view kDeviceIdPrefix = "tea-house";
-constexpr std::string_view kDeviceIdSuffix = "paper-lamps";
 constexpr int kMachineIdDraws = 8;
 
 std::string makeVersionText()
@@ -117,8 +116,10 @@ void App::init()
     ax::Image::addDecoder(ax::decodeJpeg2000ToBmp);
     Configuration::load();
     loadScrambleTables();
-    Function::initFromConfiguration({});
+    // The start language names the home address, which unmasks the program's hidden texts.
+    Function::initFromConfiguration(Language::getInstance(language)->getString("url_home"));
     HttpData::init();
+    Language::release();
 
     ProfileSqlite& profile = *ProfileSqlite::getInstance();
     loadLanguage(profile.getInt("Language", language));
@@ -163,7 +164,7 @@ std::string App::getConfig(std::string_view key)
 
 std::string App::makeDeviceId(std::string_view source)
 {
-    return sha2Hex(fmt::format("{}{}{}", kDeviceIdPrefix, source, kDeviceIdSuffix));
+    return sha2Hex(fmt::format("{}{}{}", HiddenTexts::deviceIdPrefix(), source, HiddenTexts::deviceIdSuffix()));
 }
 
 void App::updateWindowTitle()

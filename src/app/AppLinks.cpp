@@ -1,6 +1,6 @@
 #include "app/App.h"
 
-#include "foundation/Configuration.h"
+#include "app/HiddenTexts.h"
 #include "foundation/MemberState.h"
 #include "net/HttpData.h"
 #include "platform/engine/base/RandomHelper.h"
@@ -18,7 +18,7 @@ constexpr std::string_view kAddressLink = "url:";
 void App::openUpdatePage()
 {
     if (updateUrl.empty()) {
-        ax::Application::openURL(getConfig(Configuration::kUpdateUrl));
+        ax::Application::openURL(HiddenTexts::defaultUpdateUrl());
         return;
     }
     const char separator = updateUrl.find('?') == updateUrl.npos ? '?' : '&';

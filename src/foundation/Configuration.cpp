@@ -15,10 +15,9 @@ constexpr std::string_view kPackAndEntry = "data";
 constexpr std::string_view kBasePrefix = "UB";
 constexpr std::string_view kPathPrefix = "U";
 constexpr std::string_view kNamedAddresses[] = {
-    Configuration::kFacebookSignIn,   Configuration::kGoogleSignIn, Configuration::kAppleSignIn,
-    Configuration::kPaymentPage,      Configuration::kIpUrl,        Configuration::kCountryUrl,
-    Configuration::kReportUrl,        Configuration::kUpdateUrl,    Configuration::kStickerUrl,
-    Configuration::kOpenGl33BuildUrl,
+    Configuration::kFacebookSignIn, Configuration::kGoogleSignIn, Configuration::kAppleSignIn,
+    Configuration::kPaymentPage,    Configuration::kIpUrl,        Configuration::kCountryUrl,
+    Configuration::kReportUrl,      Configuration::kStickerUrl,   Configuration::kOpenGl33BuildUrl,
 };
 
 /// The prefix followed by one digit or more, and by nothing else.

@@ -44,7 +44,6 @@ public:
     static constexpr std::string_view kIpUrl = "IP_URL";
     static constexpr std::string_view kCountryUrl = "COUNTRY_URL";
     static constexpr std::string_view kReportUrl = "REPORT_URL";
-    static constexpr std::string_view kUpdateUrl = "UPDATE_URL";
     static constexpr std::string_view kStickerUrl = "STICKER_URL";
     /// Offered when there can be no window for want of OpenGL ES 3.0.
     static constexpr std::string_view kOpenGl33BuildUrl = "OPENGL33_BUILD_URL";

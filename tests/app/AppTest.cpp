@@ -2,12 +2,19 @@
 #include "foundation/MemberState.h"
 #include "foundation/ProfileSqlite.h"
 #include "foundation/SessionSettings.h"
+#include "foundation/core/Digest.h"
 #include "platform/engine/audio/AudioEngine.h"
 #include "platform/engine/base/FileUtils.h"
 #include "support/game/Game.h"
 #include "support/sound/Mp3.h"
 
 using namespace testing;
+
+namespace {
+
+constexpr char kBuiltInUpdateUrl[] = "https://zelomar-mahjong.example/download/latest.htm";
+
+} // namespace
 
 TEST(App, KeepsItsDeviceIdAndSwitchesOverARestart)
 {
@@ -50,6 +57,15 @@ TEST(App, RemovesOnlyTemporaryFilesAtExit)
         EXPECT_EQ(ax::FileUtils::getInstance()->isFileExist(game.folder().path(name)), stays) << name;
 }
 
+TEST(App, UnmasksItsHiddenTextsWithTheHomeAddress)
+{
+    Game game;
+    EXPECT_EQ(App::makeDeviceId("machine"), sha2Hex("tea-housemachinepaper-lamps"));
+    App::updateUrl.clear();
+    App::openUpdatePage();
+    EXPECT_THAT(game.desktop().openedUrls, ElementsAre(kBuiltInUpdateUrl));
+}
+
 TEST(App, OpensOnlyUpdateAndAddressLinks)
 {
     Game game;
@@ -57,7 +73,6 @@ TEST(App, OpensOnlyUpdateAndAddressLinks)
         EXPECT_FALSE(App::openLink(text)) << text;
 
     EXPECT_TRUE(App::openLink("url:https://example.org/a"));
-    Configuration::set(Configuration::kUpdateUrl, "https://example.org/default");
     EXPECT_TRUE(App::openLink("update:"));
     for (const char* address : {"https://example.org/new", "https://example.org/new?from=game"}) {
         App::updateUrl = address;
@@ -65,7 +80,7 @@ TEST(App, OpensOnlyUpdateAndAddressLinks)
     }
     const std::string fields = "os=3&vc=111&v=" + App::versionText + "&exe=1";
     EXPECT_THAT(game.desktop().openedUrls,
-                ElementsAre("https://example.org/a", "https://example.org/default", "https://example.org/new?" + fields,
+                ElementsAre("https://example.org/a", kBuiltInUpdateUrl, "https://example.org/new?" + fields,
                             "https://example.org/new?from=game&" + fields));
 }
 

@@ -21,12 +21,18 @@ std::string argumentsOf(std::string_view text)
     return letters;
 }
 
-std::map<std::string, std::string> argumentsByKey(const std::string& language)
+rapidjson::Document textsOf(const std::string& language)
 {
     rapidjson::Document texts;
     texts.Parse(ax::FileUtils::getInstance()->getStringFromFile("language/" + language + ".json").c_str());
     if (!texts.IsObject())
         throw std::runtime_error(language + " is no JSON object");
+    return texts;
+}
+
+std::map<std::string, std::string> argumentsByKey(const std::string& language)
+{
+    const rapidjson::Document texts = textsOf(language);
     std::map<std::string, std::string> arguments;
     // rapidjson's iterator comparisons predate C++20's reversed operators; the loop reads as meant.
     // NOLINTNEXTLINE(clang-diagnostic-ambiguous-reversed-operator)
@@ -42,4 +48,13 @@ TEST(LanguageFiles, HaveTheSameKeysWithTheSameFormatArguments)
     const auto english = argumentsByKey("en_us");
     for (const char* language : {"zh_hant", "zh_hans"})
         EXPECT_THAT(argumentsByKey(language), testing::ContainerEq(english)) << language;
+}
+
+TEST(LanguageFiles, ShareOneHomeAddress)
+{
+    // It unmasks the texts that the program holds masked, in whichever language the game starts.
+    const auto homeOf = [](const char* language) { return std::string(textsOf(language)["url_home"].GetString()); };
+    EXPECT_THAT(homeOf("en_us"), testing::StartsWith("https://"));
+    for (const char* language : {"zh_hant", "zh_hans"})
+        EXPECT_EQ(homeOf(language), homeOf("en_us")) << language;
 }
