@@ -7,6 +7,7 @@
 #include "dialogs/DialogEdgeInstall.h"
 #include "dialogs/DialogMessage.h"
 #include "engine_ext/web/WebView.h"
+#include "foundation/Configuration.h"
 #include "foundation/Language.h"
 #include "foundation/OnlineState.h"
 #include "foundation/ProfileSqlite.h"
@@ -14,6 +15,7 @@
 #include "net/WSNetwork.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/engine/actions/Actions.h"
+#include "platform/engine/base/Log.h"
 #include "platform/engine/scene/Director.h"
 #include "scenes/KOL.h"
 #include "table/TableValues.h"
@@ -163,8 +165,13 @@ void SceneWelcome::onCreate()
 // network does not write old corrections again.
 void SceneWelcome::storeOfflineUpdates()
 {
-    for (const OfflineUpdateItem& item : RemoteSettings::offlineUpdates)
-        profile().setInt64(item.key, item.value);
+    for (const OfflineUpdateItem& item : RemoteSettings::offlineUpdates) {
+        // A correction of the offline record never moves where the game connects.
+        if (Configuration::isAddressKey(item.key))
+            ax::logWarning("offline-record correction of {} passed over: it names an address", item.key);
+        else
+            profile().setInt64(item.key, item.value);
+    }
     RemoteSettings::offlineUpdates.clear();
 }
 

@@ -147,13 +147,19 @@ TEST(Login, AReplysOfflineRecordCorrectionsAreWrittenWhenTheLogInSceneNextOpens)
     Game game;
     RemoteSettings::offlineUpdates.clear();
     Game::profile().setInt64("Games_Point1", 70);
+    Game::profile().setString("UB1", "https://home.test/");
     ASSERT_TRUE(readLoginReply(standin::resultXml(standin::xmlElement("loginkey", "key") +
                                                   R"(<updateoffline data="5000000000">Games_Point1</updateoffline>)"
-                                                  R"(<updateoffline data="-3">Games_Lose</updateoffline>)")));
+                                                  R"(<updateoffline data="-3">Games_Lose</updateoffline>)"
+                                                  R"(<updateoffline data="1">UB1</updateoffline>)"
+                                                  R"(<updateoffline data="2">UB2</updateoffline>)")));
     EXPECT_EQ(Game::profile().getInt64("Games_Point1", -1), 70);
     game.enter(SceneWelcome::create());
     EXPECT_EQ(Game::profile().getInt64("Games_Point1", -1), 5'000'000'000);
     EXPECT_EQ(Game::profile().getInt64("Games_Lose", 0), -3);
+    // Corrections of the record only: the addresses of the web API stay this device's.
+    EXPECT_EQ(Game::profile().getString("UB1", ""), "https://home.test/");
+    EXPECT_EQ(Game::profile().getString("UB2", "none"), "none");
     EXPECT_TRUE(RemoteSettings::offlineUpdates.empty());
 }
 
