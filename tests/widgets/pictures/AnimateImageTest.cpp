@@ -180,14 +180,15 @@ TEST_F(AnimateImageTest, TakesOneFrameOutOfAFileAndLeavesTheNodeAlone)
     };
     for (const auto& [create, file] : formats()) {
         const ax::RefPtr<AnimateImage> image = create();
-        for (const auto& [index, expected] : {std::pair(0, Color4B::RED),
-                                              {1, Color4B::GREEN},
-                                              {2, Color4B::BLUE},
-                                              {3, Color4B::TRANSPARENT},
-                                              {1000, Color4B::TRANSPARENT}}) {
+        for (const auto& row : {std::pair(0, Color4B::RED),
+                                {1, Color4B::GREEN},
+                                {2, Color4B::BLUE},
+                                {3, Color4B::TRANSPARENT},
+                                {1000, Color4B::TRANSPARENT}}) {
+            const auto& [index, expected] = row;
             std::vector<Color4B> extracted;
-            const bool found = image->load(asBytes(file), index, [&](int frame, ax::RefPtr<ax::Image> picture) {
-                EXPECT_EQ(frame, index);
+            const bool found = image->load(asBytes(file), index, [&](int frame, const ax::RefPtr<ax::Image>& picture) {
+                EXPECT_EQ(frame, row.first);
                 EXPECT_TRUE(!picture || (picture->getWidth() == 64 && picture->getHeight() == 64));
                 extracted.push_back(colorOf(picture));
             });
