@@ -1,6 +1,7 @@
 // Holds the message tables of docs/protocol.md to the records that write and read the messages: every message that the
 // game sends or reads has a row there with its code, and its fields in the order in which the record writes them.
 
+#include "foundation/core/Text.h"
 #include "rules/GameMsgOnline.h"
 #include "rules/LobbyMsg.h"
 #include "rules/LoginMsg.h"
@@ -44,19 +45,6 @@ struct Sample
     std::function<bool(const std::string&)> parses;
 };
 
-/// Every piece, the empty ones too.
-std::vector<std::string> split(std::string_view text, std::string_view joint)
-{
-    std::vector<std::string> pieces;
-    for (size_t start = 0;;) {
-        const size_t end = text.find(joint, start);
-        pieces.emplace_back(text.substr(start, end - start));
-        if (end == std::string_view::npos)
-            return pieces;
-        start = end + joint.size();
-    }
-}
-
 std::string unquoted(std::string text)
 {
     std::erase(text, '`');
@@ -75,7 +63,7 @@ std::vector<Row> readMessageTables()
         } else if (!line.starts_with('|')) {
             inTable = false;
         } else if (inTable && !line.starts_with("|---")) {
-            const std::vector<std::string> cells = split(line.substr(2, line.size() - 4), " | ");
+            const std::vector<std::string> cells = splitString(line.substr(2, line.size() - 4), " | ");
             if (cells.size() == 4)
                 rows.push_back({unquoted(cells[0]), cells[1], cells[2], cells[3]});
             else
@@ -108,7 +96,7 @@ using Shape = std::vector<Group>;
 std::vector<Item> readItems(const std::string& text)
 {
     std::vector<Item> items;
-    for (std::string piece : split(text, ", ")) {
+    for (std::string piece : splitString(text, ", ")) {
         Item item;
         if (const size_t mark = piece.find(kTimes); mark != std::string::npos) {
             item.times = piece.substr(mark + kTimes.size());
@@ -124,7 +112,7 @@ std::vector<Item> readItems(const std::string& text)
 Shape readShape(const std::string& fields)
 {
     Shape shape;
-    for (const std::string& text : split(fields, kGroupJoint)) {
+    for (const std::string& text : splitString(fields, kGroupJoint)) {
         const size_t close = text.rfind("}" + std::string(kTimes));
         if (text.starts_with('{') && close != std::string::npos)
             shape.push_back({true, text.substr(close + 1 + kTimes.size()), readItems(text.substr(1, close - 1))});
@@ -172,7 +160,7 @@ std::string compareRow(const std::vector<Item>& items, const std::vector<std::st
 std::string compare(const std::string& fields, const std::string& message)
 {
     const Shape shape = readShape(fields);
-    const std::vector<std::string> groups = split(message, wire::kGroupSeparator);
+    const std::vector<std::string> groups = splitString(message, wire::kGroupSeparator);
     if (groups.size() != shape.size())
         return fmt::format("{} groups where the document gives {}", groups.size(), shape.size());
     Counts counts;
@@ -181,18 +169,21 @@ std::string compare(const std::string& fields, const std::string& message)
             const Group& group = shape[index];
             const std::string& text = groups[index];
             if (!group.entries) {
-                const std::vector<std::string> row = text.empty() ? std::vector<std::string>{} : split(text, "\x01");
+                const std::vector<std::string> row =
+                    text.empty() ? std::vector<std::string>{} : splitString(text, wire::kFieldSeparator);
                 if (std::string fault = compareRow(group.items, row, counts); !fault.empty())
                     return fmt::format("group {}: {}", index + 1, fault);
                 continue;
             }
-            const std::vector<std::string> entries = text.empty() ? std::vector<std::string>{} : split(text, "\x02");
+            const std::vector<std::string> entries =
+                text.empty() ? std::vector<std::string>{} : splitString(text, wire::kEntrySeparator);
             if (const auto times = timesOf(group.times, counts); times && entries.size() != *times)
                 return fmt::format("group {}: {} entries where the document gives {}", index + 1, entries.size(),
                                    *times);
             for (const std::string& entry : entries) {
                 Counts inEntry = counts;
-                if (std::string fault = compareRow(group.items, split(entry, "\x01"), inEntry); !fault.empty())
+                if (std::string fault = compareRow(group.items, splitString(entry, wire::kFieldSeparator), inEntry);
+                    !fault.empty())
                     return fmt::format("group {}, an entry: {}", index + 1, fault);
             }
         }
@@ -233,7 +224,7 @@ std::string messageOf(const Row& row)
             if (countNames.contains(item.name))
                 known[item.name] = 2;
         }
-        return fmt::format("{}", fmt::join(fields, "\x01"));
+        return fmt::format("{}", fmt::join(fields, wire::kFieldSeparator));
     };
     std::vector<std::string> groups;
     for (const Group& group : shape) {
@@ -246,9 +237,9 @@ std::string messageOf(const Row& row)
             Counts inEntry = counts;
             entries.push_back(fieldsOf(group.items, inEntry));
         }
-        groups.push_back(fmt::format("{}", fmt::join(entries, "\x02")));
+        groups.push_back(fmt::format("{}", fmt::join(entries, wire::kEntrySeparator)));
     }
-    return fmt::format("{}", fmt::join(groups, "\x03"));
+    return fmt::format("{}", fmt::join(groups, wire::kGroupSeparator));
 }
 
 template <class Record>
@@ -461,7 +452,7 @@ std::string keyOf(std::string_view hex, std::string_view from)
 
 std::string hexCodeOf(const std::string& message)
 {
-    return split(message, "\x01")[0];
+    return splitString(message, wire::kFieldSeparator)[0];
 }
 
 class ProtocolDocumentTest : public testing::Test
