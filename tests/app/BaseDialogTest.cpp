@@ -37,7 +37,8 @@ TEST_F(Dialogs, ReportOnceByKeyOrButton)
         {[this] { game.press(KeyCode::KEY_SPACE); }, DialogResult::Confirm},
         {[this] { game.press(KeyCode::KEY_ESCAPE); }, DialogResult::Cancel},
         {[this] { game.press(KeyCode::KEY_DELETE); }, DialogResult::Cancel},
-        {[this] { game.click("ok"); }, DialogResult::Confirm},
+        // The second click lands where the button was, on the fading dialog.
+        {[this] { game.click(game.centerOf(game.waitFor("ok"))); }, DialogResult::Confirm},
     };
     for (const auto& [answer, expected] : cases) {
         std::vector<DialogResult> results;
@@ -56,7 +57,7 @@ TEST_F(Dialogs, DimTheSceneAndKeepTouchesFromIt)
     addButton(game.scene(), {.position = {20, 20}, .size = {40, 40}, .name = "behind"}, [&] { ++clicks; });
     const ax::RefPtr<ProbeDialog> dialog = game.open(make("a"));
     dialog->show();
-    game.click("behind");
+    game.click(game.centerOf(game.find("behind")));
     EXPECT_EQ(clicks, 0);
     EXPECT_PRED2(looksLike, game.pixel({2, 718}), ax::Color4B(51, 51, 51, 255));
 

@@ -90,8 +90,9 @@ TEST_F(MenuPageTest, AnyOtherKeyPutsThePointerBackOnItsButton)
 TEST_F(MenuPageTest, ADoubleClickReportsOnce)
 {
     open(10);
-    const ax::Node* item = game.find("item5");
-    game.click(item);
+    // The second click lands where the button was, on the menu on its way out.
+    const ax::Vec2 item = game.centerOf(game.find("item5"));
+    game.click(game.find("item5"));
     game.click(item);
     EXPECT_EQ(reports, std::vector{5});
 }

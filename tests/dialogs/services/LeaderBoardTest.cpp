@@ -190,6 +190,7 @@ TEST_F(LeaderBoardTest, TheOfflineMenuOpensTheBoardsAndTheNews)
     game.waitUntilNoDialog();
 
     game.click("setting");
+    game.advance(0.5f);
     game.click("item1004");
     game.waitForDialog<DialogNews>();
 }

@@ -84,7 +84,7 @@ TEST_F(PurchaseOfferTest, ThePostersButtonsDoNothingOnceItFadesAway)
         const ax::RefPtr<ax::Node> button = game.find(pressed);
         ASSERT_TRUE(button) << pressed;
         game.click("x");
-        game.click(button.get());
+        game.click(game.centerOf(button.get()));
         game.advance(kFade);
         EXPECT_THAT(game.find("PurchaseOffer"), IsNull()) << pressed;
         EXPECT_THAT(game.dialog(), IsNull()) << pressed;

@@ -269,7 +269,8 @@ TEST(TableMenu, EachButtonPostsItsEventAndClosesTheMenu)
         EXPECT_EQ(table.takeEvents(), Events{{event}}) << name;
     }
 
-    table.click("panelself/time");
+    // The clock lies under the area that opens the menu.
+    table.click(table.centerOf(table.find("panelself/time")));
     table.waitFor("gamemenu", 1);
     table.click(ax::Vec2(640, 500));
     table.info.toggleMenu();

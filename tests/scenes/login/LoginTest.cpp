@@ -568,6 +568,7 @@ TEST(Login, ALanguageChosenFromTheSideMenuComesBackToTheLogInScene)
     game.advance(1);
     game.click("item1005");
     game.waitFor("type");
+    game.advance(0.5f);
     game.click("item0");
     game.advance(0.5f);
     game.click("ok");

@@ -7,6 +7,7 @@
 #include "foundation/OnlineState.h"
 #include "foundation/core/Frame.h"
 #include "net/WSNetwork.h"
+#include "platform/engine/ui/Widget.h"
 #include "rules/GameMsgOnline.h"
 #include "scenes/SceneGameOnline.h"
 #include "scenes/online/LobbyVisit.h"
@@ -17,7 +18,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -106,8 +109,16 @@ protected:
     {
         if (!player.atTable() || table().getPendingAction() == WACTION::None || mutator.below(3) != 0)
             return;
-        if (ax::Node* bar = table().getChildByName("selection"); bar && !bar->getChildren().empty()) {
-            game.click(bar->getChildren().at(mutator.below(bar->getChildren().size())));
+        std::vector<ax::Node*> choices;
+        if (ax::Node* bar = table().getChildByName("selection")) {
+            // A player presses the bar's buttons that are on screen, which a bar sliding in is not yet all of.
+            std::ranges::copy_if(bar->getChildren(), std::back_inserter(choices), [](const ax::Node* choice) {
+                return dynamic_cast<const ax::ui::Widget*>(choice) &&
+                       ax::Rect(0, 0, 1280, 720).containsPoint(Journey::centerOf(choice));
+            });
+        }
+        if (!choices.empty()) {
+            game.click(choices.at(mutator.below(choices.size())));
         } else {
             constexpr Journey::Key kKeys[] = {Journey::Key::KEY_LEFT_ARROW, Journey::Key::KEY_RIGHT_ARROW,
                                               Journey::Key::KEY_UP_ARROW, Journey::Key::KEY_DOWN_ARROW};

@@ -150,6 +150,10 @@ private:
     int below(int end) { return std::uniform_int_distribution<int>(0, end - 1)(random_); }
     float between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
     ax::Vec2 anywhere() { return {between(0, 1280), between(0, 720)}; }
+    static bool onScreen(const ax::Node* node)
+    {
+        return ax::Rect(0, 0, 1280, 720).containsPoint(Journey::centerOf(node));
+    }
 
     std::string act()
     {
@@ -197,11 +201,13 @@ private:
                            modifiers.control ? " with control" : "");
     }
 
+    /// Those that a player can see the middle of: a player presses nothing off the screen.
     std::vector<ax::ui::Widget*> widgets() const
     {
         std::vector<ax::ui::Widget*> found;
         collectWidgets(game_.director().getRunningScene(), found);
         collectWidgets(game_.director().getNotificationNode(), found);
+        std::erase_if(found, [](const ax::ui::Widget* widget) { return !onScreen(widget); });
         return found;
     }
 
@@ -246,7 +252,7 @@ private:
             std::vector<size_t> leaving;
             std::vector<size_t> staying;
             for (size_t i = 0; i < before.size(); ++i) {
-                if (!before[i]->isRunning())
+                if (!before[i]->isRunning() || !onScreen(before[i]))
                     continue;
                 (Journey::centerOf(before[i]).distance(places[i]) > 1 || isLeaving(before[i]) ? leaving : staying)
                     .push_back(i);

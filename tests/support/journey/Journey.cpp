@@ -2,10 +2,13 @@
 
 #include "platform/engine/base/Clock.h"
 #include "platform/engine/base/FileUtils.h"
+#include "platform/engine/scene/EventDispatcher.h"
+#include "platform/engine/scene/EventListener.h"
 #include "platform/engine/window/GLView.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <thread>
@@ -16,6 +19,9 @@ namespace {
 
 constexpr Size kDesignSize{1280, 720};
 constexpr int kColorTolerance = 4;
+// As a desktop's keyboard repeats a held key.
+constexpr float kRepeatDelay = 0.5f;
+constexpr float kRepeatInterval = 1.f / 30;
 
 GLView& view()
 {
@@ -47,6 +53,15 @@ Journey::Key keyFor(char character)
         return Journey::Key::KEY_SPACE;
     const int letter = (character | 0x20) - 'a';
     return letter >= 0 && letter < 26 ? EventKeyboard::letterKey(letter) : Journey::Key::KEY_NONE;
+}
+
+bool holds(const Node* outer, const Node* inner)
+{
+    for (; inner; inner = inner->getParent()) {
+        if (inner == outer)
+            return true;
+    }
+    return false;
 }
 
 std::string_view firstCharacter(std::string_view utf8)
@@ -194,10 +209,80 @@ void Journey::click(std::string_view name)
     click(waitFor(name));
 }
 
+void Journey::click(const Node* node)
+{
+    touchDown(node);
+    touchUp();
+}
+
 void Journey::click(Vec2 point)
 {
     touchDown(point);
     touchUp();
+}
+
+bool Journey::reachable(const Node* node)
+{
+    const bool canPress = touchOn(node).empty();
+    director().getEventDispatcher()->cancelTouch();
+    view().handlePointerButton(false);
+    step();
+    return canPress;
+}
+
+std::string Journey::touchOn(const Node* node)
+{
+    if (!node)
+        throw std::runtime_error("There is no such node");
+    for (const Node* shown = node; shown; shown = shown->getParent()) {
+        if (!shown->isVisible())
+            return fmt::format("{} is hidden", node->getDescription());
+    }
+    const Vec2 point = centerOf(node);
+    if (!Rect(Vec2::ZERO, kDesignSize).containsPoint(point))
+        return fmt::format("{} is off the screen, at {}", node->getDescription(), testing::PrintToString(point));
+
+    touchDown(point);
+    const Vector<EventListener*>& claimants = director().getEventDispatcher()->getTouchClaimants();
+    if (claimants.empty())
+        return {};
+    const auto related = [node](const EventListener* listener) {
+        const Node* owner = listener->getAssociatedNode();
+        return owner && (holds(owner, node) || holds(node, owner));
+    };
+    if (std::ranges::any_of(claimants, related))
+        return {};
+    // What takes the touch from behind the node, as its dialog's backing does, leaves the node on top.
+    const Node* front = claimants.front()->getAssociatedNode();
+    const std::vector<const Node*> order = frontToBack();
+    if (front && std::ranges::find(order, front) > std::ranges::find(order, node))
+        return {};
+    return fmt::format("A touch on {} goes to {}", node->getDescription(),
+                       front ? front->getDescription() : "a listener of the window");
+}
+
+std::vector<const Node*> Journey::frontToBack() const
+{
+    std::vector<const Node*> order;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        const auto side = [&](const Vector<Node*>& children, bool behind) {
+            for (auto child = children.rbegin(); child != children.rend(); ++child) {
+                if (((*child)->getLocalZOrder() < 0) == behind)
+                    visit(**child);
+            }
+        };
+        side(node.getChildren(), false);
+        side(node.getProtectedChildren(), false);
+        order.push_back(&node);
+        side(node.getProtectedChildren(), true);
+        side(node.getChildren(), true);
+    };
+    for (const Node* root :
+         {static_cast<const Node*>(director().getNotificationNode()), static_cast<const Node*>(scene())}) {
+        if (root)
+            visit(*root);
+    }
+    return order;
 }
 
 void Journey::moveMouse(Vec2 point)
@@ -206,8 +291,18 @@ void Journey::moveMouse(Vec2 point)
     step();
 }
 
+void Journey::touchDown(const Node* node)
+{
+    if (const std::string unreachable = touchOn(node); !unreachable.empty()) {
+        touchUp();
+        fail(unreachable);
+    }
+}
+
 void Journey::touchDown(Vec2 point)
 {
+    if (!Rect(Vec2::ZERO, kDesignSize).containsPoint(point))
+        fail(fmt::format("{} is off the screen", testing::PrintToString(point)));
     view().handlePointerMove(view().worldToWindow(point));
     view().handlePointerButton(true);
     step();
@@ -237,7 +332,32 @@ void Journey::wheel(Vec2 point, float notches)
 
 void Journey::press(Key key, KeyModifiers modifiers)
 {
+    keyDown(key, modifiers);
+    keyUp(key, modifiers);
+}
+
+void Journey::hold(Key key, float seconds, KeyModifiers modifiers)
+{
+    keyDown(key, modifiers);
+    const int frames = framesIn(seconds);
+    const int firstRepeat = framesIn(kRepeatDelay);
+    const int repeatEvery = std::max(framesIn(kRepeatInterval), 1);
+    for (int frame = 1; frame < frames; ++frame) {
+        if (frame >= firstRepeat && (frame - firstRepeat) % repeatEvery == 0)
+            view().handleKey(key, EventKeyboard::Phase::Repeated, modifiers);
+        step();
+    }
+    keyUp(key, modifiers);
+}
+
+void Journey::keyDown(Key key, KeyModifiers modifiers)
+{
     view().handleKey(key, EventKeyboard::Phase::Pressed, modifiers);
+    step();
+}
+
+void Journey::keyUp(Key key, KeyModifiers modifiers)
+{
     view().handleKey(key, EventKeyboard::Phase::Released, modifiers);
     step();
 }

@@ -78,19 +78,32 @@ public:
     /// The middle of a node's content in the world.
     static ax::Vec2 centerOf(const ax::Node* node);
 
-    // Input, at points of the design. Each runs at least one frame.
+    // Input, at points of the design, only where a player could give it. Each runs at least one frame.
 
-    /// Waits for the node first, and for the end of a switch of scenes.
+    /// Waits for the node first, and for the end of a switch of scenes. A click on a node lands on its middle, and
+    /// fails the test unless that is on screen and the touch there goes to the node, to what holds it or to what it
+    /// holds, or to what lies behind it: whatever else takes it lies on top of the node.
     void click(std::string_view name);
-    void click(const ax::Node* node) { click(centerOf(node)); }
+    void click(const ax::Node* node);
+    /// Fails the test for a point off the screen.
     void click(ax::Vec2 point);
+    /// Whether a player could press the node now, as a click on it requires. It begins a touch there and cancels it.
+    bool reachable(const ax::Node* node);
     void moveMouse(ax::Vec2 point);
+    /// Presses on the node as a click does, and holds the touch until `touchUp`.
+    void touchDown(const ax::Node* node);
     void touchDown(ax::Vec2 point);
     void touchUp();
     void drag(ax::Vec2 from, ax::Vec2 to, float seconds = 0.25f);
     /// Positive notches scroll down.
     void wheel(ax::Vec2 point, float notches);
+    /// A quick press: down in one frame and up in the next.
     void press(Key key, ax::KeyModifiers modifiers = {});
+    /// Holds the key down for that much game time and lets it go, with the repeats that a held key brings after
+    /// half a second.
+    void hold(Key key, float seconds, ax::KeyModifiers modifiers = {});
+    void keyDown(Key key, ax::KeyModifiers modifiers = {});
+    void keyUp(Key key, ax::KeyModifiers modifiers = {});
     /// Letters and spaces come with their key presses, as from a keyboard.
     void type(std::string_view utf8);
 
@@ -114,6 +127,10 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& what);
+    /// Why a player could not press the node now, or empty when they could; begins a touch on it either way.
+    std::string touchOn(const ax::Node* node);
+    /// The nodes in the order in which a touch looks for its taker.
+    std::vector<const ax::Node*> frontToBack() const;
     int framesIn(float seconds) const;
     std::chrono::microseconds frameTime() const;
     bool stepUntil(const Condition& condition, float seconds, bool inRealTime);

@@ -28,6 +28,11 @@ public:
     /// Forgets the listeners of fixed priority and the touch under way.
     void reset();
 
+    /// The listeners that claimed the touch under way, frontmost first.
+    const Vector<EventListener*>& getTouchClaimants() const { return touchClaimants_; }
+    /// Ends the touch under way for its claimants, as if it had left the window.
+    void cancelTouch();
+
 private:
     friend class EventListenerTouchOneByOne;
 
@@ -35,7 +40,6 @@ private:
     static void collect(const Node& node, const Event& event, Vector<EventListener*>& listeners);
     static void deliver(Event& event, const Vector<EventListener*>& listeners);
     void dispatchTouch(EventTouch& event);
-    void cancelTouch();
 
     Vector<EventListener*> fixedListeners_;
     /// The listeners that claimed the touch under way, in the order they did.

@@ -14,6 +14,8 @@ class EventListener : public Object
 public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
+    /// The node whose place in the picture orders the listener; null for one of fixed priority.
+    Node* getAssociatedNode() const { return node_; }
 
 private:
     friend class EventDispatcher;
