@@ -4,6 +4,7 @@
 #include "assets/Sound.h"
 #include "assets/Texture.h"
 #include "engine_ext/jpeg2000/Jpeg2000.h"
+#include "engine_ext/web/WebView.h"
 #include "foundation/Configuration.h"
 #include "foundation/Language.h"
 #include "foundation/MainWindow.h"
@@ -115,6 +116,7 @@ void App::init()
 {
     ax::Image::addDecoder(ax::decodeJpeg2000ToBmp);
     Configuration::load();
+    ax::ui::WebView::setRuntimePage(Configuration::get(Configuration::kWebRuntimeUrl));
     loadScrambleTables();
     // The start language names the home address, which unmasks the program's hidden texts.
     Function::initFromConfiguration(Language::getInstance(language)->getString("url_home"));

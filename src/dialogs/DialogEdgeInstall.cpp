@@ -75,10 +75,10 @@ bool DialogEdgeInstall::create()
 
 void DialogEdgeInstall::addLink()
 {
-    ax::Label* address = makeLabel(ax::ui::WebView::kRuntimePage, kLink);
+    ax::Label* address = makeLabel(ax::ui::WebView::getRuntimePage(), kLink);
     CButton* link = CButton::create(address);
     setUpButton(link, {.position = {getWidth() / 2, kLinkY}, .name = "link", .focusOrder = kLinkFocus},
-                [] { ax::Application::openURL(std::string(ax::ui::WebView::kRuntimePage)); });
+                [] { ax::Application::openURL(ax::ui::WebView::getRuntimePage()); });
     link->hoverScale = 1;
     addChild(link);
 }

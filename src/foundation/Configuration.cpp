@@ -18,6 +18,7 @@ constexpr std::string_view kNamedAddresses[] = {
     Configuration::kFacebookSignIn, Configuration::kGoogleSignIn, Configuration::kAppleSignIn,
     Configuration::kPaymentPage,    Configuration::kIpUrl,        Configuration::kCountryUrl,
     Configuration::kReportUrl,      Configuration::kStickerUrl,   Configuration::kOpenGl33BuildUrl,
+    Configuration::kWebRuntimeUrl,
 };
 
 /// The prefix followed by one digit or more, and by nothing else.

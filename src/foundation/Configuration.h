@@ -47,6 +47,8 @@ public:
     static constexpr std::string_view kStickerUrl = "STICKER_URL";
     /// Offered when there can be no window for want of OpenGL ES 3.0.
     static constexpr std::string_view kOpenGl33BuildUrl = "OPENGL33_BUILD_URL";
+    /// Named where no web page can be shown, for want of the runtime that shows them; empty for the runtime's own.
+    static constexpr std::string_view kWebRuntimeUrl = "WEB_RUNTIME_URL";
 
     /// "UB1", "UB2", ...: the bases of the web API, here and in the profile, where the game's own servers put theirs.
     static std::string baseKey(int number);

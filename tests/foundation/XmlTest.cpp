@@ -60,13 +60,14 @@ TEST(Configuration, NamesNoHostAsShipped)
 {
     const FreshInstall install;
     ASSERT_TRUE(Configuration::load());
-    for (const char* key : {"UB1", "IP_URL", "COUNTRY_URL", "REPORT_URL", "OAUTH_GG", "MYCARD"})
+    for (const char* key : {"UB1", "IP_URL", "COUNTRY_URL", "REPORT_URL", "OAUTH_GG", "MYCARD", "WEB_RUNTIME_URL"})
         EXPECT_EQ(Configuration::get(key), "") << key;
 }
 
 TEST(Configuration, KnowsWhichKeysNameAnAddress)
 {
-    for (const char* key : {"UB1", "UB12", "U01", "U36", "OAUTH_GG", "OAUTH_AP", "MYCARD", "STICKER_URL"})
+    for (const char* key :
+         {"UB1", "UB12", "U01", "U36", "OAUTH_GG", "OAUTH_AP", "MYCARD", "STICKER_URL", "WEB_RUNTIME_URL"})
         EXPECT_TRUE(Configuration::isAddressKey(key)) << key;
     for (const char* key : {"UB", "U", "UBx", "UB1 ", "ub1", "XUB1", "Games_Point", "ENVELOPE_KEY", "FACEBOOK_APP_ID"})
         EXPECT_FALSE(Configuration::isAddressKey(key)) << key;

@@ -12,6 +12,12 @@ namespace {
 /// Ahead of every node's listeners, as a text box that is being edited.
 constexpr int kKeyboardPriority = -100;
 
+std::string& runtimePage()
+{
+    static std::string page(WebView::kDefaultRuntimePage);
+    return page;
+}
+
 } // namespace
 
 WebView* WebView::create()
@@ -31,6 +37,16 @@ WebView::WebView() : impl_(std::make_unique<WebViewImpl>(*this)) {}
 WebView::~WebView()
 {
     releaseKeyboard();
+}
+
+const std::string& WebView::getRuntimePage()
+{
+    return runtimePage();
+}
+
+void WebView::setRuntimePage(std::string_view url)
+{
+    runtimePage() = url.empty() ? kDefaultRuntimePage : url;
 }
 
 bool WebView::checkWebView2Runtime()

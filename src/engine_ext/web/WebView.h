@@ -22,8 +22,12 @@ public:
     using KeyCallback = std::function<void(WebView*, int keyCode)>;
     using PageClickCallback = std::function<void(WebView*, int x, int y)>;
 
-    /// Where the missing runtime is described.
-    static constexpr std::string_view kRuntimePage = "https://webkitgtk.org/";
+    /// Where the missing runtime is described, unless the deployment names another page.
+    static constexpr std::string_view kDefaultRuntimePage = "https://webkitgtk.org/";
+    /// The page that a view without the runtime names, and its button opens.
+    static const std::string& getRuntimePage();
+    /// Set at start-up; an empty address stands for the default page.
+    static void setRuntimePage(std::string_view url);
 
     static WebView* create();
     ~WebView() override;

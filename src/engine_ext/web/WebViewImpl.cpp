@@ -89,7 +89,7 @@ public:
         button->addChild(label);
         button->paint(kInstallFace);
         button->setTouchEnabled(true);
-        button->addClickEventListener([](Object*) { Application::openURL(std::string(WebView::kRuntimePage)); });
+        button->addClickEventListener([](Object*) { Application::openURL(WebView::getRuntimePage()); });
         return button;
     }
 
@@ -192,7 +192,7 @@ void WebViewImpl::becomeMissing()
     // The words from a third of the way down, and the button below them at two thirds.
     const SystemLanguage language = placeholderLanguage();
     const std::string words =
-        fmt::format("{}\n{}", loadResourceString(kWebRuntimeString, language), WebView::kRuntimePage);
+        fmt::format("{}\n{}", loadResourceString(kWebRuntimeString, language), WebView::getRuntimePage());
     placeholder_ = Label::createWithSystemFont(words, "", kPlaceholderFontSize);
     const Size size = view_.getContentSize();
     placeholder_->setDimensions(std::max(size.width - 2 * kPlaceholderMargin, 1.f),

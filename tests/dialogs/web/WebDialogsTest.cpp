@@ -15,6 +15,7 @@
 #include "platform/engine/text/Label.h"
 #include "scenes/KOL.h"
 #include "standin/WebServer.h"
+#include "support/files/LinkedResources.h"
 #include "support/files/TempFolder.h"
 #include "support/game/Game.h"
 #include "widgets/CButton.h"
@@ -25,6 +26,7 @@ namespace {
 
 using enum DialogResult;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -202,6 +204,37 @@ TEST_F(WebDialogsTest, AnInstallationOfPacksShowsTheTermsFromItsLanguagePack)
     }
 }
 
+TEST(WebRuntimePage, IsTheOneThatTheSettingsName)
+{
+    constexpr std::string_view kPage = "https://runtime.example/install";
+    auto& files = *ax::FileUtils::getInstance();
+    const std::string shipped = files.getDefaultResourceRootPath();
+    const TempFolder resources;
+    linkResources(shipped, resources.path(), {{"WEB_RUNTIME_URL", std::string(kPage)}});
+    files.setDefaultResourceRootPath(resources.path());
+    {
+        Game game;
+        BrowserProcess::setProgram("/nonexistent/zelomar-web");
+        auto* view = game.add(ax::ui::WebView::create());
+        view->setAnchorPoint(ax::Vec2::ANCHOR_BOTTOM_LEFT);
+        view->setPosition(320, 180);
+        view->setContentSize({640, 360});
+        view->loadURL("https://example.org/");
+        game.awaitUntil([&] { return view->getChildByName("webRuntimeInstall") != nullptr; }, kPageSeconds);
+        EXPECT_THAT(view->getChildByName<ax::Label>("webRuntimeText")->getString(),
+                    EndsWith("\n" + std::string(kPage)));
+        game.click(view->getChildByName("webRuntimeInstall"));
+        view->removeFromParent();
+
+        game.open(DialogEdgeInstall::createDialog(game.scene()));
+        EXPECT_EQ(game.text("link"), kPage);
+        game.click("link");
+        EXPECT_THAT(game.desktop().openedUrls, ElementsAre(kPage, kPage));
+        BrowserProcess::setProgram({});
+    }
+    files.setDefaultResourceRootPath(shipped);
+}
+
 TEST_F(WebDialogsTest, ThePromptConfirmsOnlyOnceThePackageIsThere)
 {
     BrowserProcess::setProgram("/nonexistent/zelomar-web");
@@ -210,7 +243,7 @@ TEST_F(WebDialogsTest, ThePromptConfirmsOnlyOnceThePackageIsThere)
     EXPECT_THAT(game.text("text"), HasSubstr("libwebkit2gtk-4.1-0"));
     game.click("ok");
     game.click("link");
-    EXPECT_THAT(game.desktop().openedUrls, ElementsAre(std::string(ax::ui::WebView::kRuntimePage)));
+    EXPECT_THAT(game.desktop().openedUrls, ElementsAre(std::string(ax::ui::WebView::kDefaultRuntimePage)));
     EXPECT_NE(game.dialog<DialogEdgeInstall>(), nullptr);
     EXPECT_THAT(reports, IsEmpty());
 

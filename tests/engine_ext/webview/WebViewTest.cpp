@@ -456,7 +456,7 @@ TEST_F(WebViewTest, WithoutItsProgramAViewNamesThePackageToInstallWithItsAddress
         ASSERT_NE(text, nullptr);
         ASSERT_NE(install, nullptr);
         EXPECT_THAT(text->getString(), AllOf(HasSubstr("libwebkit2gtk-4.1-0"), HasSubstr(words),
-                                             testing::EndsWith("\n" + std::string(ui::WebView::kRuntimePage))));
+                                             testing::EndsWith("\n" + std::string(ui::WebView::kDefaultRuntimePage))));
         EXPECT_EQ(install->getChildByName<Label>("caption")->getString(), caption);
         // The words stand from a third of the way down, above the button at two thirds.
         EXPECT_NEAR(install->getBoundingBox().getMaxY(), kArea.size.height / 3, 1);
@@ -466,7 +466,7 @@ TEST_F(WebViewTest, WithoutItsProgramAViewNamesThePackageToInstallWithItsAddress
         game.screenshot(std::string("web-placeholder-") + std::string(locale, 5));
 
         game.click(install);
-        EXPECT_EQ(game.desktop().openedUrls.back(), ui::WebView::kRuntimePage);
+        EXPECT_EQ(game.desktop().openedUrls.back(), ui::WebView::kDefaultRuntimePage);
         view->removeFromParent();
     }
     EXPECT_EQ(game.desktop().openedUrls.size(), std::size(cases));

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/Process.h"
 #include "support/display/ChildProcess.h"
+#include "support/files/LinkedResources.h"
 
 #include <fmt/format.h>
 
@@ -10,9 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -41,32 +40,6 @@ std::optional<std::string> readLine(int output)
     if (line.empty())
         return std::nullopt;
     return line;
-}
-
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path);
-    std::stringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
-/// Every file a link to the build's own, but the settings, which lead to the server.
-void linkResources(const std::filesystem::path& from, const std::filesystem::path& to,
-                   const std::map<std::string, std::string>& settings)
-{
-    std::filesystem::create_directories(to);
-    for (const auto& entry : std::filesystem::directory_iterator(from)) {
-        if (entry.path().filename() != "data.xml") {
-            std::filesystem::create_symlink(entry.path(), to / entry.path().filename());
-            continue;
-        }
-        std::string data = readFile(entry.path());
-        for (const auto& [key, value] : settings)
-            data = std::regex_replace(data, std::regex(fmt::format(R"((key="{}">)[^<]*)", key)),
-                                      fmt::format("$1{}", value));
-        std::ofstream(to / "data.xml") << data;
-    }
 }
 
 } // namespace

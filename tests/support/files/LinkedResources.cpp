@@ -1,0 +1,33 @@
+#include "support/files/LinkedResources.h"
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path);
+    std::stringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+} // namespace
+
+void linkResources(const std::filesystem::path& from, const std::filesystem::path& to,
+                   const std::map<std::string, std::string>& settings)
+{
+    std::filesystem::create_directories(to);
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+        if (entry.path().filename() != "data.xml") {
+            std::filesystem::create_symlink(entry.path(), to / entry.path().filename());
+            continue;
+        }
+        std::string data = readFile(entry.path());
+        for (const auto& [key, value] : settings)
+            data = std::regex_replace(data, std::regex("(key=\"" + key + "\">)[^<]*"), "$1" + value);
+        std::ofstream(to / "data.xml") << data;
+    }
+}
