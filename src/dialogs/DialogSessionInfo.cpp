@@ -22,8 +22,11 @@ constexpr Rect kProgressBox{277, 258, 510, 53};
 constexpr Rect kNoteBox{177, 116, 609, 53};
 
 /// At this size its top passes over the lower edge of the header: any lower, it would touch the caption below it.
-constexpr Placement kTablePicture{.position = {134, 462}, .scale = 1.8f, .name = "table"};
-constexpr LabelSpec kTableNumber{.size = 36,
+/// The number and the winds are stacked in the middle of it rather than anchored at fixed heights: on our plate, a
+/// number standing at 20 and winds hanging from 32 overlap, and the two lines of the English winds would run off the
+/// plate onto the caption below.
+constexpr Placement kTablePicture{.position = {134, 467}, .scale = 1.8f, .name = "table"};
+constexpr LabelSpec kTableNumber{.size = 40,
                                  .outline = kBlackOutline,
                                  .anchor = Vec2::ANCHOR_MIDDLE_TOP,
                                  .box = {84, 0},

@@ -198,7 +198,7 @@ TEST(TileKeyboard, KeepsTheComputersFromWinningForTodayOnly)
     EXPECT_EQ(TableValues::presetDay, "");
 }
 
-TEST(TableInformation, WritesTheWindsLargeAndWhole)
+TEST(TableInformation, WritesTheNumberAndTheWindsLargeAndWholeOnThePicture)
 {
     for (const uint8_t language : {Language::kTraditionalChinese, Language::kSimplifiedChinese, Language::kEnglish}) {
         AtTable game(language);
@@ -206,11 +206,18 @@ TEST(TableInformation, WritesTheWindsLargeAndWhole)
             game.scene(), {.sessionId = 127, .joinable = 1, .wind = 24, .ipWarning = 1, .tableKind = 3, .locked = 1}));
         const ax::Node* picture = game.find("table");
         EXPECT_FLOAT_EQ(picture->getScale(), 1.8f);
+        EXPECT_EQ(picture->getPosition(), ax::Vec2(134, 467));
+        const ax::Rect inside(ax::Vec2::ZERO, picture->getContentSize());
+
+        const auto* number = game.find<ax::Label>("number");
+        EXPECT_EQ(number->getString(), "127");
+        EXPECT_FLOAT_EQ(number->getLayout().getFontSize(), 40) << +language;
         const auto* winds = game.find<ax::Label>("winds");
         EXPECT_EQ(winds->getString(), localized("game_homewind", localized("game_home1"), localized("game_home3")));
         EXPECT_FLOAT_EQ(winds->getLayout().getFontSize(), 22) << +language;
-        const ax::Rect box = winds->getBoundingBox();
-        EXPECT_EQ(ax::Rect(ax::Vec2::ZERO, picture->getContentSize()).intersection(box), box) << +language;
+        for (const ax::Rect& box : {number->getBoundingBox(), winds->getBoundingBox()})
+            EXPECT_EQ(inside.intersection(box), box) << +language;
+        EXPECT_FLOAT_EQ(number->getBoundingBox().intersection(winds->getBoundingBox()).size.height, 0) << +language;
         game.screenshot("table-information-" + std::to_string(language));
         EXPECT_THAT(game.takeMisses(), testing::IsEmpty());
     }
