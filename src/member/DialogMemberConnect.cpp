@@ -23,6 +23,10 @@ constexpr ProfileTab kTabs[] = {
     {"membertyped", static_cast<int>(DialogMemberConnect::Page::Account), 683},
 };
 
+/// The keys come to the character's button first, then to the back button and the tabs.
+constexpr int kChangeFocusOrder = 1;
+constexpr int kBackFocusOrder = 2;
+
 uint32_t ownUserId()
 {
     return static_cast<uint32_t>(MemberState::userId);
@@ -53,18 +57,24 @@ bool DialogMemberConnect::create()
 
 void DialogMemberConnect::addFrame()
 {
-    addProfileFrame(*this, [this] { onButtonClose(); });
+    addProfileFrame(*this, kBackFocusOrder, [this] { onButtonClose(); });
     Sprite* nameFrame = addSprite(this, atlasMisc, "nameframe", {.position = {237, 110}, .scale = 0.85f, .z = 100});
     addLabel(
         nameFrame, localized(fmt::format("nickname{}", MemberState::roleId)),
         {.size = 54, .outline = {{17, 24, 51, 255}, 2}, .position = {225, 56}, .box = {380, 70}, .name = "rolename"});
-    addButton(nameFrame, {.frames = "btnchange", .position = {462, 56}, .scale = 0.8f, .name = "change"},
+    addButton(nameFrame,
+              {.frames = "btnchange",
+               .position = {462, 56},
+               .scale = 0.8f,
+               .name = "change",
+               .focusOrder = kChangeFocusOrder},
               [this] { showPage(Page::Role); });
 }
 
 void DialogMemberConnect::addTabs()
 {
-    addProfileTabs(*getChildByName("panel"), kTabs, [this](int page) { showPage(static_cast<Page>(page)); });
+    addProfileTabs(*getChildByName("panel"), kTabs, kBackFocusOrder + 1,
+                   [this](int page) { showPage(static_cast<Page>(page)); });
 }
 
 Node* DialogMemberConnect::pageNode(Page page) const

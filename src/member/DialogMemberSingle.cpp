@@ -22,6 +22,9 @@ constexpr Size kMenuAvatarSize{95, 94};
 
 enum RoleStep { Next = 1, Previous = 2 };
 
+/// The back button, then the tabs, then the arrows.
+constexpr int kBackFocusOrder = 1;
+
 constexpr ProfileTab kTabs[] = {
     {"membersingletypea", static_cast<int>(DialogMemberSingle::Page::Info), 150},
     {"membersingletypeb", static_cast<int>(DialogMemberSingle::Page::Record), 403},
@@ -52,7 +55,7 @@ bool DialogMemberSingle::create()
 
 void DialogMemberSingle::addFrame()
 {
-    addProfileFrame(*this, [this] { onButtonClose(); });
+    addProfileFrame(*this, kBackFocusOrder, [this] { onButtonClose(); });
     // "prev" is "next" mirrored.
     const ButtonSpec arrow{
         .frames = "arrow", .position = {410, 250}, .name = "next", .tag = Next, .focusOrder = 5, .z = 3};
@@ -65,7 +68,8 @@ void DialogMemberSingle::addFrame()
 
 void DialogMemberSingle::addTabs()
 {
-    addProfileTabs(*getChildByName("panel"), kTabs, [this](int page) { showPage(static_cast<Page>(page)); });
+    addProfileTabs(*getChildByName("panel"), kTabs, kBackFocusOrder + 1,
+                   [this](int page) { showPage(static_cast<Page>(page)); });
 }
 
 void DialogMemberSingle::showPage(Page page)

@@ -191,11 +191,16 @@ Node* findOutside(Node* root, std::string_view name, const Node* excluded)
     return nullptr;
 }
 
-Node* addProfileFrame(Node& dialog, const std::function<void()>& onBack)
+Node* addProfileFrame(Node& dialog, int backFocusOrder, const std::function<void()>& onBack)
 {
     addSprite(&dialog, atlasMisc, "pagebg", {.position = {640, 720}, .anchor = Vec2::ANCHOR_MIDDLE_TOP, .z = 2});
     addButton(&dialog,
-              {.frames = "btnback", .position = {66, 666}, .name = "back", .focusOrder = 1, .z = 2, .feedback = false},
+              {.frames = "btnback",
+               .position = {66, 666},
+               .name = "back",
+               .focusOrder = backFocusOrder,
+               .z = 2,
+               .feedback = false},
               onBack);
     addLabel(&dialog, localized("title_member"),
              {.size = 40, .outline = kBlackOutline, .position = {640, 672}, .box = {700, 60}, .z = 2});
@@ -207,9 +212,10 @@ Node* addProfileFrame(Node& dialog, const std::function<void()>& onBack)
     return panel;
 }
 
-void addProfileTabs(Node& panel, std::span<const ProfileTab> tabs, const std::function<void(int page)>& onTab)
+void addProfileTabs(Node& panel, std::span<const ProfileTab> tabs, int firstFocusOrder,
+                    const std::function<void(int page)>& onTab)
 {
-    for (int order = 2; const ProfileTab& tab : tabs) {
+    for (int order = firstFocusOrder; const ProfileTab& tab : tabs) {
         const std::string selected = std::string(tab.frame) + "on";
         addButton(&panel,
                   {.atlas = &atlasLocale,

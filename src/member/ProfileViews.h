@@ -73,9 +73,11 @@ void swapStageRole(ax::Node* stage, int roleId);
 ax::Node* findOutside(ax::Node* root, std::string_view name, const ax::Node* excluded);
 
 /// The title bar, the back button and the panel that slides in from the right with its tab strip. Gives the panel.
-ax::Node* addProfileFrame(ax::Node& dialog, const std::function<void()>& onBack);
-/// The tabs "tab1"... of the "locale" frames and the same names with "on" for the chosen one.
-void addProfileTabs(ax::Node& panel, std::span<const ProfileTab> tabs, const std::function<void(int page)>& onTab);
+ax::Node* addProfileFrame(ax::Node& dialog, int backFocusOrder, const std::function<void()>& onBack);
+/// The tabs "tab1"... of the "locale" frames and the same names with "on" for the chosen one, in the keyboard's order
+/// from the first number on.
+void addProfileTabs(ax::Node& panel, std::span<const ProfileTab> tabs, int firstFocusOrder,
+                    const std::function<void(int page)>& onTab);
 /// Marks the tab of the page and shows only that page. Gives the page's node, which is new and empty when the page
 /// has not been built yet; `built` tells which.
 ax::Node* selectProfilePage(ax::Node& panel, std::span<const ProfileTab> tabs, int page, bool& built);

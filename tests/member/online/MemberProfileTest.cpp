@@ -59,6 +59,22 @@ protected:
 
     uint32_t secondMember() { return game.standIn().members.findByAccount(standin::Members::kSecondAccount)->id; }
 
+    /// The buttons that the focus pointer shows, one tap of the key after another.
+    std::vector<std::string> focusPath(KeyCode key, int taps)
+    {
+        std::vector<std::string> path;
+        for (int tap = 0; tap < taps; ++tap) {
+            game.hold(key, 0.15f);
+            const ax::Vec2 tip = game.find("focusPointer")->getPosition();
+            for (ax::Node* node : game.find("memberConnect")->getAllChildren(true)) {
+                if (dynamic_cast<ax::ui::Widget*>(node) &&
+                    node->convertToWorldSpace(node->getCenter()).distance(tip) < 1)
+                    path.push_back(node->getName());
+            }
+        }
+        return path;
+    }
+
     Game game{{.server = true}};
     std::vector<DialogResult> results;
     CScrollText* menuName = nullptr;
@@ -91,6 +107,16 @@ TEST_F(MemberProfile, ShowsTheServersRowsChartAndBestHands)
     game.click("tab1");
     game.click("rolekey");
     EXPECT_TRUE(game.find("page3")->isVisible());
+}
+
+TEST_F(MemberProfile, TheKeysTakeTheNameFramesButtonFirstThenTheBackButtonAndTheTabs)
+{
+    open(Page::Account);
+    // The page numbers its boxes from 1 as well: at each number the page's widget comes before the frame's. The first
+    // press goes to the last, and the tab of the page shown is off.
+    EXPECT_THAT(focusPath(KeyCode::KEY_RIGHT_ARROW, 10),
+                ElementsAre("tab3", "account", "change", "password", "back", "tab1", "confirmpwd", "tab2",
+                            "updateaccpwd", "tab3"));
 }
 
 TEST_F(MemberProfile, MalformedEntriesAndNamelessRowsAreLeftOut)
