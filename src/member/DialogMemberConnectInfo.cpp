@@ -173,5 +173,5 @@ void DialogMemberConnect::showBestHand(int step)
         card->removeAllChildren();
     else
         card = addPlaced(page, Node::create(), {.position = kCardPlace, .scale = kCardScale, .name = "card"});
-    drawBestHand(*card, bestHands_[bestHand_]);
+    drawBestHand(*card, bestHands_[bestHand_], TimeEdge::Shadow);
 }

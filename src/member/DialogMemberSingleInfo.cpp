@@ -112,7 +112,7 @@ void DialogMemberSingle::showBestHand(int step)
     const std::string hand = ProfileSqlite::getInstance()->getString(fmt::format("Games_Card{}", bestHand_));
     // A text that is too short for its fields is no hand.
     if (hand.size() >= kBestHandLength)
-        drawBestHand(*card, readBestHand(hand));
+        drawBestHand(*card, readBestHand(hand), TimeEdge::Outline);
 }
 
 void DialogMemberSingle::showHistory(Node& page)

@@ -17,6 +17,7 @@ using namespace ax;
 namespace {
 
 constexpr Color4B kInk = Color4B::BLACK;
+constexpr Color4B kTimeEdgeColour{88, 88, 88, 255};
 
 constexpr float kTileStep = 81;
 constexpr float kMeldStep = 243;
@@ -79,16 +80,19 @@ MeldShape meldShapeOf(int kind)
     return kind == 1 || kind == 2 ? MeldShape::Three : kind == 3 || kind == 4 ? MeldShape::Kong : MeldShape::Other;
 }
 
-void drawBestHand(Node& card, const BestHand& hand)
+void drawBestHand(Node& card, const BestHand& hand, TimeEdge timeEdge)
 {
-    addLabel(&card, hand.time,
-             {.size = 50,
-              .color = kInk,
-              .outline = {{88, 88, 88, 255}, 2},
-              .position = {1500, 170},
-              .anchor = Vec2::ANCHOR_BOTTOM_RIGHT,
-              .wrap = false,
-              .name = "time"});
+    LabelSpec time{.size = 50,
+                   .color = kInk,
+                   .position = {1500, 170},
+                   .anchor = Vec2::ANCHOR_BOTTOM_RIGHT,
+                   .wrap = false,
+                   .name = "time"};
+    if (timeEdge == TimeEdge::Shadow)
+        time.shadow = {kTimeEdgeColour, {2, -2}};
+    else
+        time.outline = {kTimeEdgeColour, 2};
+    addLabel(&card, hand.time, time);
 
     for (size_t i = 0; i < hand.flowers.size() && hand.flowers[i] != 0; ++i)
         addTile(card, hand.flowers[i], {15 + kFlowerStep * static_cast<float>(i), 145}, kFlowerScale);

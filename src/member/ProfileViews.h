@@ -43,8 +43,11 @@ struct BestHand
 enum class MeldShape { Three, Kong, Other };
 MeldShape meldShapeOf(int kind);
 
+/// How the grey edge of a best hand's time is drawn.
+enum class TimeEdge { Outline, Shadow };
+
 /// Draws the hand into the node, whose children are its own.
-void drawBestHand(ax::Node& card, const BestHand& hand);
+void drawBestHand(ax::Node& card, const BestHand& hand, TimeEdge timeEdge);
 
 /// Points compared with the one before: the same in black, rising in red, falling in green.
 ax::Color4B colourOfStep(int32_t previous, int32_t value);

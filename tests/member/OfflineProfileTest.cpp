@@ -88,6 +88,11 @@ TEST_F(OfflineProfile, ABestHandIsDrawnOnlyWhenItHasAllItsFields)
     Game::profile().setString("Games_Card2", whole.substr(1));
     open("avatar");
     EXPECT_THAT(game.find("card")->getChildren(), Not(IsEmpty()));
+    // Here the time has a grey outline, where the online profile gives it a shadow.
+    const auto* time = game.find<ax::Label>("card/time");
+    EXPECT_EQ(time->getStyle().outline, 2);
+    EXPECT_EQ(time->getColors().outline, ax::Color4B(88, 88, 88, 255));
+    EXPECT_FALSE(time->getStyle().shadowOffset);
     game.click("cardnext");
     EXPECT_THAT(game.find("card")->getChildren(), IsEmpty());
 }

@@ -9,6 +9,7 @@
 #include "foundation/core/Text.h"
 #include "member/DialogCropImage.h"
 #include "member/DialogMemberConnect.h"
+#include "platform/engine/text/Label.h"
 #include "platform/engine/ui/EditBox.h"
 #include "platform/engine/ui/TableView.h"
 #include "scenes/RememberedAccounts.h"
@@ -91,6 +92,12 @@ TEST_F(MemberProfile, ShowsTheServersRowsChartAndBestHands)
                                                                           localized("member_chart", 5)}));
     // Two flowers, a kong of four, a set of three and a pair.
     EXPECT_EQ(game.find("page1/card")->getChildrenCount(), 2u + 4 + 3 + 2 + 1);
+    // The time is black with a grey shadow below and to the right, and no outline.
+    const auto* time = game.find<ax::Label>("page1/card/time");
+    EXPECT_EQ(time->getTextColor(), ax::Color4B::BLACK);
+    EXPECT_EQ(time->getStyle().outline, 0);
+    EXPECT_EQ(time->getStyle().shadowOffset, ax::Vec2(2, -2));
+    EXPECT_EQ(time->getColors().shadow, ax::Color4B(88, 88, 88, 255));
     EXPECT_FALSE(game.find<CButton>("cardprev")->isEnabled());
     game.click("cardnext");
     EXPECT_TRUE(game.find<CButton>("cardprev")->isEnabled());

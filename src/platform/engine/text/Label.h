@@ -64,6 +64,9 @@ public:
     /// A width of 0 takes the outline away.
     void enableOutline(const Color4B& color, float width);
     void enableShadow(const Color4B& color = Color4B::BLACK, Vec2 offset = {2, -2});
+    /// The outline's width and the shadow's offset, when there are any.
+    const TextStyle& getStyle() const { return style_; }
+    const TextColors& getColors() const { return colors_; }
     void enableBold(bool bold = true);
     void enableItalics(bool italic = true);
 
