@@ -1,5 +1,6 @@
 #include "app/HiddenTexts.h"
 
+#include "foundation/Language.h"
 #include "foundation/core/MaskedText.h"
 
 namespace {
@@ -10,6 +11,11 @@ constexpr std::string_view kHomeAddress = ZELOMAR_HOME_ADDRESS;
 constexpr MaskedText kDeviceIdPrefix("tea-house", kHomeAddress);
 constexpr MaskedText kDeviceIdSuffix("paper-lamps", kHomeAddress);
 constexpr MaskedText kDefaultUpdateUrl("https://zelomar-mahjong.example/download/latest.htm", kHomeAddress);
+
+// A testing aid: nothing in the language files gives it away.
+constexpr MaskedText kNeverWinTraditional("電腦永不胡牌", kHomeAddress);
+constexpr MaskedText kNeverWinSimplified("电脑永不胡牌", kHomeAddress);
+constexpr MaskedText kNeverWinEnglish("Computers never win", kHomeAddress);
 
 } // namespace
 
@@ -26,4 +32,16 @@ std::string HiddenTexts::deviceIdSuffix()
 std::string HiddenTexts::defaultUpdateUrl()
 {
     return kDefaultUpdateUrl.text();
+}
+
+std::string HiddenTexts::neverWinCaption(uint8_t language)
+{
+    switch (language) {
+    case Language::kTraditionalChinese:
+        return kNeverWinTraditional.text();
+    case Language::kSimplifiedChinese:
+        return kNeverWinSimplified.text();
+    default:
+        return kNeverWinEnglish.text();
+    }
 }

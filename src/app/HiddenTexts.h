@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 /// The texts that the program holds only masked with its home address, the language text "url_home", which unmasks
@@ -14,4 +15,6 @@ public:
     static std::string deviceIdSuffix();
     /// Opened when no broadcast has named an update page.
     static std::string defaultUpdateUrl();
+    /// The caption of the tile keyboard's switch that keeps the computers from winning, in that interface language.
+    static std::string neverWinCaption(uint8_t language);
 };

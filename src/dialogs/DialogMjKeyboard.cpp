@@ -1,6 +1,7 @@
 #include "dialogs/DialogMjKeyboard.h"
 
 #include "app/App.h"
+#include "app/HiddenTexts.h"
 #include "foundation/Language.h"
 #include "foundation/core/Function.h"
 #include "table/CardImage.h"
@@ -80,8 +81,10 @@ void DialogMjKeyboard::addNeverWinSwitch()
 {
     CCheckBox* box = CCheckBox::create(atlasMisc.createSprite("check0"), atlasMisc.createSprite("check1"));
     addPlaced(this, box, {.position = {100, 640}, .name = "neverWin"});
-    addLabel(box, localized("keyboard_neverwin"),
-             {.position = {box->getWidth() + 10, box->getHeight() / 2}, .anchor = Vec2::ANCHOR_MIDDLE_LEFT});
+    addLabel(box, HiddenTexts::neverWinCaption(Language::languageIndex),
+             {.position = {box->getWidth() + 10, box->getHeight() / 2},
+              .anchor = Vec2::ANCHOR_MIDDLE_LEFT,
+              .name = "caption"});
     box->setChecked(TableValues::presetDay == today());
     box->onChanged = [](CCheckBox*, bool checked) { TableValues::presetDay = checked ? today() : ""; };
 }

@@ -6,11 +6,14 @@
 #include "foundation/ProfileSqlite.h"
 #include "foundation/SessionSettings.h"
 #include "foundation/core/Function.h"
+#include "platform/engine/base/FileUtils.h"
 #include "platform/engine/ui/Slider.h"
 #include "support/game/Game.h"
 #include "support/table/BareTable.h"
 #include "table/TableValues.h"
 #include "widgets/Buttons.h"
+
+#include <fmt/format.h>
 
 using Key = Journey::Key;
 using testing::ElementsAre;
@@ -196,6 +199,24 @@ TEST(TileKeyboard, KeepsTheComputersFromWinningForTodayOnly)
     EXPECT_EQ(TableValues::presetDay, Function::formatTime("%Y%m%d"));
     game.click("neverWin");
     EXPECT_EQ(TableValues::presetDay, "");
+}
+
+TEST(TileKeyboard, WritesTheCaptionThatItHoldsMaskedInEachLanguage)
+{
+    const std::pair<uint8_t, std::string_view> captions[] = {{Language::kTraditionalChinese, "電腦永不胡牌"},
+                                                             {Language::kSimplifiedChinese, "电脑永不胡牌"},
+                                                             {Language::kEnglish, "Computers never win"}};
+    for (const auto& [language, caption] : captions) {
+        AtTable game(language);
+        game.openKeyboard();
+        EXPECT_EQ(game.text("neverWin/caption"), caption);
+        // It cannot be read off the language files.
+        for (const char* texts : {"zh_hant", "zh_hans", "en_us"}) {
+            const std::string file =
+                ax::FileUtils::getInstance()->getStringFromFile(fmt::format("language/{}.json", texts));
+            EXPECT_EQ(file.find(caption), std::string::npos) << texts;
+        }
+    }
 }
 
 TEST(TableInformation, WritesTheNumberAndTheWindsLargeAndWholeOnThePicture)
