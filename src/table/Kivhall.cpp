@@ -118,6 +118,7 @@ void Kivhall::onCreate()
     viewMode_ = ProfileSqlite::getInstance()->getBool("ViewMode", kPerspectiveView);
     applyViewMode();
     addMenuCorner();
+    addChat();
 
     if (OnlineState::offlineMode)
         startOffline();
@@ -163,10 +164,15 @@ void Kivhall::toggleViewMode()
     applyViewMode();
 }
 
-void Kivhall::startOnline()
+/// At both tables: offline the line goes to the rules, which answer nothing to it.
+void Kivhall::addChat()
 {
     sendText_.init();
     sendText_.onSendText = [this](const std::string& text) { sendChat(text); };
+}
+
+void Kivhall::startOnline()
+{
     winnerInfo_.confirmExit = [this](std::function<void()> leave) {
         auto* question = DialogMessage::createDialog(scene_, DialogMessage::kOk | DialogMessage::kCancel);
         question->setText(getExitMessage().text);

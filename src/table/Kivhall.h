@@ -102,6 +102,7 @@ private:
     void showMenuCorner(bool visible);
     void applyViewMode();
     void toggleViewMode();
+    void addChat();
     void startOnline();
     void sendChat(const std::string& text);
     void pauseCountdowns(bool pause);

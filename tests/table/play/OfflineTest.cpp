@@ -259,6 +259,26 @@ TEST_F(TableOffline, TheCountdownStandsStillInTheBackgroundAndThenDiscards)
     EXPECT_THAT(player.tilesIn("ocean"), ElementsAre(last));
 }
 
+TEST_F(TableOffline, ThePlayerTalksAtTheTableAndTheHandGoesOn)
+{
+    player.startOffline({.seed = kDealerSeed});
+    ASSERT_EQ(player.waitForDecision(), WACTION::Discard);
+    game.click("talk");
+    game.advance(0.3f);
+    game.click("input");
+    game.type("Good luck");
+    game.click("send");
+    game.waitFor("speech");
+    EXPECT_EQ(game.text("speech"), "Good luck");
+    game.advance(0.5f);
+    game.screenshot("offline-chat");
+
+    // The rules pass over the line: the turn is still the player's, and the hand plays on.
+    EXPECT_EQ(table().getPendingAction(), WACTION::Discard);
+    player.playUntil([&] { return player.tilesIn("ocean").size() > 8; });
+    EXPECT_EQ(player.concealedTiles(), tilesInTheRules());
+}
+
 TEST_F(TableOffline, TheMenuSwitchesSoundAndTheOptionsStoreTheSpeed)
 {
     player.startOffline({.speed = 3});
