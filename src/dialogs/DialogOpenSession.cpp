@@ -254,8 +254,9 @@ void DialogOpenSession::onStakeSelected(int index)
     if (index < 0 || static_cast<size_t>(index) >= SessionSettings::stakePairs.size())
         return;
     const StakePair& pair = SessionSettings::stakePairs[index];
-    const uint64_t need = uint64_t{pair.base.toUInt()} * baseMultiplier_ + uint64_t{pair.tai.toUInt()} * taiMultiplier_;
-    if (MemberState::points.toUInt64() < need) {
+    // Points can be below zero.
+    const int64_t need = pair.base.toInt64() * baseMultiplier_ + pair.tai.toInt64() * taiMultiplier_;
+    if (MemberState::points.toInt64() < need) {
         showToast(localized("opensession_noenought"), 2);
         return;
     }

@@ -123,9 +123,14 @@ bool ProfileSqlite::hasUsableTable() const
     return SqlStatement(db_, kWriteRow).isValid();
 }
 
+bool ProfileSqlite::canStore(std::string_view key, std::string_view text)
+{
+    return fitsField(key) && fitsField(text);
+}
+
 bool ProfileSqlite::writeValue(std::string_view key, std::string_view text, ValueType type)
 {
-    if (!fitsField(key) || !fitsField(text))
+    if (!canStore(key, text))
         return false;
     const std::string envelope =
         Function::encrypt(fmt::format("{1:x}{0}{2}{0}{3}{0}{4}{0}{5}", kSeparator, randomRange(0, INT32_MAX), kTag,

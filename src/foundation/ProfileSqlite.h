@@ -119,6 +119,8 @@ private:
     bool migrateOldTable();
     bool hasUsableTable() const;
 
+    /// Whether a value of that key and text reads back once written; `writeValue` refuses any other.
+    static bool canStore(std::string_view key, std::string_view text);
     bool writeValue(std::string_view key, std::string_view text, ValueType type);
     std::optional<StoredValue> readValue(std::string_view key) const;
     static std::optional<StoredValue> unseal(std::string_view key, std::string_view envelope);

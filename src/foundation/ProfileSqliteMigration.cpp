@@ -5,8 +5,12 @@
 #include "foundation/SqlStatement.h"
 #include "foundation/core/Function.h"
 #include "foundation/core/NumberText.h"
+#include "platform/engine/base/Log.h"
 
-#include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <set>
 
 namespace {
 
@@ -51,21 +55,39 @@ std::optional<std::string> modernText(ProfileSqlite::ValueType type, const std::
 
 } // namespace
 
+// A value that would not read back is not taken over but left in the old table, and holds back none of the others.
 bool ProfileSqlite::migrateOldTable()
 {
     SqlStatement rows(db_, "SELECT * FROM profile");
     if (!rows.isValid())
         return true;
 
+    std::set<std::string> passed;
+    std::set<std::string> keptBehind;
     while (rows.nextRow()) {
         const auto key = rows.text(kKeyColumn);
-        const std::string value(rows.text(kValueColumn).value_or(""));
-        if (!key || value.empty())
+        if (!key)
             continue;
+        const std::string value(rows.text(kValueColumn).value_or(""));
         const auto type = static_cast<ValueType>(rows.integer(kTypeColumn));
-        const auto text = modernText(type, rows.integer(kSealedColumn) ? Function::decrypt(value) : value);
+        const auto text = value.empty()
+                              ? std::nullopt
+                              : modernText(type, rows.integer(kSealedColumn) ? Function::decrypt(value) : value);
+        if (text && !canStore(*key, *text)) {
+            keptBehind.emplace(*key);
+            continue;
+        }
         if (text && !writeValue(*key, *text, type))
             return false;
+        passed.emplace(*key);
     }
-    return rows.isDone() && SqlStatement(db_, "DROP TABLE profile").run();
+    if (!rows.isDone())
+        return false;
+    if (keptBehind.empty())
+        return SqlStatement(db_, "DROP TABLE profile").run();
+
+    ax::logWarning("left in the old profile table, as their values cannot be stored: {}", fmt::join(keptBehind, ", "));
+    return std::ranges::all_of(passed, [&](const std::string& key) {
+        return keptBehind.contains(key) || SqlStatement(db_, "DELETE FROM profile WHERE id = ?", {key}).run();
+    });
 }

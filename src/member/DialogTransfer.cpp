@@ -46,6 +46,8 @@ constexpr int64_t kComputerStartPoints = 100000;
 constexpr int64_t kComputerLowestPoints = 10000;
 /// What the nickname's text begins with once it is decoded.
 constexpr std::string_view kNicknameMarker = "MORWICK";
+/// Base64 decodes whole groups of this many characters; a shorter value decodes to nothing.
+constexpr size_t kBase64Group = 4;
 
 ProfileSqlite& profile()
 {
@@ -95,7 +97,7 @@ void importNickname(std::string value)
 {
     replaceAll(value, "@", "+");
     replaceAll(value, "#", "=");
-    const Data decoded = base64Decode(value);
+    const Data decoded = value.size() < kBase64Group ? Data() : base64Decode(value);
     if (decoded.empty())
         profile().setString("Games_Nickname", value);
     else if (const std::string text(decoded.text()); text.starts_with(kNicknameMarker))

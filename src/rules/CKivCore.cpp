@@ -50,6 +50,9 @@ void CKivCore::receiveMessage(const std::string& text)
     case MsgCode::HintRequest:
         sendHint(header.userId);
         break;
+    case MsgCode::OptionRequest:
+        requestOptions(header.userId);
+        break;
     case MsgCode::PresetHand:
         if (header.serial == GameMsgPreset::kSerial)
             presetHandText_ = text;
@@ -120,9 +123,6 @@ void CKivCore::handleMessage(const std::string& text)
         break;
     case MsgCode::BeginDeal:
         newRound();
-        break;
-    case MsgCode::OptionRequest:
-        requestOptions(header.userId);
         break;
     default:
         if (prompt_ && answers(header, *prompt_))

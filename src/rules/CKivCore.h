@@ -90,7 +90,8 @@ public:
     void setSessionCallback(SessionCallback callback) { sessionCallback_ = std::move(callback); }
     void setLuck(uint32_t player, uint32_t computer, uint32_t minp, uint32_t maxc, uint32_t factorp, uint32_t factorc);
 
-    /// A call from inside the message callback only queues. After an `EngineError` the game stands still for good.
+    /// A call from inside the message callback only queues, but for the requests of auto-play, a hint or options,
+    /// which are answered at once. After an `EngineError` the game stands still for good.
     void receiveMessage(const std::string& text);
 
     /// Exchanges a concealed tile for a different one from the wall that is no flower. Returns the new tile, or
@@ -253,6 +254,8 @@ private:
     TurnResult turnResult_ = TurnResult::Wait;
     /// The header of the prompt that waits for its answer.
     std::optional<GameMsgHeader> prompt_;
+    /// An answer to it has been chosen and waits in the queue: asking for one again does nothing.
+    bool autoAnswerQueued_ = false;
     /// The open claims, at most one for each player, in the order in which they are asked.
     std::vector<ClaimEntry> entries_;
     uint16_t lastDiscarder_ = 0;

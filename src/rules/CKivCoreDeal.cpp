@@ -21,12 +21,13 @@ std::array<T, kSeatCount> ofEachHand(const TableState& table, T CKivCard::*field
     return values;
 }
 
+/// The hand flagged first by its join, else the first that no computer holds. A seat that nobody joined is not
+/// passed over: when it comes first, the session does not start.
 const CKivCard* findStarter(TableState& table)
 {
-    const auto isHuman = [](uint16_t userId) { return !isComputer(userId) && userId != TableState::kNobody; };
     auto starter = std::ranges::find_if(table.hands, &CKivCard::firstFlag);
     if (starter == table.hands.end())
-        starter = std::ranges::find_if(table.hands, isHuman, &CKivCard::userId);
+        starter = std::ranges::find_if_not(table.hands, isComputer, &CKivCard::userId);
     if (starter == table.hands.end() || starter->userId == TableState::kNobody)
         return nullptr;
     starter->firstFlag = true;

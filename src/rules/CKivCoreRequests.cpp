@@ -2,6 +2,8 @@
 
 #include "rules/CKivCore.h"
 
+#include <utility>
+
 namespace {
 
 constexpr ActionKind kAutoAnswerPreference[] = {ActionKind::SelfDraw, ActionKind::WinOnDiscard, ActionKind::Ready,
@@ -43,7 +45,9 @@ void CKivCore::requestOptions(uint16_t userId)
         reply(OptionReply::Refused);
         return;
     }
-    // A refused request counts as well: each one shortens the player's coming claim and ready offers.
+    // A refused request counts as well: each one shortens the player's coming claim and ready offers. Only the player
+    // whom the open prompt waits for is answered: a win leaves the turn phases as they were, and in the middle of a
+    // move a phase is not yet the next prompt's, so anyone else would take the turn up again over a result or a move.
     const bool beingAsked = prompt_ && prompt_->userId == userId;
     if (++hand->requestCount > settings.requestLimit || !beingAsked) {
         reply(OptionReply::Refused);
@@ -58,6 +62,7 @@ void CKivCore::requestOptions(uint16_t userId)
     entries_ = {entry};
     reply(OptionReply::Offered);
     resumeAt(beforeDraw ? TurnState::Draw : TurnState::Discard, TurnResult::ResolveClaims);
+    step();
 }
 
 CKivCore::ClaimEntry CKivCore::findRequestedOptions(CKivCard& hand) const
@@ -78,6 +83,8 @@ CKivCore::ClaimEntry CKivCore::findRequestedOptions(CKivCard& hand) const
 
 void CKivCore::autoAnswer()
 {
+    if (std::exchange(autoAnswerQueued_, true))
+        return;
     if (auto answer = chooseAnswer(*prompt_))
         queueMessage(std::move(*answer));
 }

@@ -242,6 +242,7 @@ void CKivCore::declareReady(CKivCard& hand)
 
 GameMsgHeader CKivCore::openPrompt(MsgCode code, uint16_t userId)
 {
+    autoAnswerQueued_ = false;
     return prompt_.emplace(GameMsgHeader{code, static_cast<uint16_t>(randomInt31() % kSerialLimit), userId});
 }
 

@@ -14,7 +14,8 @@ struct TableState
     /// The user id of a seat that nobody joined, and the address of the whole table.
     static constexpr uint16_t kNobody = 0;
 
-    /// Null when there is none; `kNobody` has none.
+    /// Null when there is none. `kNobody` has none: it also stands for no player at all (the whole table, no
+    /// discarder yet), and a seat that nobody joined is nobody's to play.
     CKivCard* handOf(uint16_t userId);
     CKivCard* handAt(int seat);
     CKivCard* dealer() { return handAt(dealerSeatOf(roundCode)); }

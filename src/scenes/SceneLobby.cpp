@@ -107,7 +107,7 @@ void SceneLobby::addPlayerBlock()
               .outline = kBlackOutline,
               .fill = {480, 24, 285, 56},
               .name = "point"});
-    showPoints(MemberState::points.toUInt());
+    showPoints(MemberState::points.toInt64());
 }
 
 void SceneLobby::addButtons()
@@ -204,11 +204,11 @@ void SceneLobby::noteActivity()
     lastActivity_ = Function::nowSeconds();
 }
 
-void SceneLobby::showPoints(uint32_t points)
+void SceneLobby::showPoints(int64_t points)
 {
     MemberState::points = points;
     if (auto* label = dynamic_cast<ax::Label*>(getChildByName("point")))
-        label->setString(formatUnsignedWithCommas(points));
+        label->setString(formatUnsignedWithCommas(static_cast<uint32_t>(points)));
 }
 
 void SceneLobby::onButtonBack()
@@ -284,7 +284,7 @@ void SceneLobby::dispatch(const std::string& message)
         return ServerPump::showNotice(*this, message);
     case MsgCode::OwnPoints:
         if (GameMsgAmount amount; amount.parse(message))
-            showPoints(static_cast<uint32_t>(amount.amount));
+            showPoints(static_cast<int64_t>(amount.amount));
         return;
     case MsgCode::SessionInfo:
         return receiveSessionInfo(message);

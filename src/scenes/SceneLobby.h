@@ -43,7 +43,8 @@ private:
     void startIdleCheck();
     void onIdleCheck();
     void leaveLobby();
-    void showPoints(uint32_t points);
+    /// Keeps the points as they are; the label shows them as an unsigned 32-bit number.
+    void showPoints(int64_t points);
     void noteActivity();
 
     // The list (SceneLobbyList.cpp)

@@ -67,8 +67,9 @@ bool contains(const ax::Node& node, ax::Vec2 location)
 
 bool SceneLobby::isAffordable(const SessionTerms& terms, bool strictly) const
 {
-    const uint64_t need = uint64_t{terms.di} * diFactor_ + uint64_t{terms.tai} * taiFactor_;
-    const uint64_t points = MemberState::points.toUInt64();
+    // Points can be below zero.
+    const int64_t need = int64_t{terms.di} * diFactor_ + int64_t{terms.tai} * taiFactor_;
+    const int64_t points = MemberState::points.toInt64();
     return strictly ? need < points : need <= points;
 }
 

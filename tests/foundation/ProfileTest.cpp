@@ -27,13 +27,17 @@ class ProfileTest : public testing::Test
 protected:
     static ProfileSqlite& profile() { return *ProfileSqlite::getInstance(); }
 
-    /// Runs SQL on the file while the game is not running.
-    bool edit(const std::string& sql) const
+    /// Runs SQL on the file while the game is not running, and collects the first column of the rows it gives.
+    bool edit(const std::string& sql, std::vector<std::string>* firstColumn = nullptr) const
     {
         ProfileSqlite::close(nullptr);
         sqlite3* db = nullptr;
         sqlite3_open(path.c_str(), &db);
-        const int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        const auto collect = [](void* rows, int, char** values, char**) {
+            static_cast<std::vector<std::string>*>(rows)->emplace_back(values[0] ? values[0] : "");
+            return 0;
+        };
+        const int result = sqlite3_exec(db, sql.c_str(), firstColumn ? +collect : nullptr, firstColumn, nullptr);
         sqlite3_close(db);
         return result == SQLITE_OK;
     }
@@ -148,11 +152,29 @@ TEST_F(ProfileTest, TakesOverTheOldTable)
     EXPECT_FALSE(edit("SELECT * FROM profile"));
 }
 
+TEST_F(ProfileTest, AnOldValueThatCannotBeStoredStaysBehindAndHoldsBackNoOther)
+{
+    LogCapture log;
+    makeOldTable("('points', 4, 0, '500'), ('bad', 15, 0, char(1, 3, 2)), ('name', 15, 0, 'Mei')");
+    EXPECT_THAT(profile().getAll(), ElementsAre(Key("_FirstCreate_"), Pair("name", "Mei"), Pair("points", "500")));
+    EXPECT_THAT(log.take(ax::LogLevel::Warning), ElementsAre(testing::HasSubstr("bad")));
+
+    profile().setInt("points", 600);
+    ProfileSqlite::close(nullptr);
+    EXPECT_EQ(profile().getInt("points"), 600);
+    std::vector<std::string> keptBehind;
+    EXPECT_TRUE(edit("SELECT id FROM profile", &keptBehind));
+    EXPECT_THAT(keptBehind, ElementsAre("bad"));
+}
+
 TEST_F(ProfileTest, AFailedMigrationLosesNothingAndIsTriedAgain)
 {
-    makeOldTable("('points', 4, 0, '500'), ('bad', 15, 0, char(1, 3, 2))");
+    makeOldTable("('points', 4, 0, '500')");
+    // Nothing can be sealed without its keys.
+    Function::init("", "short", "short", "");
     EXPECT_TRUE(profile().getAll().empty());
-    ASSERT_TRUE(edit("DELETE FROM profile WHERE id = 'bad'"));
+    Function::initFromConfiguration("");
+    ProfileSqlite::close(nullptr);
     EXPECT_EQ(profile().getInt("points"), 500);
 }
 

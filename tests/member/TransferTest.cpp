@@ -226,4 +226,10 @@ TEST(ClassicRecord, FillsTheKeysThatItNames)
 
     DialogTransfer::importClassicRecord("r0=" + ax::base64Encode(ax::Data(std::string_view("someone")).bytes()));
     EXPECT_EQ(profile.getString("Games_Nickname"), "Mei?>");
+
+    // Too short to decode: the value is the nickname itself.
+    for (const std::string nickname : {"J", "Jo", "Mei"}) {
+        DialogTransfer::importClassicRecord("r0=" + nickname);
+        EXPECT_EQ(profile.getString("Games_Nickname"), nickname);
+    }
 }

@@ -97,16 +97,19 @@ TEST(Session, AnErrorStopsTheGame)
     EXPECT_EQ(noHuman.last<GameMsgByte>(MsgCode::EngineError).value, 5);
 }
 
-TEST(Session, ASeatThatNobodyJoinedStopsTheGameWhenItsTurnOrWinComes)
+TEST(Session, ASeatThatNobodyJoinedStopsTheGameAtTheStartOrWhenItsTurnOrWinComes)
 {
     constexpr char kDealt[] = "147m 258p 369s EESWNGRB";
+    constexpr char kSecondSeat[] = "147m 258p 369s ESWNGRB";
+    // Without a first flag, the first seat that no computer holds starts the session, even one that nobody joined.
     const struct
     {
         Deal deal;
         int error;
     } cases[] = {
+        {{.humanSeat = 1, .hands = {"", kSecondSeat}, .emptySeat = 0}, 5},
         {{.hands = {kDealt}, .emptySeat = 1}, 13},
-        {{.humanSeat = 1, .hands = {"", "147m 258p 369s ESWNGRB"}, .emptySeat = 0}, 15},
+        {{.humanSeat = 1, .hands = {"", kSecondSeat}, .emptySeat = 0, .humanFirst = true}, 15},
         {{.hands = {kDealt, "", "12345678f 147m 258p 369s ESWNGRB"}, .emptySeat = 2}, 17},
     };
     for (const auto& [deal, error] : cases) {

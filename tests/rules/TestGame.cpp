@@ -58,13 +58,16 @@ TestGame::TestGame(uint32_t seed)
     });
 }
 
-void TestGame::start(int humanSeat, int emptySeat)
+void TestGame::start(int humanSeat, int emptySeat, bool humanFirst)
 {
     for (uint8_t seat = 0; seat < kSeatCount; ++seat) {
         if (seat == emptySeat)
             continue;
-        const uint16_t userId = seat == humanSeat ? kHuman : computerAt(seat);
-        receive(GameMsgJoin{{MsgCode::Join, 0, userId}, seat, 0, kStartingPoints, 100u + seat, "name"}.build());
+        const bool human = seat == humanSeat;
+        const uint8_t first = human && humanFirst;
+        receive(GameMsgJoin{
+            {MsgCode::Join, 0, human ? kHuman : computerAt(seat)}, seat, first, kStartingPoints, 100u + seat, "name"}
+                    .build());
     }
     receive(GameMsgHeader{MsgCode::Start, 0, kHuman}.build());
 }
@@ -76,7 +79,7 @@ void TestGame::start(const Deal& deal)
         if (message.header.code == MsgCode::DealtFlowers && !std::exchange(laidOut, true))
             layOut(core.table(), deal);
     };
-    start(deal.humanSeat, deal.emptySeat);
+    start(deal.humanSeat, deal.emptySeat, deal.humanFirst);
     onMessage = nullptr;
 }
 

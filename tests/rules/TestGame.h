@@ -21,6 +21,8 @@ struct Deal
     std::function<void(TableState&)> adjust;
     /// A seat that nobody joins.
     int emptySeat = -1;
+    /// The human's join asks to start the session.
+    bool humanFirst = false;
 };
 
 /// An offline server with one human and three computers, and a record of what it has sent.
@@ -38,7 +40,7 @@ public:
 
     static uint16_t computerAt(int seat) { return kFirstComputerId + 1 + seat; }
 
-    void start(int humanSeat = 0, int emptySeat = -1);
+    void start(int humanSeat = 0, int emptySeat = -1, bool humanFirst = false);
     void start(const Deal& deal);
 
     // Each of these forgets what was sent before it.

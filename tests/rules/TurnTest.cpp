@@ -1,3 +1,4 @@
+#include "foundation/core/Random.h"
 #include "rules/TestGame.h"
 #include "support/rules/Hands.h"
 
@@ -407,4 +408,60 @@ TEST_F(Turn, BeforeDiscardingAPlayerMayAskForAKongOrAHint)
     EXPECT_EQ(human().concealedTiles(), tilesOf("123567p 225679s EN"));
     answer(MsgCode::OptionRequest);
     EXPECT_EQ(last<GameMsgByte>(MsgCode::TurnOptions).value, 0);
+}
+
+TEST_F(Turn, AnOptionRequestIsAnsweredAtOnceAndNeverQueued)
+{
+    start({.humanSeat = 1, .hands = {"", kNothing}, .frontDraws = "N"});
+    // The table asks while the server is still busy with the draw: the answer comes before the rest of it.
+    onMessage = [this](const Sent& message) {
+        if (message.header.code == MsgCode::TileDrawn)
+            core.receiveMessage(answerHeader(MsgCode::OptionRequest).build());
+    };
+    answer(MsgCode::Draw);
+    onMessage = nullptr;
+    EXPECT_THAT(codes(), ElementsAre(3023, 3025, 3014));
+    EXPECT_EQ(last<GameMsgByte>(MsgCode::DiscardOptions).value, 2);
+
+    // A server that has stopped for an error still answers.
+    receive("bbb");
+    answer(MsgCode::OptionRequest);
+    EXPECT_THAT(codes(), ElementsAre(3024));
+}
+
+TEST_F(Turn, ASecondAutomaticAnswerRightBehindTheFirstDoesNothing)
+{
+    start({.humanSeat = 1, .hands = {"", "1111m 2222p 147s ESWGR"}, .frontDraws = "9s", .backDraws = "9p"});
+    int answersAsked = 0;
+    onMessage = [&](const Sent& message) {
+        // The same seed before each prompt gives the second one the first one's serial, so that an answer queued
+        // twice for the first would fit the second as well.
+        if (message.header.code == MsgCode::TileDrawn)
+            seedRandom(1);
+        if (message.header.code == MsgCode::ClaimPrompt && answersAsked++ == 0) {
+            core.receiveMessage(answerHeader(MsgCode::AutoAnswer).build());
+            core.receiveMessage(answerHeader(MsgCode::AutoAnswer).build());
+        }
+    };
+    answer(MsgCode::Draw);
+    onMessage = nullptr;
+    EXPECT_THAT(codes(), ElementsAre(3023, 3026, 3028, 3023, 3026));
+    EXPECT_EQ(prompt.code, MsgCode::ClaimPrompt);
+    EXPECT_EQ(offered().kinds.bits, 4);
+}
+
+TEST_F(Turn, AnOptionRequestWhileTheResultWaitsIsRefused)
+{
+    start({.hands = {"[555m] [888s] 5m 8s 147p 369s EWN", kWaiting}});
+    answer(MsgCode::OptionRequest);
+    claim(ActionKind::Kong, {15});
+    ASSERT_EQ(prompt.code, MsgCode::Result);
+    EXPECT_EQ(result().players[0].userId, computerAt(1));
+
+    // The player is still in the discard phase of the hand that has just been won, with a pong that could be added to.
+    answer(MsgCode::OptionRequest);
+    EXPECT_THAT(codes(), ElementsAre(3024));
+    EXPECT_EQ(last<GameMsgByte>(MsgCode::TurnOptions).value, 2);
+    playOn();
+    EXPECT_TRUE(hasSent(MsgCode::NewHand));
 }

@@ -56,6 +56,16 @@ protected:
         EXPECT_EQ(OnlineState::currentNetwork, nullptr);
     }
 
+    /// Picks that row of the table form's stake list and confirms it.
+    void chooseStakes(std::string_view row)
+    {
+        game.click("stakes");
+        game.advance(0.5f);
+        game.click(row);
+        game.advance(0.5f);
+        game.click("ok");
+    }
+
     TableDriver player{game};
 };
 
@@ -115,11 +125,7 @@ TEST_F(Joining, ANewTableTakesTheFormAsTypedAndKeepsALockedSpeed)
     EXPECT_EQ(game.text("password"), "****");
 
     const std::string stakes = game.text("basefactor");
-    game.click("stakes");
-    game.advance(0.5f);
-    game.click("item4");
-    game.advance(0.5f);
-    game.click("ok");
+    chooseStakes("item4");
     EXPECT_EQ(game.takeToast(), localized("opensession_noenought"));
     EXPECT_EQ(game.text("basefactor"), stakes);
 
@@ -325,6 +331,22 @@ TEST_F(Joining, QuickJoinTakesAnOpenTableThePlayerCanAffordAndSkipsTheOthers)
     game.click("join");
     EXPECT_EQ(awaitHeard(MsgCode::JoinSession), fields({"6aa", "3"}));
     game.awaitScene(SceneId::GameOnline);
+}
+
+TEST_F(Joining, APlayerInDebtCanAffordNoTable)
+{
+    server().addTable({.number = 3, .terms = {.di = 100, .tai = 50}, .seats = {0x51}});
+    enterLobby();
+    server().tellEveryone(GameMsgAmount{MsgCode::OwnPoints, static_cast<uint64_t>(int64_t{-500})}.build());
+    game.awaitUntil([] { return MemberState::points.toInt64() == -500; });
+
+    game.click("join");
+    game.waitForDialog<DialogOpenSession>();
+    const std::string stakes = game.text("basefactor");
+    chooseStakes("item0");
+    EXPECT_EQ(game.takeToast(), localized("opensession_noenought"));
+    EXPECT_EQ(game.text("basefactor"), stakes);
+    EXPECT_THAT(heard(MsgCode::JoinSession), IsEmpty());
 }
 
 TEST_F(Joining, ATableLeftLatelyCannotBeJoinedYet)
