@@ -4,6 +4,7 @@
 #include "app/BaseScene.h"
 #include "engine_ext/web/WebView.h"
 #include "platform/engine/actions/Actions.h"
+#include "platform/engine/scene/EventDispatcher.h"
 #include "widgets/Backdrops.h"
 #include "widgets/CBlockNode.h"
 #include "widgets/Sprites.h"
@@ -83,6 +84,8 @@ void BaseDialog::hide(ActionInterval* action)
     state_ = State::Closed;
     hideWebPages(this);
     stopAllActionsRecursive(true);
+    // A button or row that already holds the touch would act when it is let go, after the dialog has gone.
+    getEventDispatcher()->cancelTouchWithin(*this);
     addChild(CBlockNode::create(), INT_MAX);
     runAction(Sequence::create(action, [this] {
         if (BaseScene* scene = getScene())

@@ -28,7 +28,7 @@ public:
     /// Where the dialog stands, with that entry action, which may be null.
     virtual void show(ax::ActionInterval* action);
     virtual void hide();
-    /// The action may be null. The dialog takes no more input from now on.
+    /// The action may be null. The dialog takes no more input from now on, and a press held on it comes to nothing.
     virtual void hide(ax::ActionInterval* action);
     /// From `show` until `hide`, or until the scene is left.
     bool isShown() const { return state_ == State::Shown && getScene(); }

@@ -4,6 +4,7 @@
 #include "platform/engine/scene/Scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace ax {
 
@@ -90,6 +91,24 @@ void EventDispatcher::cancelTouch()
 {
     EventTouch event(EventTouch::Phase::Cancelled, &lastTouch_);
     deliver(event, std::exchange(touchClaimants_, {}));
+}
+
+void EventDispatcher::cancelTouchWithin(const Node& node)
+{
+    const auto isWithin = [&node](const EventListener* listener) {
+        for (const Node* at = listener->node_; at; at = at->getParent()) {
+            if (at == &node)
+                return true;
+        }
+        return false;
+    };
+    Vector<EventListener*> cancelled;
+    std::ranges::copy_if(touchClaimants_, std::back_inserter(cancelled), isWithin);
+    if (cancelled.empty())
+        return;
+    std::erase_if(touchClaimants_, isWithin);
+    EventTouch event(EventTouch::Phase::Cancelled, &lastTouch_);
+    deliver(event, cancelled);
 }
 
 Vector<EventListener*> EventDispatcher::listenersFor(const Event& event) const

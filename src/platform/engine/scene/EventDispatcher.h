@@ -22,6 +22,10 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
 
+    /// Cancels the touch under way for the listeners of the node and of the nodes within it: a button pressed in a
+    /// panel that starts to leave then does nothing when it is let go.
+    void cancelTouchWithin(const Node& node);
+
     void dispatchEvent(Event* event);
     void dispatchCustomEvent(std::string_view name, void* userData = nullptr);
 

@@ -86,6 +86,21 @@ TEST_F(EventDispatcherTest, SwitchingOffCancelsTheTouchAndDropsEvents)
     EXPECT_EQ(take(), "a+a!");
 }
 
+TEST_F(EventDispatcherTest, CancellingWithinANodeLeavesTheTouchToTheOthers)
+{
+    listen(game.scene(), "outside");
+    listen(game.scene(), "panel");
+    listen(game.find("panel"), "button", 1);
+    game.touchDown({5, 5});
+    EXPECT_EQ(take(), "button+panel+outside+");
+    dispatcher().cancelTouchWithin(*game.find("panel"));
+    EXPECT_EQ(take(), "button!panel!");
+    game.touchUp();
+    EXPECT_EQ(take(), "outside-");
+    dispatcher().cancelTouchWithin(*game.find("panel"));
+    EXPECT_EQ(take(), "");
+}
+
 TEST_F(EventDispatcherTest, EarlyFixedListenerKeepsKeysFromTheScene)
 {
     auto* scene = EventListenerKeyboard::create();
