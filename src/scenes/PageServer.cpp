@@ -14,6 +14,7 @@
 #include "net/HttpData.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/render/DrawNode.h"
+#include "platform/engine/scene/EventDispatcher.h"
 #include "platform/engine/window/Application.h"
 #include "rules/LoginMsg.h"
 #include "rules/MsgFields.h"
@@ -148,6 +149,10 @@ PageServer* PageServer::create(BaseScene* scene)
     return page->init() ? page : nullptr;
 }
 
+PageServer::PageServer(BaseScene* scene) : scene_(scene), pump_(this, ServerPump::Patience::Half) {}
+
+PageServer::~PageServer() = default;
+
 bool PageServer::init()
 {
     pump_.onMessage = [this](const std::string& message) { handleMessage(message); };
@@ -161,8 +166,11 @@ bool PageServer::init()
 
 void PageServer::cancel()
 {
-    // Its buttons can still be pressed as it slides away, and a redirect question may still be answered.
+    // Its buttons can still be pressed as it slides away, or be held from before; its question leaves with it.
     leaving_ = true;
+    getEventDispatcher()->cancelTouchWithin(*this);
+    if (const ax::RefPtr<DialogMessage> question = std::exchange(redirectQuestion_, nullptr))
+        question->hide();
     // Unless the lobby has it, an attempt must not outlive the page: its callbacks point here.
     if (!handedOver_ && (busy_ || connected_))
         disconnect();
@@ -320,6 +328,9 @@ void PageServer::showEvent()
 
 void PageServer::openArena()
 {
+    // The address carries the member's log-in key.
+    if (leaving_)
+        return;
     const char joint = arenaUrl_.find('?') == std::string::npos ? '?' : '&';
     ax::Application::openURL(arenaUrl_ + joint + HttpData::getQueryString());
 }
@@ -417,9 +428,11 @@ void PageServer::offerOtherServer(const std::string& message)
                                                localized("app_name"), localized("txt_nextserver"));
     dialog->onResult = [page = ax::RefPtr<PageServer>(this),
                         id = static_cast<int>(redirect.value)](DialogMessage*, DialogResult result) {
+        page->redirectQuestion_ = nullptr;
         if (result == DialogResult::Confirm)
             page->onButtonServer(id);
     };
+    redirectQuestion_ = dialog;
     dialog->show();
 }
 
