@@ -46,3 +46,9 @@ void CCheckBox::setChecked(bool checked)
     if (const auto callback = onChanged)
         callback(this, checked);
 }
+
+void CCheckBox::setEnabled(bool enabled)
+{
+    off_->setEnabled(enabled);
+    on_->setEnabled(enabled);
+}
