@@ -1,5 +1,6 @@
 #include "overlays/WinnerInfo.h"
 
+#include "dialogs/BaseDialog.h"
 #include "foundation/Language.h"
 #include "foundation/OnlineState.h"
 #include "overlays/ResultViews.h"
@@ -93,6 +94,19 @@ void sweepLightAcross(ax::Node* row)
 
 } // namespace
 
+WinnerInfo::WinnerInfo(ax::Node* table) : table_(table) {}
+
+WinnerInfo::~WinnerInfo()
+{
+    closeQuestion();
+}
+
+void WinnerInfo::closeQuestion()
+{
+    if (const ax::RefPtr<BaseDialog> question = std::exchange(exitQuestion_, nullptr))
+        question->hide();
+}
+
 void WinnerInfo::showWinner(const std::string& message)
 {
     if (ax::Node* old = currentPanel()) {
@@ -164,8 +178,12 @@ void WinnerInfo::askToLeave()
         choose(Choice::Exit);
         return;
     }
-    // The answer may come when this panel, or the whole table, is gone.
-    confirmExit([this, panel = ax::RefPtr<ax::Node>(currentPanel())] {
+    if (!takesAnswer(currentPanel()))
+        return;
+    closeQuestion();
+    // The panel closes the question when it goes, but the answer may come as the whole table goes.
+    exitQuestion_ = confirmExit([this, panel = ax::RefPtr<ax::Node>(currentPanel())] {
+        exitQuestion_ = nullptr;
         if (takesAnswer(panel))
             choose(Choice::Exit);
     });
@@ -185,6 +203,7 @@ void WinnerInfo::hide()
     if (!takesAnswer(panel))
         return;
     panel->setTag(kLeavingTag);
+    closeQuestion();
     countdownOf(panel)->stopAllActions();
     for (ax::Node* child : panel->getChildren()) {
         if (auto* button = dynamic_cast<CButton*>(child))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/base/RefPtr.h"
 #include "rules/GameTerms.h"
 
 #include <array>
@@ -9,6 +10,7 @@
 namespace ax {
 class Node;
 }
+class BaseDialog;
 struct GameMsgResult;
 
 /// The panel that closes a won hand: the winner, the patterns, what everybody pays, and the choice to play on or to
@@ -31,19 +33,24 @@ public:
         std::string nickname;
     };
 
-    explicit WinnerInfo(ax::Node* table) : table_(table) {}
+    explicit WinnerInfo(ax::Node* table);
+    /// Closes the question to leave, which can no longer be answered.
+    ~WinnerInfo();
+    WinnerInfo(const WinnerInfo&) = delete;
+    WinnerInfo& operator=(const WinnerInfo&) = delete;
 
     /// Takes the whole text of the result message. A panel that is still there leaves.
     void showWinner(const std::string& message);
-    /// The panel takes no more input, stays for a second and slides away.
+    /// The panel takes no more input, closes its question to leave, stays for a second and slides away.
     void hide();
     void pauseCountdown(bool pause);
     void setReady(uint16_t userId);
 
     /// By view seat; the table fills them before each `showWinner`.
     std::array<PLAYER, kSeatCount> players;
-    /// Online, the exit button has this ask the player; it calls `leave` when the answer is yes.
-    std::function<void(std::function<void()> leave)> confirmExit;
+    /// Online, the exit button has this ask the player; it calls `leave` when the answer is yes, and gives the
+    /// question, which closes when the panel goes.
+    std::function<BaseDialog*(std::function<void()> leave)> confirmExit;
 
 private:
     enum class Choice { Ready, Exit, TimeOut };
@@ -53,7 +60,9 @@ private:
     void addRows(ax::Node* panel, const GameMsgResult& result, Tile robbedTile) const;
     void addButtons(ax::Node* panel, int seconds);
     void askToLeave();
+    void closeQuestion();
     void choose(Choice choice);
 
     ax::Node* table_;
+    ax::RefPtr<BaseDialog> exitQuestion_;
 };

@@ -181,6 +181,7 @@ void Kivhall::startOnline()
                 leave();
         };
         question->show();
+        return question;
     };
 }
 

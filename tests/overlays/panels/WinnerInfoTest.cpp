@@ -133,7 +133,10 @@ TEST(ResultPanel, OnlineTheExitWaitsForAConfirmationThatMayComeTooLate)
     WonHand table;
     OnlineState::offlineMode = false;
     std::function<void()> confirm;
-    table.panel.confirmExit = [&](std::function<void()> leave) { confirm = std::move(leave); };
+    table.panel.confirmExit = [&](std::function<void()> leave) -> BaseDialog* {
+        confirm = std::move(leave);
+        return nullptr;
+    };
     table.open();
     table.click("exitbutton");
     table.waitUntilGone("winner", 12);

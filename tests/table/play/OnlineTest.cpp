@@ -177,6 +177,19 @@ TEST_F(TableOnline, ExitOnTheResultPanelAsksFirstAndKeepsTheConnection)
     EXPECT_EQ(Game::profile().getInt64("Games_TotalRound"), 0);
 }
 
+TEST_F(TableOnline, TheLeaveQuestionClosesWhenTheCountdownEndsFirst)
+{
+    receive(handUnderWay(kHand));
+    showResult();
+    game.click("exitbutton");
+    ASSERT_THAT(game.waitForDialog(), NotNull());
+    // Ten seconds on the panel's countdown, of which the question has not stopped one.
+    game.advance(9);
+    EXPECT_THAT(game.dialog(), IsNull());
+    EXPECT_THAT(takeSent(), ElementsAre(fields({"bde", "6", "1"})));
+    EXPECT_TRUE(player.atTable());
+}
+
 TEST_F(TableOnline, AResultWithoutItsLastRowIsShownAndAnswered)
 {
     receive(handUnderWay(kHand));
