@@ -46,12 +46,14 @@ const char* nextMood()
     return kPreviewMoods[index];
 }
 
-/// Fades out and leaves; a second call on a leaving node does nothing. Its buttons can no longer be pressed.
+/// Fades out and leaves; a second call on a leaving node does nothing. Its buttons can no longer be pressed, nor
+/// one that is held be let go to any effect.
 void fadeAway(Node* node)
 {
     if (!node || node->getName() == "leaving")
         return;
     node->setName("leaving");
+    stopInput(*node);
     node->addChild(CBlockNode::create(), std::numeric_limits<int>::max());
     node->runAction(Sequence::create(FadeOut::create(kFadeSeconds), RemoveSelf::create()));
 }

@@ -9,7 +9,7 @@ void addSwapOfferSwitch(ax::Node* parent, const Placement& placement)
 {
     CCheckBox* box = CCheckBox::create(atlasGameItem.createSprite(inLanguage("change3a")),
                                        atlasGameItem.createSprite(inLanguage("change3b")));
-    box->setName(kSwapOfferSwitchName);
+    box->setName("skip");
     box->setChecked(TableValues::change3SkipOffer);
     box->onChanged = [](CCheckBox*, bool checked) { TableValues::change3SkipOffer = checked; };
     addPlaced(parent, box, placement);

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/BaseScene.h"
+#include "platform/engine/scene/EventDispatcher.h"
 
 namespace {
 
@@ -83,5 +84,15 @@ void clearFocusAround(const ax::Node* node)
     for (ax::Node* ancestor = node->getParent(); ancestor; ancestor = ancestor->getParent()) {
         if (auto* scene = dynamic_cast<BaseScene*>(ancestor))
             scene->clearFocus();
+    }
+}
+
+void stopInput(ax::Node& panel)
+{
+    // First, as a widget that stops listening forgets its touch without a word.
+    panel.getEventDispatcher()->cancelTouchWithin(panel);
+    for (ax::Node* node : panel.getAllChildren(true)) {
+        if (auto* widget = dynamic_cast<ax::ui::Widget*>(node))
+            widget->setTouchEnabled(false);
     }
 }

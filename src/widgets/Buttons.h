@@ -94,3 +94,7 @@ void addCaptionFrames(CButton* button, const Texture& atlas, std::string_view fr
 
 /// Clears the keyboard focus of the scene that the node stands in.
 void clearFocusAround(const ax::Node* node);
+
+/// For a panel that starts to leave: the buttons and fields within it take no more touches, and the keyboard focus
+/// passes them over; a press already held on one of them comes to nothing when it is let go.
+void stopInput(ax::Node& panel);

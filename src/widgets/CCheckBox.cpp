@@ -46,9 +46,3 @@ void CCheckBox::setChecked(bool checked)
     if (const auto callback = onChanged)
         callback(this, checked);
 }
-
-void CCheckBox::setEnabled(bool enabled)
-{
-    off_->setEnabled(enabled);
-    on_->setEnabled(enabled);
-}

@@ -20,8 +20,6 @@ public:
     /// Calls `onChanged`, also when nothing changes.
     void setChecked(bool checked);
     bool isChecked() const { return checked_; }
-    /// A disabled box looks so, and clicks on it change nothing.
-    void setEnabled(bool enabled);
 
     std::function<void(CCheckBox*, bool checked)> onChanged;
 

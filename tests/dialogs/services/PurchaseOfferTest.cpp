@@ -94,6 +94,22 @@ TEST_F(PurchaseOfferTest, ThePostersButtonsDoNothingOnceItFadesAway)
     EXPECT_TRUE(game.server().calls("U35").empty());
 }
 
+TEST_F(PurchaseOfferTest, AButtonHeldWhileTheClaimClosesThePosterDoesNothingWhenLetGo)
+{
+    enterMenu(PurchaseOffer::Claimable);
+    openPoster();
+    game.server().holdBack("U35");
+    game.click("claim");
+    game.awaitUntil([this] { return !game.server().calls("U35").empty(); });
+    game.touchDown(Game::centerOf(game.find("line")));
+    game.server().holdBack("U35", false);
+    game.server().server().releaseDelayed();
+    game.awaitReplies();
+    game.touchUp();
+    game.waitForDialog<DialogMessage>();
+    EXPECT_THAT(game.desktop().openedUrls, testing::IsEmpty());
+}
+
 TEST_F(PurchaseOfferTest, AClaimUnlocksTheCharacterOnceAndRecordsItOnTheDevice)
 {
     ProfileSqlite::getInstance()->setString("ExtractRole", "12");
