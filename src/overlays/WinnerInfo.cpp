@@ -205,10 +205,7 @@ void WinnerInfo::hide()
     panel->setTag(kLeavingTag);
     closeQuestion();
     countdownOf(panel)->stopAllActions();
-    for (ax::Node* child : panel->getChildren()) {
-        if (auto* button = dynamic_cast<CButton*>(child))
-            button->setTouchEnabled(false);
-    }
+    stopInput(*panel);
     panel->runAction(ax::Sequence::create(
         ax::DelayTime::create(1), ax::EaseSineIn::create(ax::MoveBy::create(0.4f, Vec2(kScreen.size.width / 2, 0))),
         ax::RemoveSelf::create()));

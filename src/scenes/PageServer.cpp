@@ -14,7 +14,6 @@
 #include "net/HttpData.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/render/DrawNode.h"
-#include "platform/engine/scene/EventDispatcher.h"
 #include "platform/engine/window/Application.h"
 #include "rules/LoginMsg.h"
 #include "rules/MsgFields.h"
@@ -168,7 +167,7 @@ void PageServer::cancel()
 {
     // Its buttons can still be pressed as it slides away, or be held from before; its question leaves with it.
     leaving_ = true;
-    getEventDispatcher()->cancelTouchWithin(*this);
+    stopInput(*this);
     if (const ax::RefPtr<DialogMessage> question = std::exchange(redirectQuestion_, nullptr))
         question->hide();
     // Unless the lobby has it, an attempt must not outlive the page: its callbacks point here.

@@ -5,14 +5,12 @@
 #include "foundation/ProfileSqlite.h"
 #include "member/RewardText.h"
 #include "platform/engine/actions/Actions.h"
-#include "platform/engine/scene/EventDispatcher.h"
 #include "table/Selection.h"
 #include "table/SwapOfferSwitch.h"
 #include "table/TableEvents.h"
 #include "table/TableTerms.h"
 #include "table/TableValues.h"
 #include "widgets/Buttons.h"
-#include "widgets/CCheckBox.h"
 #include "widgets/CSpriteResize.h"
 
 using namespace ax;
@@ -53,9 +51,7 @@ void answerOffer(Node* panel, bool accepted)
     panel->setName("");
     panel->getChildByName(kCountdown.name)->stopAllActions();
     // The box would still turn the offer off for every later hand, also by a press held from before the answer.
-    panel->getEventDispatcher()->cancelTouchWithin(*panel);
-    if (auto* skip = panel->getChildByName<CCheckBox>(kSwapOfferSwitchName))
-        skip->setEnabled(false);
+    stopInput(*panel);
     panel->runAction(Sequence::create(FadeOut::create(0.5f), RemoveSelf::create()));
     if (accepted) {
         spendUse();
