@@ -237,6 +237,8 @@ void SceneSelectConnect::addPanel()
 
 void SceneSelectConnect::openTickerLink(const std::string& link)
 {
+    if (serverPageOpen_)
+        return;
     App::playSound(SOUNDID::Click);
     if (!App::openLink(link))
         openURL(link);

@@ -68,5 +68,6 @@ private:
     void addRegisterButton();
     void onButtonActionRegister(CButton* sender);
 
+    /// The panel has slid away for the server page, or is sliding; its buttons and ticker can still be pressed.
     bool serverPageOpen_ = false;
 };

@@ -33,14 +33,20 @@ void SceneSelectConnect::addCoinButtons(Node* panel)
 {
     addSceneButton(
         panel, {.atlas = &atlasLocale, .frames = "btncoin", .position = kCoinPlace, .name = "coin", .focusOrder = 6},
-        [this](CButton*) { onButtonCoin(); });
+        [this](CButton*) {
+            if (!serverPageOpen_)
+                onButtonCoin();
+        });
     addSceneButton(panel,
                    {.atlas = &atlasLocale,
                     .frames = "btnexchange",
                     .position = kExchangePlace,
                     .name = "exchange",
                     .focusOrder = 8},
-                   [this](CButton*) { onButtonExchange(); });
+                   [this](CButton*) {
+                       if (!serverPageOpen_)
+                           onButtonExchange();
+                   });
 }
 
 void SceneSelectConnect::addBoardsButton(Node* panel)
@@ -48,7 +54,10 @@ void SceneSelectConnect::addBoardsButton(Node* panel)
     CButton* boards = addSceneButton(
         panel,
         {.atlas = &atlasSelect, .frames = "btnrank", .position = kBoardsPlace, .name = "leaderboard", .focusOrder = 9},
-        [this](CButton*) { DialogLeaderBoard::createDialog(this, PlayerPool::Online)->show(); });
+        [this](CButton*) {
+            if (!serverPageOpen_)
+                DialogLeaderBoard::createDialog(this, PlayerPool::Online)->show();
+        });
     addCaptionFrames(boards, atlasLocale, "titlerank", kBoardsCaption);
 }
 

@@ -39,14 +39,20 @@ void pressByKeys(Game& game, std::string_view name)
     FAIL() << "no focus reaches " << name;
 }
 
+/// At the online menu once it has slid in.
+void enterMenu(Game& game)
+{
+    game.logIn();
+    game.enter(SceneSelectConnect::create());
+    game.advance(2);
+}
+
 void openServerPage(Game& game)
 {
     game.server().answer("U16", standin::resultXml(R"(<server id="1" type="0" port="1"><host>127.0.0.1</host></server>)"
                                                    "<arenamsg>Tonight's arena</arenamsg>"
                                                    "<arenaurl>https://arena.example/now</arenaurl>"));
-    game.logIn();
-    game.enter(SceneSelectConnect::create());
-    game.advance(2);
+    enterMenu(game);
     game.click("server");
     game.advance(1);
     game.awaitReplies();
@@ -68,6 +74,9 @@ void openSwapOffer(Game& game)
 }
 
 const LeavingPanel kPanels[] = {
+    // The menu's panel slides away to make room for the server page.
+    {"online menu's boards", enterMenu, "leaderboard", [](Game& game) { pressByKeys(game, "server"); }},
+    {"online menu's coins", enterMenu, "coin", [](Game& game) { pressByKeys(game, "server"); }},
     {"server page", openServerPage, "arena", [](Game& game) { pressByKeys(game, "serverback"); }},
     {"leader board",
      [](Game& game) {
@@ -94,12 +103,14 @@ TEST(LeavingPanels, AButtonPressedAfterTheCloseOrHeldAcrossItDoesNothing)
             const ax::Node* button = game.waitFor(panel.button, 5);
             ASSERT_THAT(button, NotNull()) << row;
             const ax::Vec2 at = Game::centerOf(button);
-            game.awaitReplies();
-            const size_t requests = game.server().calls().size();
 
             if (held)
                 game.touchDown(at);
             panel.close(game);
+            // What the close itself asks for, such as the server page's list, counts for nothing here.
+            game.awaitReplies();
+            const size_t requests = game.server().calls().size();
+            ASSERT_THAT(game.find(panel.button), NotNull()) << row << ": gone before it is let go or pressed";
             if (held)
                 game.touchUp();
             else
