@@ -130,7 +130,7 @@ TEST_F(PaymentTest, AFailureTellsItsErrorAndClosesAndASuccessWithoutBalanceKeeps
     EXPECT_THAT(results, ElementsAre(Cancel, Cancel));
 }
 
-TEST_F(PaymentTest, TouchingBesideThePageAsksAndTheAnswerOutlivesAClosedPage)
+TEST_F(PaymentTest, TouchingBesideThePageAsksAndTheQuestionClosesWithThePage)
 {
     DialogPayment* dialog = open();
     ax::ui::WebView* view = page();
@@ -143,17 +143,16 @@ TEST_F(PaymentTest, TouchingBesideThePageAsksAndTheAnswerOutlivesAClosedPage)
     EXPECT_TRUE(view->isVisible()) << "the page comes back unchanged";
     EXPECT_THAT(results, IsEmpty());
 
-    // The page closes itself while the question is open; answering it later touches nothing of the page.
+    // The page closes itself while the question is open, which then can no longer be answered and goes too.
     game.click(ax::Vec2{1240, 100});
     question = game.waitForDialog<DialogMessage>();
+    const ax::RefPtr<DialogMessage> asked(question);
     dialog->onPageFinished("/r?APP=OK&failed=late");
     EXPECT_THAT(results, ElementsAre(Cancel));
+    EXPECT_FALSE(asked->isShown());
     game.waitUntil([&] { return game.dialog() != question; });
     EXPECT_EQ(game.text("text"), "The purchase did not go through(0)") << "the failure's notice comes on top";
     game.press(KeyCode::KEY_ENTER);
-    game.waitUntil([&] { return game.dialog() == question; });
-    game.advance(0.5f);
-    game.click(question->getChildByName("ok"));
     game.waitUntilNoDialog();
     EXPECT_THAT(results, ElementsAre(Cancel));
 
