@@ -86,6 +86,8 @@ void BaseDialog::hide(ActionInterval* action)
     stopAllActionsRecursive(true);
     // A button or row that already holds the touch would act when it is let go, after the dialog has gone.
     getEventDispatcher()->cancelTouchWithin(*this);
+    for (const RefPtr<BaseDialog>& question : std::exchange(questions_, {}))
+        question->hide();
     addChild(CBlockNode::create(), INT_MAX);
     runAction(Sequence::create(action, [this] {
         if (BaseScene* scene = getScene())
@@ -109,6 +111,19 @@ void BaseDialog::fillScreen()
     setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     setPosition(Vec2::ZERO);
     setContentSize(App::designSize);
+}
+
+void BaseDialog::ask(BaseDialog* question)
+{
+    std::erase_if(questions_, [](const RefPtr<BaseDialog>& asked) { return !asked->isShown(); });
+    questions_.emplace_back(question);
+    question->show();
+}
+
+void BaseDialog::onExit()
+{
+    questions_.clear();
+    Sprite::onExit();
 }
 
 void BaseDialog::acknowledgeInput()

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 class BaseScene;
 
@@ -51,6 +52,9 @@ protected:
     void fillScreen();
     /// What every button and key handler begins with: the click sound, and the keyboard focus cleared.
     void acknowledgeInput();
+    /// Shows a question that this dialog asks. It closes when this dialog does, whose answer it could no longer take.
+    void ask(BaseDialog* question);
+    void onExit() override;
 
     /// The entry action has ended.
     virtual void onShown() {}
@@ -78,6 +82,8 @@ private:
 
     std::weak_ptr<BaseScene*> scene_;
     State state_ = State::Created;
+    /// Their answers hold this dialog in turn, until it closes or leaves its scene.
+    std::vector<ax::RefPtr<BaseDialog>> questions_;
 };
 
 enum class DialogResult : uint8_t { Confirm = 1, Cancel = 2 };

@@ -33,14 +33,6 @@ DialogPayment::DialogPayment(BaseScene* scene) : ResultDialog(scene)
     setName("payment");
 }
 
-DialogPayment::~DialogPayment() = default;
-
-void DialogPayment::onExit()
-{
-    question_ = nullptr;
-    ResultDialog::onExit();
-}
-
 std::string DialogPayment::pageAddress()
 {
     return fmt::sprintf("%s?p=1&u=%d&l=%d", App::getConfig(Configuration::kPaymentPage), MemberState::userId.toInt(),
@@ -122,20 +114,11 @@ void DialogPayment::onTouchOutside()
     auto* question = DialogMessage::createDialog(getScene(), DialogMessage::kOk | DialogMessage::kCancel,
                                                  localized("app_name"), localized("payment_interrupt"));
     question->onResult = [self = RefPtr(this)](DialogMessage*, DialogResult result) {
-        self->question_ = nullptr;
         if (!self->isShown())
             return;
         self->page_->setVisible(true);
         if (result == DialogResult::Confirm)
             self->onButtonCancel();
     };
-    question_ = question;
-    question->show();
-}
-
-void DialogPayment::hide(ActionInterval* action)
-{
-    if (const RefPtr<DialogMessage> question = std::exchange(question_, nullptr))
-        question->hide();
-    ResultDialog::hide(action);
+    ask(question);
 }

@@ -4,7 +4,6 @@
 
 #include <string_view>
 
-class DialogMessage;
 struct PaymentReturn;
 
 namespace ax::ui {
@@ -18,8 +17,6 @@ class DialogPayment : public ResultDialog<DialogPayment>
 {
 public:
     static DialogPayment* createDialog(BaseScene* scene);
-    ~DialogPayment() override;
-    void onExit() override;
 
     /// The page of the service for the signed-in member, in the interface language.
     static std::string pageAddress();
@@ -27,10 +24,6 @@ public:
     /// Reads an address that a page has finished loading.
     void onPageFinished(std::string_view address);
     void onTouchOutside();
-
-    using ResultDialog::hide;
-    /// Closes the question whether to leave the purchase too, which can no longer be answered.
-    void hide(ax::ActionInterval* action) override;
 
 protected:
     bool create() override;
@@ -44,6 +37,4 @@ private:
     void fail(const PaymentReturn& outcome);
 
     ax::ui::WebView* page_ = nullptr;
-    /// Open while the player is asked whether to leave; its answer holds this dialog in turn.
-    ax::RefPtr<DialogMessage> question_;
 };

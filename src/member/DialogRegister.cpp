@@ -202,7 +202,7 @@ void DialogRegister::confirm(const std::string& question, Kind kind, std::array<
         if (result == DialogResult::Confirm)
             self->send(kind, texts);
     };
-    box->show();
+    ask(box);
 }
 
 void DialogRegister::send(Kind kind, const std::array<std::string, kFieldCount>& texts)

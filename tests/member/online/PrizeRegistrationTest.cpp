@@ -54,6 +54,17 @@ protected:
 
     std::vector<standin::ApiCall> sent() { return game.server().calls("U29"); }
 
+    /// Sends the registration for points, whose answer then waits for `releaseDelayed`.
+    void sendWithAnswerHeld()
+    {
+        game.server().holdBack("U29");
+        open();
+        tickPoints();
+        game.click("registerDialog/ok");
+        answerQuestion(true);
+        game.awaitUntil([this] { return !sent().empty(); });
+    }
+
     Game game{{.server = true}};
     std::vector<DialogResult> results;
 };
@@ -174,12 +185,7 @@ TEST(PrizeRegistrationButton, IsThereUntilTheRegistrationIsDone)
 TEST_F(PrizeRegistration, AnAnswerAfterTheDialogAndTheSceneAreGoneStillEndsTheOffer)
 {
     MemberState::registerPrompt = true;
-    game.server().holdBack("U29");
-    open();
-    tickPoints();
-    game.click("registerDialog/ok");
-    answerQuestion(true);
-    game.awaitUntil([this] { return !sent().empty(); });
+    sendWithAnswerHeld();
     game.press(ax::EventKeyboard::KeyCode::KEY_ESCAPE);
     game.waitUntilNoDialog();
     game.enter(SceneSelectConnect::create());
@@ -188,4 +194,20 @@ TEST_F(PrizeRegistration, AnAnswerAfterTheDialogAndTheSceneAreGoneStillEndsTheOf
     game.advance(3);
     EXPECT_FALSE(MemberState::registerPrompt);
     EXPECT_THAT(results, ElementsAre(DialogResult::Cancel));
+}
+
+TEST_F(PrizeRegistration, AQuestionAskedAgainClosesWhenTheFirstAnswerClosesTheDialog)
+{
+    sendWithAnswerHeld();
+    game.click("registerDialog/ok");
+    const ax::RefPtr<DialogMessage> again = game.waitForDialog<DialogMessage>();
+    game.server().holdBack("U29", false);
+    game.server().server().releaseDelayed();
+    game.awaitReplies();
+    EXPECT_THAT(results, ElementsAre(DialogResult::Confirm));
+    EXPECT_FALSE(again->isShown());
+    if (again->isShown())
+        game.click(again->getChildByName("ok"));
+    game.awaitReplies();
+    EXPECT_EQ(sent().size(), 1u);
 }
