@@ -148,10 +148,6 @@ PageServer* PageServer::create(BaseScene* scene)
     return page->init() ? page : nullptr;
 }
 
-PageServer::PageServer(BaseScene* scene) : scene_(scene), pump_(this, ServerPump::Patience::Half) {}
-
-PageServer::~PageServer() = default;
-
 bool PageServer::init()
 {
     pump_.onMessage = [this](const std::string& message) { handleMessage(message); };
@@ -165,11 +161,10 @@ bool PageServer::init()
 
 void PageServer::cancel()
 {
-    // Its buttons can still be pressed as it slides away, or be held from before; its question leaves with it.
+    // Its buttons can still be pressed as it slides away, or be held from before, and a redirect question may still
+    // be answered.
     leaving_ = true;
     stopInput(*this);
-    if (const ax::RefPtr<DialogMessage> question = std::exchange(redirectQuestion_, nullptr))
-        question->hide();
     // Unless the lobby has it, an attempt must not outlive the page: its callbacks point here.
     if (!handedOver_ && (busy_ || connected_))
         disconnect();
@@ -427,11 +422,9 @@ void PageServer::offerOtherServer(const std::string& message)
                                                localized("app_name"), localized("txt_nextserver"));
     dialog->onResult = [page = ax::RefPtr<PageServer>(this),
                         id = static_cast<int>(redirect.value)](DialogMessage*, DialogResult result) {
-        page->redirectQuestion_ = nullptr;
         if (result == DialogResult::Confirm)
             page->onButtonServer(id);
     };
-    redirectQuestion_ = dialog;
     dialog->show();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "net/WSNetwork.h"
-#include "platform/engine/base/RefPtr.h"
 #include "platform/engine/scene/Node.h"
 #include "scenes/ServerPump.h"
 
@@ -11,7 +10,6 @@
 
 class BaseScene;
 class CButton;
-class DialogMessage;
 struct WebReply;
 
 /// The online menu's page of game servers. Choosing one connects, signs the member in there and opens the lobby.
@@ -34,7 +32,6 @@ public:
 
     /// Asks for the server list at once. The scene shows the page's toasts, notices and dialogs.
     static PageServer* create(BaseScene* scene);
-    ~PageServer() override;
 
     const std::vector<SERVER>& getServers() const { return servers_; }
     /// The server's own text, or the one of a server that has none, as when it is empty.
@@ -47,7 +44,7 @@ public:
 private:
     enum class Slide : uint8_t { Afresh = 0, Next = 1, Previous = 255 };
 
-    explicit PageServer(BaseScene* scene);
+    explicit PageServer(BaseScene* scene) : scene_(scene), pump_(this, ServerPump::Patience::Half) {}
     bool init() override;
 
     void layOut();
@@ -79,8 +76,6 @@ private:
     /// The lobby has taken the connection over.
     bool handedOver_ = false;
     bool leaving_ = false;
-    /// Asks whether to go to the server that the last one named; it closes when the page leaves.
-    ax::RefPtr<DialogMessage> redirectQuestion_;
     std::string arenaMessage_;
     std::string arenaUrl_;
     ax::Node* panel_ = nullptr;
