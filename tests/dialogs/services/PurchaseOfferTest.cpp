@@ -101,7 +101,7 @@ TEST_F(PurchaseOfferTest, AButtonHeldWhileTheClaimClosesThePosterDoesNothingWhen
     game.server().holdBack("U35");
     game.click("claim");
     game.awaitUntil([this] { return !game.server().calls("U35").empty(); });
-    game.touchDown(Game::centerOf(game.find("line")));
+    game.touchDown(game.find("line"));
     game.server().holdBack("U35", false);
     game.server().server().releaseDelayed();
     game.awaitReplies();

@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 using namespace testing;
 
 namespace {
@@ -22,6 +24,8 @@ struct LeavingPanel
     std::function<void(Game&)> open;
     const char* button;
     std::function<void(Game&)> close;
+    /// A key that the close holds down, to be let go once the panel has gone.
+    std::optional<Journey::Key> heldKey;
 };
 
 /// Walks the keyboard focus to the button and presses Enter, as a player whose mouse is busy would.
@@ -73,6 +77,11 @@ void openSwapOffer(Game& game)
     game.advance(0.7f);
 }
 
+void holdEscape(Game& game)
+{
+    game.keyDown(Journey::Key::KEY_ESCAPE);
+}
+
 const LeavingPanel kPanels[] = {
     // The menu's panel slides away to make room for the server page.
     {"online menu's boards", enterMenu, "leaderboard", [](Game& game) { pressByKeys(game, "server"); }},
@@ -84,9 +93,9 @@ const LeavingPanel kPanels[] = {
          game.awaitReplies();
          game.step();
      },
-     "leaderboard/row0", [](Game& game) { game.press(Journey::Key::KEY_ESCAPE); }},
+     "leaderboard/row0", holdEscape, Journey::Key::KEY_ESCAPE},
     {"web runtime prompt", [](Game& game) { game.open(DialogEdgeInstall::createDialog(game.scene())); }, "link",
-     [](Game& game) { game.press(Journey::Key::KEY_ESCAPE); }},
+     holdEscape, Journey::Key::KEY_ESCAPE},
     // It declines by itself five seconds after it appeared, and fades for half a second.
     {"swap offer", openSwapOffer, "skip", [](Game& game) { game.advance(4.35f); }},
 };
@@ -105,7 +114,7 @@ TEST(LeavingPanels, AButtonPressedAfterTheCloseOrHeldAcrossItDoesNothing)
             const ax::Vec2 at = Game::centerOf(button);
 
             if (held)
-                game.touchDown(at);
+                game.touchDown(button);
             panel.close(game);
             // What the close itself asks for, such as the server page's list, counts for nothing here.
             game.awaitReplies();
@@ -115,7 +124,10 @@ TEST(LeavingPanels, AButtonPressedAfterTheCloseOrHeldAcrossItDoesNothing)
                 game.touchUp();
             else
                 game.click(at);
+            // Longer than any of the fades.
             game.advance(1.5f);
+            if (panel.heldKey)
+                game.keyUp(*panel.heldKey);
             game.awaitReplies();
 
             EXPECT_THAT(game.desktop().openedUrls, IsEmpty()) << row;
