@@ -65,8 +65,7 @@ void BaseDialog::show(ActionInterval* action)
     if (!isShown())
         return;
 
-    if (!getChildByTag(kDimLayerTag))
-        addDimLayer();
+    addDimLayer();
     addChild(CBlockNode::create(), kBehindPageZ, "_dlgBlock");
     runAction(Sequence::create(action, [this] { onShown(); }));
 }
@@ -90,9 +89,14 @@ void BaseDialog::hide(ActionInterval* action)
     }));
 }
 
+// One layer dims the scene under all its dialogs, so that a dialog under another is not dimmed twice.
 void BaseDialog::addDimLayer()
 {
-    addPlaced(this, makePlate(kDimSize, Color4B(kDialogBackdrop)), {.position = getCenter(), .z = kBehindPageZ})
+    BaseScene* scene = getScene();
+    if (!scene || scene->getChildByTag(kDimLayerTag))
+        return;
+    addPlaced(scene, makePlate(kDimSize, Color4B(kDialogBackdrop)),
+              {.position = {App::designSize.width / 2, App::designSize.height / 2}, .z = BaseScene::kDialogZ - 1})
         ->setTag(kDimLayerTag);
 }
 

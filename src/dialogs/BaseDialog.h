@@ -20,7 +20,7 @@ class ActionInterval;
 class BaseDialog : public ax::Sprite
 {
 public:
-    /// A dialog that adds a child of this tag in `create` gets no dim layer of the usual kind.
+    /// Of the scene's child that dims it under its dialogs, from the first one's `show` until the last has closed.
     static constexpr int kDimLayerTag = 20002;
 
     /// Fades in at the centre of the screen. A dialog is shown once.

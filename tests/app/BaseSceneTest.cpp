@@ -3,6 +3,9 @@
 #include "foundation/core/Function.h"
 #include "platform/engine/scene/EventDispatcher.h"
 #include "support/game/Game.h"
+#include "widgets/Sprites.h"
+
+#include <algorithm>
 
 using namespace testing;
 
@@ -91,6 +94,31 @@ TEST(BaseScene, ToastsFollowOneAnotherAndWhatCannotBeShownHoldsUpNothing)
     EXPECT_EQ(game.takeToast(), "Two");
     EXPECT_FALSE(game.find("__toast"));
     EXPECT_FALSE(game.scene()->hasDialog());
+}
+
+TEST(BaseScene, ItsDialogsShareOneDimLayerThatGoesWithTheLast)
+{
+    Game game;
+    addPlate(game.scene(), {0, 0, 1280, 720}, ax::Color4B::WHITE);
+    const auto dimLayers = [&] {
+        return std::ranges::count_if(game.scene()->getChildren(),
+                                     [](const ax::Node* child) { return child->getTag() == BaseDialog::kDimLayerTag; });
+    };
+    auto* lower = game.open(DialogMessage::createDialog(game.scene(), DialogMessage::kOk, "Lower", "Under"));
+    auto* upper = game.open(DialogMessage::createDialog(game.scene(), DialogMessage::kOk, "Upper", "Over"));
+    EXPECT_EQ(dimLayers(), 1);
+    EXPECT_FALSE(lower->getChildByTag(BaseDialog::kDimLayerTag));
+    EXPECT_FALSE(upper->getChildByTag(BaseDialog::kDimLayerTag));
+    EXPECT_PRED2(looksLike, game.pixel({2, 718}), ax::Color4B(51, 51, 51, 255)) << "dimmed once";
+
+    game.click("ok");
+    game.waitUntil([&] { return game.dialog() == lower; });
+    game.advance(0.3f);
+    EXPECT_EQ(dimLayers(), 1);
+    game.click("ok");
+    game.waitUntilNoDialog();
+    EXPECT_EQ(dimLayers(), 0);
+    EXPECT_PRED2(looksLike, game.pixel({2, 718}), ax::Color4B::WHITE);
 }
 
 TEST(BaseScene, ALinkNoticeOpensTheBrowserOnlyWhenConfirmed)
