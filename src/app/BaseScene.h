@@ -99,7 +99,7 @@ private:
     // The queues (BaseSceneMessages.cpp)
     void showNextMessage();
     bool queueNotice();
-    bool openNotice(const NoticeEntry& notice);
+    void openNotice(const NoticeEntry& notice);
     bool queueToast();
     void releaseQueues();
 

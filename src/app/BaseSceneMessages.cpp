@@ -66,8 +66,10 @@ void BaseScene::showNotice(NoticeType type, const std::string& title, const std:
 
 void BaseScene::showNextMessage()
 {
-    if (!noticeBusy && !leaving_)
-        noticeBusy = queueNotice() || queueToast();
+    if (noticeBusy || leaving_)
+        return;
+    if (!queueNotice())
+        queueToast();
 }
 
 void BaseScene::releaseQueues()
@@ -76,26 +78,35 @@ void BaseScene::releaseQueues()
     postEventMessage({EventCode::ShowNextMessage});
 }
 
+// A notice that is taken is answered for, even when it shows nothing: what comes after it waits for the next call.
 bool BaseScene::queueNotice()
 {
-    while (!noticeQueue.empty()) {
-        if (openNotice(takeFirst(noticeQueue)))
-            return true;
-    }
-    return false;
+    if (noticeBusy || noticeQueue.empty())
+        return false;
+    noticeBusy = true;
+    openNotice(takeFirst(noticeQueue));
+    return true;
 }
 
-bool BaseScene::openNotice(const NoticeEntry& notice)
+void BaseScene::openNotice(const NoticeEntry& notice)
 {
-    if (notice.type == NoticeType::FeaturedPage) {
-        // The page covers the scene; what waits comes after it.
+    switch (notice.type) {
+    case NoticeType::Withheld:
+        return;
+    case NoticeType::FeaturedPage:
+        // The page covers the scene. What waits comes after it rather than with the next scene, so that what the
+        // player does here still gets its answer: the lobby's refusals of a table, for one, are toasts.
         KOL::showPage(this, notice.text, notice.title, [this] { releaseQueues(); });
-        return true;
+        return;
+    default:
+        break;
     }
     const bool asks = notice.type == NoticeType::BrowserLink;
     DialogMessage* dialog = DialogMessage::createDialog(this, DialogMessage::kOk | (asks ? DialogMessage::kCancel : 0));
-    if (!setContent(*dialog, notice))
-        return false;
+    if (!setContent(*dialog, notice)) {
+        noticeBusy = false;
+        return;
+    }
     dialog->setTitle(notice.title);
     dialog->onResult = [this, asks, address = notice.text](DialogMessage*, DialogResult result) {
         if (asks && result == DialogResult::Confirm)
@@ -103,13 +114,13 @@ bool BaseScene::openNotice(const NoticeEntry& notice)
         releaseQueues();
     };
     dialog->show();
-    return true;
 }
 
 bool BaseScene::queueToast()
 {
     if (toastQueue.empty() || getChildByName(kToastName))
         return false;
+    noticeBusy = true;
     const ToastEntry entry = takeFirst(toastQueue);
     Toast* toast = Toast::create(entry.text, entry.duration, static_cast<int>(entry.type), [this](Toast* finished) {
         finished->setName({});

@@ -12,6 +12,8 @@ enum class NoticeType {
     BrowserLink = 3,
     FeaturedPage = 4,
     Picture = 5,
+    /// Shows nothing, and holds the queues for the rest of the scene's life.
+    Withheld = 6,
 };
 
 struct NoticeEntry

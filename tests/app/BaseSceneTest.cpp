@@ -82,11 +82,9 @@ TEST(BaseScene, TheNextSceneShowsWhatWasQueuedNoticesFirst)
     EXPECT_EQ(game.takeToast(), "Saved");
 }
 
-TEST(BaseScene, ToastsFollowOneAnotherAndWhatCannotBeShownHoldsUpNothing)
+TEST(BaseScene, ToastsFollowOneAnotherAndEmptyTextsAreDropped)
 {
     Game game;
-    game.scene()->showNotice(NoticeType{6}, "", "Nothing", true);
-    game.scene()->showNotice(NoticeType{77}, "", "Nothing", true);
     game.scene()->showNotice(NoticeType::Text, "No text", "", true);
     for (const char* text : {"One", "", "Two"})
         game.scene()->showToast(text, 1);
@@ -94,6 +92,32 @@ TEST(BaseScene, ToastsFollowOneAnotherAndWhatCannotBeShownHoldsUpNothing)
     EXPECT_EQ(game.takeToast(), "Two");
     EXPECT_FALSE(game.find("__toast"));
     EXPECT_FALSE(game.scene()->hasDialog());
+}
+
+TEST(BaseScene, ANoticeOfAnUnknownKindUsesUpItsTurnAndOneOfKindSixHoldsTheQueuesUntilTheNextScene)
+{
+    Game game;
+    game.scene()->showNotice(NoticeType{77}, "", "Nothing", true);
+    game.scene()->showToast("After the unknown one", 1);
+    game.advance(2);
+    EXPECT_EQ(game.toast(), "") << "the next entry waits for the next call";
+    EXPECT_FALSE(game.scene()->hasDialog());
+    game.scene()->showToast("Next", 1);
+    EXPECT_EQ(game.takeToast(), "After the unknown one");
+    EXPECT_EQ(game.takeToast(), "Next");
+
+    game.scene()->showNotice(NoticeType{6}, "", "Nothing");
+    game.scene()->showNotice(NoticeType::Text, "Held", "Until the next scene");
+    game.scene()->showToast("Held too", 1);
+    game.advance(3);
+    EXPECT_FALSE(game.scene()->hasDialog());
+    EXPECT_EQ(game.toast(), "");
+    BaseScene::switchScene(game.scene(), BaseScene::create(SceneId::Lobby));
+    game.awaitScene(SceneId::Lobby);
+    game.waitForDialog<DialogMessage>();
+    EXPECT_EQ(game.text("title"), "Held");
+    game.click("ok");
+    EXPECT_EQ(game.takeToast(), "Held too");
 }
 
 TEST(BaseScene, ItsDialogsShareOneDimLayerThatGoesWithTheLast)
