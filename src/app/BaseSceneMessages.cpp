@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogMessage.h"
 #include "foundation/Language.h"
+#include "platform/engine/scene/Director.h"
 #include "platform/engine/window/Application.h"
 #include "scenes/KOL.h"
 #include "widgets/Toast.h"
@@ -57,11 +58,38 @@ void BaseScene::showToast(const std::string& text, float seconds, ToastType type
 
 void BaseScene::showNotice(NoticeType type, const std::string& title, const std::string& text, bool queueOnly)
 {
-    if (text.empty())
+    addNotice({type, title, text}, queueOnly);
+}
+
+void BaseScene::addNotice(NoticeEntry notice, bool queueOnly)
+{
+    if (notice.text.empty())
         return;
-    noticeQueue.push_back({type, title, text});
+    noticeQueue.push_back(std::move(notice));
     if (!queueOnly)
         postEventMessage({EventCode::ShowNextMessage});
+}
+
+BaseScene* BaseScene::running()
+{
+    return dynamic_cast<BaseScene*>(ax::Director::getInstance()->getRunningScene());
+}
+
+// While scenes fade, what is queued waits for the next one, which looks at the queues once it has come in.
+void BaseScene::postToast(const std::string& text, float seconds, ToastType type)
+{
+    if (BaseScene* scene = running())
+        scene->showToast(text, seconds, type);
+    else if (!text.empty())
+        toastQueue.push_back({seconds, type, text});
+}
+
+void BaseScene::postNotice(NoticeEntry notice)
+{
+    if (BaseScene* scene = running())
+        scene->addNotice(std::move(notice), false);
+    else if (!notice.text.empty())
+        noticeQueue.push_back(std::move(notice));
 }
 
 void BaseScene::showNextMessage()
@@ -108,9 +136,14 @@ void BaseScene::openNotice(const NoticeEntry& notice)
         return;
     }
     dialog->setTitle(notice.title);
-    dialog->onResult = [this, asks, address = notice.text](DialogMessage*, DialogResult result) {
+    if (notice.okDelaySeconds > 0)
+        dialog->setButtonDelay(DialogMessage::kOk, notice.okDelaySeconds);
+    dialog->onResult = [this, asks, address = notice.text, then = notice.onClosed](DialogMessage*,
+                                                                                   DialogResult result) {
         if (asks && result == DialogResult::Confirm)
             ax::Application::openURL(address);
+        if (then)
+            then();
         releaseQueues();
     };
     dialog->show();

@@ -128,10 +128,14 @@ void BaseDialog::showToast(const std::string& text, float seconds, ToastType typ
 {
     if (BaseScene* scene = getScene())
         scene->showToast(text, seconds, type);
+    else
+        BaseScene::postToast(text, seconds, type);
 }
 
 void BaseDialog::showNotice(NoticeType type, const std::string& title, const std::string& text)
 {
     if (BaseScene* scene = getScene())
         scene->showNotice(type, title, text);
+    else
+        BaseScene::postNotice({type, title, text});
 }

@@ -35,9 +35,10 @@ public:
 
     /// Null once the scene has been left.
     BaseScene* getScene() const;
-    // These three go to the scene, when there still is one.
+    // These two go to the scene or, once it has been left, to the one that runs next.
     void showToast(const std::string& text, float seconds, ToastType type = ToastType::Plain);
     void showNotice(NoticeType type, const std::string& title, const std::string& text);
+    /// Of the scene, when there still is one.
     void clearFocus();
 
 protected:

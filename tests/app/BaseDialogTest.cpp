@@ -155,7 +155,7 @@ TEST_F(Dialogs, AReplyAfterTheSceneIsGoneIsStoredAndDisturbsNothing)
     });
     EXPECT_FALSE(game.director().isSwitchingScenes());
     EXPECT_FALSE(game.scene()->hasDialog());
-    EXPECT_THAT(toastQueue, IsEmpty());
+    EXPECT_EQ(game.takeToast(), "Late") << "what the reply says reaches the scene that runs";
     EXPECT_FALSE(Function::getCacheFile("news", Function::kAnyAge).empty());
 }
 
