@@ -244,7 +244,7 @@ void PurchaseOffer::claimRole(Node* poster)
     HttpData::claimRole(kRoleId, replyTo(poster, [this, poster](const WebReply& reply) {
                             // A refused claim may be tried again.
                             claimPending_ = false;
-                            if (leaveIfSessionLost() || !reply.succeeded())
+                            if (!reply.succeeded())
                                 return;
                             onClaimed();
                             fadeAway(poster);

@@ -184,6 +184,8 @@ TEST_F(Dialogs, ALostSessionLeadsToTheLoginScene)
 {
     EXPECT_FALSE(leaveIfSessionLost());
     game.server().answer("U30", resultXml({}, XmlBase::kSessionLost));
-    HttpData::getPoint(replyTo(game.open(make("a")), [](const WebReply&) { EXPECT_TRUE(leaveIfSessionLost()); }));
+    HttpData::getPoint(
+        replyTo(game.open(make("a")), [](const WebReply&) { ADD_FAILURE() << "the handler is passed"; }));
     game.awaitScene(SceneId::Welcome);
+    EXPECT_FALSE(MemberState::sessionLost);
 }
