@@ -14,6 +14,7 @@
 #include "member/DialogTransfer.h"
 #include "platform/engine/ui/EditBox.h"
 #include "scenes/ReferralBonus.h"
+#include "scenes/SceneSelectConnect.h"
 #include "scenes/SceneSelectSingle.h"
 #include "support/game/Game.h"
 
@@ -53,8 +54,12 @@ const LostCall kLostCalls[] = {
     {"customer service", "U05",
      [](Game& game) {
          game.open(DialogService::createDialog(game.scene()));
-         game.find<ax::ui::EditBox>("serviceDialog/contact")->setText("lin@example.org");
-         game.find<ax::ui::EditBox>("serviceDialog/message")->setText("A question");
+         for (const auto& [box, text] : {std::pair{"contact", "lin@example.org"}, {"message", "A question"}}) {
+             game.click(game.find<ax::ui::EditBox>(std::string("serviceDialog/") + box));
+             game.step();
+             game.type(text);
+             game.press(KeyCode::KEY_TAB);
+         }
          game.click("serviceDialog/send");
      }},
     {"record transfer", "U15",
@@ -71,7 +76,7 @@ const LostCall kLostCalls[] = {
          App::referrer = true;
          App::myReferrerId = "LIN42";
          ReferralBonus::waiting = 0;
-         ReferralBonus::check(game.scene(), ReferralBonus::Menu::Online);
+         game.enter(SceneSelectConnect::create());
      }},
     {"offline menu's rewards", "U33",
      [](Game& game) {
