@@ -135,6 +135,8 @@ void BaseScene::removeDialog(BaseDialog* dialog)
         return;
     dialog->onClosed();
     dialog->removeFromParent();
+    if (dialogs_.empty())
+        removeChildByTag(BaseDialog::kDimLayerTag);
 }
 
 BaseDialog* BaseScene::topDialog() const

@@ -35,6 +35,12 @@ public:
     void showToast(const std::string& text, float seconds, ToastType type = ToastType::Plain, bool queueOnly = false);
     void showNotice(NoticeType type, const std::string& title, const std::string& text, bool queueOnly = false);
 
+    /// Null while scenes fade from one to the next.
+    static BaseScene* running();
+    // For what may come at any time, such as a reply: the running scene shows it, or else the next one to run.
+    static void postToast(const std::string& text, float seconds, ToastType type = ToastType::Plain);
+    static void postNotice(NoticeEntry notice);
+
     void clearFocus();
 
     bool hasDialog() const { return !dialogs_.empty(); }
@@ -97,9 +103,10 @@ private:
     void tellDialogs(void (BaseDialog::*hook)());
 
     // The queues (BaseSceneMessages.cpp)
+    void addNotice(NoticeEntry notice, bool queueOnly);
     void showNextMessage();
     bool queueNotice();
-    bool openNotice(const NoticeEntry& notice);
+    void openNotice(const NoticeEntry& notice);
     bool queueToast();
     void releaseQueues();
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogMessage.h"
 #include "foundation/Language.h"
+#include "platform/engine/scene/Director.h"
 #include "platform/engine/window/Application.h"
 #include "scenes/KOL.h"
 #include "widgets/Toast.h"
@@ -57,17 +58,46 @@ void BaseScene::showToast(const std::string& text, float seconds, ToastType type
 
 void BaseScene::showNotice(NoticeType type, const std::string& title, const std::string& text, bool queueOnly)
 {
-    if (text.empty())
+    addNotice({type, title, text}, queueOnly);
+}
+
+void BaseScene::addNotice(NoticeEntry notice, bool queueOnly)
+{
+    if (notice.text.empty())
         return;
-    noticeQueue.push_back({type, title, text});
+    noticeQueue.push_back(std::move(notice));
     if (!queueOnly)
         postEventMessage({EventCode::ShowNextMessage});
 }
 
+BaseScene* BaseScene::running()
+{
+    return dynamic_cast<BaseScene*>(ax::Director::getInstance()->getRunningScene());
+}
+
+// While scenes fade, what is queued waits for the next one, which looks at the queues once it has come in.
+void BaseScene::postToast(const std::string& text, float seconds, ToastType type)
+{
+    if (BaseScene* scene = running())
+        scene->showToast(text, seconds, type);
+    else if (!text.empty())
+        toastQueue.push_back({seconds, type, text});
+}
+
+void BaseScene::postNotice(NoticeEntry notice)
+{
+    if (BaseScene* scene = running())
+        scene->addNotice(std::move(notice), false);
+    else if (!notice.text.empty())
+        noticeQueue.push_back(std::move(notice));
+}
+
 void BaseScene::showNextMessage()
 {
-    if (!noticeBusy && !leaving_)
-        noticeBusy = queueNotice() || queueToast();
+    if (noticeBusy || leaving_)
+        return;
+    if (!queueNotice())
+        queueToast();
 }
 
 void BaseScene::releaseQueues()
@@ -76,40 +106,54 @@ void BaseScene::releaseQueues()
     postEventMessage({EventCode::ShowNextMessage});
 }
 
+// A notice that is taken is answered for, even when it shows nothing: what comes after it waits for the next call.
 bool BaseScene::queueNotice()
 {
-    while (!noticeQueue.empty()) {
-        if (openNotice(takeFirst(noticeQueue)))
-            return true;
-    }
-    return false;
+    if (noticeBusy || noticeQueue.empty())
+        return false;
+    noticeBusy = true;
+    openNotice(takeFirst(noticeQueue));
+    return true;
 }
 
-bool BaseScene::openNotice(const NoticeEntry& notice)
+void BaseScene::openNotice(const NoticeEntry& notice)
 {
-    if (notice.type == NoticeType::FeaturedPage) {
-        // The page covers the scene; what waits comes after it.
+    switch (notice.type) {
+    case NoticeType::Withheld:
+        return;
+    case NoticeType::FeaturedPage:
+        // The page covers the scene. What waits comes after it rather than with the next scene, so that what the
+        // player does here still gets its answer: the lobby's refusals of a table, for one, are toasts.
         KOL::showPage(this, notice.text, notice.title, [this] { releaseQueues(); });
-        return true;
+        return;
+    default:
+        break;
     }
     const bool asks = notice.type == NoticeType::BrowserLink;
     DialogMessage* dialog = DialogMessage::createDialog(this, DialogMessage::kOk | (asks ? DialogMessage::kCancel : 0));
-    if (!setContent(*dialog, notice))
-        return false;
+    if (!setContent(*dialog, notice)) {
+        noticeBusy = false;
+        return;
+    }
     dialog->setTitle(notice.title);
-    dialog->onResult = [this, asks, address = notice.text](DialogMessage*, DialogResult result) {
+    if (notice.okDelaySeconds > 0)
+        dialog->setButtonDelay(DialogMessage::kOk, notice.okDelaySeconds);
+    dialog->onResult = [this, asks, address = notice.text, then = notice.onClosed](DialogMessage*,
+                                                                                   DialogResult result) {
         if (asks && result == DialogResult::Confirm)
             ax::Application::openURL(address);
+        if (then)
+            then();
         releaseQueues();
     };
     dialog->show();
-    return true;
 }
 
 bool BaseScene::queueToast()
 {
     if (toastQueue.empty() || getChildByName(kToastName))
         return false;
+    noticeBusy = true;
     const ToastEntry entry = takeFirst(toastQueue);
     Toast* toast = Toast::create(entry.text, entry.duration, static_cast<int>(entry.type), [this](Toast* finished) {
         finished->setName({});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ enum class NoticeType {
     BrowserLink = 3,
     FeaturedPage = 4,
     Picture = 5,
+    /// Shows nothing, and holds the queues for the rest of the scene's life.
+    Withheld = 6,
 };
 
 struct NoticeEntry
@@ -19,6 +22,10 @@ struct NoticeEntry
     NoticeType type = NoticeType::Text;
     std::string title;
     std::string text;
+    /// For so long the box keeps its OK button disabled.
+    int okDelaySeconds = 0;
+    /// Runs once the player has closed the box; it may switch scenes.
+    std::function<void()> onClosed;
 };
 
 /// The notices that wait for a scene to show them, oldest first.

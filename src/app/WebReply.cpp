@@ -33,16 +33,20 @@ WebReply::WebReply(bool answered, std::string_view body) : answered(answered)
 Http::Callback replyTo(ax::Object* owner, WebReply::Handler handler)
 {
     return [held = ax::RefPtr(owner), handler = std::move(handler)](bool answered, std::string_view body) {
-        handler(WebReply(answered, body));
+        const WebReply reply(answered, body);
+        if (!leaveIfSessionLost())
+            handler(reply);
     };
 }
 
 void requestCached(ax::Object* owner, const std::string& cacheName, const std::function<void(Http::Callback)>& send,
-                   WebReply::Handler handler)
+                   WebReply::Handler handler, LostSession onLost)
 {
-    const auto read = [held = ax::RefPtr(owner), cacheName, handler = std::move(handler)](bool answered,
-                                                                                          std::string_view body) {
+    const auto read = [held = ax::RefPtr(owner), cacheName, handler = std::move(handler),
+                       onLost](bool answered, std::string_view body) {
         const WebReply reply(answered, body);
+        if (onLost == LostSession::Leave && leaveIfSessionLost())
+            return;
         if (reply.succeeded())
             Function::putCacheFile(cacheName, Function::encrypt(body));
         handler(reply);
@@ -57,6 +61,11 @@ bool leaveIfSessionLost()
 {
     if (!MemberState::sessionLost)
         return false;
+    // The log-in scene clears the mark as it is made; a reply that comes while it fades in would raise it again.
+    if (BaseScene::currentSceneId == SceneId::Welcome) {
+        MemberState::sessionLost = false;
+        return false;
+    }
     App::showSceneLoading();
     BaseScene::switchScene(ax::Director::getInstance()->getRunningScene(), createMenuScene(MenuMode::Login));
     return true;

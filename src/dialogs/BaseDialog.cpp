@@ -66,8 +66,7 @@ void BaseDialog::show(ActionInterval* action)
     if (!isShown())
         return;
 
-    if (!getChildByTag(kDimLayerTag))
-        addDimLayer();
+    addDimLayer();
     addChild(CBlockNode::create(), kBehindPageZ, "_dlgBlock");
     runAction(Sequence::create(action, [this] { onShown(); }));
 }
@@ -95,9 +94,14 @@ void BaseDialog::hide(ActionInterval* action)
     }));
 }
 
+// One layer dims the scene under all its dialogs, so that a dialog under another is not dimmed twice.
 void BaseDialog::addDimLayer()
 {
-    addPlaced(this, makePlate(kDimSize, Color4B(kDialogBackdrop)), {.position = getCenter(), .z = kBehindPageZ})
+    BaseScene* scene = getScene();
+    if (!scene || scene->getChildByTag(kDimLayerTag))
+        return;
+    addPlaced(scene, makePlate(kDimSize, Color4B(kDialogBackdrop)),
+              {.position = {App::designSize.width / 2, App::designSize.height / 2}, .z = BaseScene::kDialogZ - 1})
         ->setTag(kDimLayerTag);
 }
 
@@ -142,10 +146,14 @@ void BaseDialog::showToast(const std::string& text, float seconds, ToastType typ
 {
     if (BaseScene* scene = getScene())
         scene->showToast(text, seconds, type);
+    else
+        BaseScene::postToast(text, seconds, type);
 }
 
 void BaseDialog::showNotice(NoticeType type, const std::string& title, const std::string& text)
 {
     if (BaseScene* scene = getScene())
         scene->showNotice(type, title, text);
+    else
+        BaseScene::postNotice({type, title, text});
 }

@@ -21,7 +21,7 @@ class ActionInterval;
 class BaseDialog : public ax::Sprite
 {
 public:
-    /// A dialog that adds a child of this tag in `create` gets no dim layer of the usual kind.
+    /// Of the scene's child that dims it under its dialogs, from the first one's `show` until the last has closed.
     static constexpr int kDimLayerTag = 20002;
 
     /// Fades in at the centre of the screen. A dialog is shown once.
@@ -36,9 +36,10 @@ public:
 
     /// Null once the scene has been left.
     BaseScene* getScene() const;
-    // These three go to the scene, when there still is one.
+    // These two go to the scene or, once it has been left, to the one that runs next.
     void showToast(const std::string& text, float seconds, ToastType type = ToastType::Plain);
     void showNotice(NoticeType type, const std::string& title, const std::string& text);
+    /// Of the scene, when there still is one.
     void clearFocus();
 
 protected:

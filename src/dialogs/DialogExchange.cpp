@@ -211,8 +211,6 @@ void DialogExchange::sendExchange(uint16_t coin)
 
 void DialogExchange::onExchangeReply(const WebReply& reply)
 {
-    if (leaveIfSessionLost())
-        return;
     if (reply.succeeded()) {
         if (askingTable_)
             table_.clear();

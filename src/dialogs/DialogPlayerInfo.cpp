@@ -82,7 +82,8 @@ bool DialogPlayerInfo::create()
     requestCached(
         this, cacheName(key_),
         [type, key = key_](Http::Callback callback) { HttpData::getPlayerInfo(type, key, std::move(callback)); },
-        [this](const WebReply& reply) { onPlayerInfoReply(reply); });
+        [this](const WebReply& reply) { onPlayerInfoReply(reply); },
+        pool_ == PlayerPool::Online ? LostSession::Leave : LostSession::Ignore);
     App::playSound(SOUNDID::PopUp);
     return true;
 }
@@ -95,8 +96,6 @@ void DialogPlayerInfo::close()
 
 void DialogPlayerInfo::onPlayerInfoReply(const WebReply& reply)
 {
-    if (pool_ == PlayerPool::Online && leaveIfSessionLost())
-        return;
     if (!reply.succeeded())
         return;
     std::string nickname;

@@ -23,7 +23,6 @@ constexpr float kLightTurnSeconds = 20;
 constexpr Size kLightSquare{1280, 1280};
 constexpr float kLightSquash = 720.f / 1280.f;
 constexpr int kBehindDialogZ = -1;
-constexpr int kBehindLightZ = -2;
 
 constexpr LabelSpec kText{
     .size = 30, .color = Color4B::BLACK, .position = {665, 418}, .box = {230, 170}, .name = "text"};
@@ -85,8 +84,6 @@ void DialogRating::addStars(Node* picture)
 
 void DialogRating::showLight()
 {
-    if (Node* dim = getChildByTag(kDimLayerTag))
-        dim->setLocalZOrder(kBehindLightZ);
     auto* square = Node::create();
     square->setContentSize(kLightSquare);
     square->setAnchorPoint(Vec2::ANCHOR_MIDDLE);

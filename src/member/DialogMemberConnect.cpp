@@ -122,7 +122,11 @@ bool DialogMemberConnect::onMouseScroll(float, float y)
 
 void DialogMemberConnect::refreshRole()
 {
-    swapStageRole(getChildByName("stage"), MemberState::roleId);
+    // The menu takes its stage back when the profile closes, which may be before a reply comes.
+    Node* stage = getChildByName("stage");
+    if (BaseScene* scene = getScene(); !stage && scene)
+        stage = scene->getChildByName("stage");
+    swapStageRole(stage, MemberState::roleId);
     if (auto* name = getChildByName<Label>("rolename", true))
         name->setString(localized(fmt::format("nickname{}", MemberState::roleId)));
 

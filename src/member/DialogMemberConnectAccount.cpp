@@ -149,8 +149,6 @@ void DialogMemberConnect::onButtonSend()
 
 void DialogMemberConnect::onAccountResult(const WebReply& reply)
 {
-    if (leaveIfSessionLost())
-        return;
     const std::string account = reply.succeeded() ? lastChildText(*reply.root(), "acc") : std::string();
     const std::string password = reply.succeeded() ? lastChildText(*reply.root(), "pw") : std::string();
     const bool changed = !account.empty() || !password.empty();

@@ -89,8 +89,6 @@ void DialogMemberConnect::requestMemberInfo()
 
 void DialogMemberConnect::onMemberInfoResult(const WebReply& reply)
 {
-    if (leaveIfSessionLost())
-        return;
     if (!reply.succeeded()) {
         Function::removeCacheFile(kCacheName);
         return;

@@ -113,8 +113,6 @@ void DialogMemberConnect::onRoleTouched(Node& row)
 
 void DialogMemberConnect::onRoleResult(const WebReply& reply)
 {
-    if (leaveIfSessionLost())
-        return;
     const XmlNode* role = reply.succeeded() ? reply.root()->child("role") : nullptr;
     if (role) {
         MemberState::roleId = textToInt(role->text);

@@ -55,8 +55,6 @@ void DialogMemberConnect::onCropResult(DialogResult result, const std::string& p
 
 void DialogMemberConnect::onUploadResult(const WebReply& reply)
 {
-    if (leaveIfSessionLost())
-        return;
     if (!reply.succeeded())
         return showUploadFailure(reply.msg());
     MemberState::roleId = App::kUploadedRoleId;

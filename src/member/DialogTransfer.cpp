@@ -13,7 +13,6 @@
 #include "net/HttpData.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/base/Base64.h"
-#include "platform/engine/scene/Director.h"
 #include "widgets/Buttons.h"
 #include "widgets/EditBoxes.h"
 
@@ -59,32 +58,21 @@ bool isCodeValid(int64_t time)
     return time > 0 && time + kCodeSeconds > Function::nowSeconds();
 }
 
-BaseScene* runningScene()
-{
-    return dynamic_cast<BaseScene*>(Director::getInstance()->getRunningScene());
-}
-
-/// Every road out of a transfer leads to the log-in scene, where the record is taken up afresh.
+/// Every road out of a transfer leads to the log-in scene, where the record is taken up afresh. The reply may come
+/// after the dialog has closed and while one scene gives way to the next, so the outcome waits in the queue for the
+/// scene that can show it.
 void showOutcome(const std::string& title, const std::string& text, int okDelay)
 {
-    BaseScene* scene = runningScene();
-    if (!scene)
-        return;
-    auto* box = DialogMessage::createDialog(scene, DialogMessage::kOk, title, text);
-    if (okDelay > 0)
-        box->setButtonDelay(DialogMessage::kOk, okDelay);
-    box->onResult = [](DialogMessage*, DialogResult) {
-        App::showSceneLoading();
-        BaseScene::switchScene(Director::getInstance()->getRunningScene(), createMenuScene(MenuMode::Login),
-                               Color3B::BLACK);
-    };
-    box->show();
+    BaseScene::postNotice(
+        {.type = NoticeType::Text, .title = title, .text = text, .okDelaySeconds = okDelay, .onClosed = [] {
+             App::showSceneLoading();
+             BaseScene::switchScene(BaseScene::running(), createMenuScene(MenuMode::Login), Color3B::BLACK);
+         }});
 }
 
 void showFailure(const std::string& message)
 {
-    if (BaseScene* scene = runningScene())
-        scene->showToast(message.empty() ? localized("transfer_failed") : message, kFailureSeconds, ToastType::Failure);
+    BaseScene::postToast(message.empty() ? localized("transfer_failed") : message, kFailureSeconds, ToastType::Failure);
 }
 
 std::string childText(const WebReply& reply, std::string_view name)

@@ -195,8 +195,6 @@ void PageServer::layOut()
 
 void PageServer::onServerList(const WebReply& reply)
 {
-    if (leaveIfSessionLost())
-        return;
     readServers(reply);
     showServers(Slide::Afresh);
     showEvent();

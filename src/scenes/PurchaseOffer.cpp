@@ -4,7 +4,6 @@
 #include "app/BaseScene.h"
 #include "app/WebReply.h"
 #include "assets/SpineRole.h"
-#include "dialogs/DialogMessage.h"
 #include "engine_ext/actions/RotateMove.h"
 #include "foundation/Language.h"
 #include "foundation/MemberState.h"
@@ -14,7 +13,6 @@
 #include "overlays/ShowParts.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/engine/actions/Actions.h"
-#include "platform/engine/scene/Director.h"
 #include "scenes/LoginReply.h"
 #include "widgets/Backdrops.h"
 #include "widgets/Buttons.h"
@@ -246,7 +244,7 @@ void PurchaseOffer::claimRole(Node* poster)
     HttpData::claimRole(kRoleId, replyTo(poster, [this, poster](const WebReply& reply) {
                             // A refused claim may be tried again.
                             claimPending_ = false;
-                            if (leaveIfSessionLost() || !reply.succeeded())
+                            if (!reply.succeeded())
                                 return;
                             onClaimed();
                             fadeAway(poster);
@@ -264,12 +262,13 @@ void PurchaseOffer::onClaimed()
     if (addToIdList(unlocked, kRoleId))
         profile.setString(kExtraRolesKey, unlocked);
     refreshRoleList();
-    if (auto* scene = dynamic_cast<BaseScene*>(Director::getInstance()->getRunningScene())) {
+    if (BaseScene* scene = BaseScene::running()) {
         if (Node* icon = scene->getChildByName("purchaseoffericon", true))
             icon->removeFromParent();
-        DialogMessage::createDialog(scene, DialogMessage::kOk, localized("app_name"),
-                                    localized("txt_purchaseoffer", localized("nickname20")))
-            ->show();
     }
+    // The reply may come while the menu gives way to the next scene, which then tells it.
+    BaseScene::postNotice({.type = NoticeType::Text,
+                           .title = localized("app_name"),
+                           .text = localized("txt_purchaseoffer", localized("nickname20"))});
     report(Claimed);
 }

@@ -270,7 +270,7 @@ void SceneSelectConnect::onCreate()
 void SceneSelectConnect::refreshPoints()
 {
     HttpData::getPoint(replyTo(this, [this](const WebReply& reply) {
-        if (leaveIfSessionLost() || !reply.succeeded())
+        if (!reply.succeeded())
             return;
         bool changed = false;
         for (const XmlNode& element : reply.root()->children) {

@@ -63,8 +63,6 @@ void SceneSelectConnect::sendAccountName(const std::string& typed)
 
 void SceneSelectConnect::onAccountNameResult(const WebReply& reply)
 {
-    if (leaveIfSessionLost())
-        return;
     const XmlNode* taken = reply.succeeded() ? reply.root()->child("acc") : nullptr;
     const bool renamed = taken && !taken->text.empty();
     if (renamed) {

@@ -24,6 +24,8 @@ void SceneWelcome::sendLogin(LoginKind kind, const std::function<void(Http::Call
     send([self = ax::RefPtr(this)](bool answered, std::string_view body) {
         self->loginInFlight_ = false;
         const WebReply reply(answered, body);
+        // Here that only clears the mark, so that the next log-in starts without it.
+        leaveIfSessionLost();
         if (reply.succeeded() && readLoginReply(body))
             self->onLoginResult();
         else

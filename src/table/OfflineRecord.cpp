@@ -17,6 +17,8 @@ constexpr int64_t kOwnStartPoints = 10000;
 constexpr int64_t kComputerStartPoints = 100000;
 constexpr int kBonusFactor = 5;
 constexpr int kBestHandCount = 5;
+/// Stands in the sort of the best hands for a place that holds none.
+constexpr std::string_view kEmptyPlace = "99";
 /// Every field of a best hand but its time has two digits.
 constexpr int kLargestField = 99;
 constexpr size_t kHistoryEntryLength = 9;
@@ -121,19 +123,24 @@ void sortByFallingTai(std::vector<std::string>& hands)
     }
 }
 
+// The new hand and the stored ones fill six places, the empty ones holding a placeholder that counts as 99 tai. The
+// placeholders take part in the sort, and so move hands of equal tai about.
 void addBestHand(std::string hand)
 {
     std::vector<std::string> hands{std::move(hand)};
-    const int stored = std::min(profile().getInt("Games_CardCount"), kBestHandCount);
-    for (int place = 1; place <= stored; ++place) {
+    const int stored = profile().getInt("Games_CardCount");
+    for (int place = 1; place <= stored && static_cast<int>(hands.size()) <= kBestHandCount; ++place) {
         if (std::string text = profile().getString(numbered("Games_Card", place)); !text.empty())
             hands.push_back(std::move(text));
     }
+    hands.resize(kBestHandCount + 1, std::string(kEmptyPlace));
     sortByFallingTai(hands);
 
-    const int kept = std::min<int>(hands.size(), kBestHandCount);
-    for (int place = 1; place <= kept; ++place)
-        profile().setString(numbered("Games_Card", place), hands[place - 1]);
+    int kept = 0;
+    for (const std::string& text : hands) {
+        if (text != kEmptyPlace && kept < kBestHandCount)
+            profile().setString(numbered("Games_Card", ++kept), text);
+    }
     profile().setInt("Games_CardCount", kept);
 }
 

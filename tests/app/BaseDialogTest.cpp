@@ -155,7 +155,7 @@ TEST_F(Dialogs, AReplyAfterTheSceneIsGoneIsStoredAndDisturbsNothing)
     });
     EXPECT_FALSE(game.director().isSwitchingScenes());
     EXPECT_FALSE(game.scene()->hasDialog());
-    EXPECT_THAT(toastQueue, IsEmpty());
+    EXPECT_EQ(game.takeToast(), "Late") << "what the reply says reaches the scene that runs";
     EXPECT_FALSE(Function::getCacheFile("news", Function::kAnyAge).empty());
 }
 
@@ -184,6 +184,8 @@ TEST_F(Dialogs, ALostSessionLeadsToTheLoginScene)
 {
     EXPECT_FALSE(leaveIfSessionLost());
     game.server().answer("U30", resultXml({}, XmlBase::kSessionLost));
-    HttpData::getPoint(replyTo(game.open(make("a")), [](const WebReply&) { EXPECT_TRUE(leaveIfSessionLost()); }));
+    HttpData::getPoint(
+        replyTo(game.open(make("a")), [](const WebReply&) { ADD_FAILURE() << "the handler is passed"; }));
     game.awaitScene(SceneId::Welcome);
+    EXPECT_FALSE(MemberState::sessionLost);
 }

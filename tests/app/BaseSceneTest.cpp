@@ -3,6 +3,9 @@
 #include "foundation/core/Function.h"
 #include "platform/engine/scene/EventDispatcher.h"
 #include "support/game/Game.h"
+#include "widgets/Sprites.h"
+
+#include <algorithm>
 
 using namespace testing;
 
@@ -79,11 +82,9 @@ TEST(BaseScene, TheNextSceneShowsWhatWasQueuedNoticesFirst)
     EXPECT_EQ(game.takeToast(), "Saved");
 }
 
-TEST(BaseScene, ToastsFollowOneAnotherAndWhatCannotBeShownHoldsUpNothing)
+TEST(BaseScene, ToastsFollowOneAnotherAndEmptyTextsAreDropped)
 {
     Game game;
-    game.scene()->showNotice(NoticeType{6}, "", "Nothing", true);
-    game.scene()->showNotice(NoticeType{77}, "", "Nothing", true);
     game.scene()->showNotice(NoticeType::Text, "No text", "", true);
     for (const char* text : {"One", "", "Two"})
         game.scene()->showToast(text, 1);
@@ -91,6 +92,57 @@ TEST(BaseScene, ToastsFollowOneAnotherAndWhatCannotBeShownHoldsUpNothing)
     EXPECT_EQ(game.takeToast(), "Two");
     EXPECT_FALSE(game.find("__toast"));
     EXPECT_FALSE(game.scene()->hasDialog());
+}
+
+TEST(BaseScene, ANoticeOfAnUnknownKindUsesUpItsTurnAndOneOfKindSixHoldsTheQueuesUntilTheNextScene)
+{
+    Game game;
+    game.scene()->showNotice(NoticeType{77}, "", "Nothing", true);
+    game.scene()->showToast("After the unknown one", 1);
+    game.advance(2);
+    EXPECT_EQ(game.toast(), "") << "the next entry waits for the next call";
+    EXPECT_FALSE(game.scene()->hasDialog());
+    game.scene()->showToast("Next", 1);
+    EXPECT_EQ(game.takeToast(), "After the unknown one");
+    EXPECT_EQ(game.takeToast(), "Next");
+
+    game.scene()->showNotice(NoticeType{6}, "", "Nothing");
+    game.scene()->showNotice(NoticeType::Text, "Held", "Until the next scene");
+    game.scene()->showToast("Held too", 1);
+    game.advance(3);
+    EXPECT_FALSE(game.scene()->hasDialog());
+    EXPECT_EQ(game.toast(), "");
+    BaseScene::switchScene(game.scene(), BaseScene::create(SceneId::Lobby));
+    game.awaitScene(SceneId::Lobby);
+    game.waitForDialog<DialogMessage>();
+    EXPECT_EQ(game.text("title"), "Held");
+    game.click("ok");
+    EXPECT_EQ(game.takeToast(), "Held too");
+}
+
+TEST(BaseScene, ItsDialogsShareOneDimLayerThatGoesWithTheLast)
+{
+    Game game;
+    addPlate(game.scene(), {0, 0, 1280, 720}, ax::Color4B::WHITE);
+    const auto dimLayers = [&] {
+        return std::ranges::count_if(game.scene()->getChildren(),
+                                     [](const ax::Node* child) { return child->getTag() == BaseDialog::kDimLayerTag; });
+    };
+    auto* lower = game.open(DialogMessage::createDialog(game.scene(), DialogMessage::kOk, "Lower", "Under"));
+    auto* upper = game.open(DialogMessage::createDialog(game.scene(), DialogMessage::kOk, "Upper", "Over"));
+    EXPECT_EQ(dimLayers(), 1);
+    EXPECT_FALSE(lower->getChildByTag(BaseDialog::kDimLayerTag));
+    EXPECT_FALSE(upper->getChildByTag(BaseDialog::kDimLayerTag));
+    EXPECT_PRED2(looksLike, game.pixel({2, 718}), ax::Color4B(51, 51, 51, 255)) << "dimmed once";
+
+    game.click("ok");
+    game.waitUntil([&] { return game.dialog() == lower; });
+    game.advance(0.3f);
+    EXPECT_EQ(dimLayers(), 1);
+    game.click("ok");
+    game.waitUntilNoDialog();
+    EXPECT_EQ(dimLayers(), 0);
+    EXPECT_PRED2(looksLike, game.pixel({2, 718}), ax::Color4B::WHITE);
 }
 
 TEST(BaseScene, ALinkNoticeOpensTheBrowserOnlyWhenConfirmed)

@@ -114,6 +114,67 @@ TEST_F(RecordTransfer, AnUploadThatIsAnsweredAfterTheDialogAndItsSceneAreGoneSti
     EXPECT_THAT(game.texts(game.dialog()), Contains(localized("transfer_uploadsucces", code)));
 }
 
+TEST_F(RecordTransfer, AReplyThatComesWhileTheSceneGivesWayIsShownByTheNextOne)
+{
+    struct Case
+    {
+        const char* what;
+        std::string reply;
+        std::function<void()> ask;
+        std::function<std::string()> shown;
+        int64_t pointsAfter;
+    };
+    const auto upload = [this] {
+        game.click("upload");
+        game.waitForDialog<DialogMessage>();
+        game.click("ok");
+    };
+    const auto download = [this] {
+        game.find<ax::ui::EditBox>("entercode")->setText("123456");
+        game.click("send");
+        game.waitForDialog<DialogMessage>();
+        game.click("ok");
+    };
+    const Case cases[] = {
+        {"upload", standin::resultXml(standin::xmlElement("code", "K7Q2")), upload,
+         [] { return localized("transfer_uploadsucces", "K7Q2"); }, 0},
+        {"download", standin::resultXml(standin::xmlElement("classic", "r1=31000")), download,
+         [] { return localized("transfer_downloadsucces"); }, 31000},
+        {"failure", standin::resultXml({}, 3), upload, [] { return localized("transfer_failed"); }, 25000},
+    };
+    for (const Case& step : cases) {
+        SCOPED_TRACE(step.what);
+        Game::profile().remove("TransferTime");
+        Game::profile().setInt64("Games_Point", 25000);
+        game.server().answer("U15", step.reply);
+        game.server().holdBack("U15");
+        openTransfer();
+        step.ask();
+        game.advance(0.5f);
+        game.press(KeyCode::KEY_ESCAPE);
+        game.waitUntilNoDialog();
+
+        BaseScene::switchScene(game.scene(), BaseScene::create(SceneId::None));
+        game.step();
+        game.server().holdBack("U15", false);
+        game.server().server().releaseDelayed();
+        game.awaitReplies();
+        ASSERT_TRUE(game.director().isSwitchingScenes()) << "the reply came during the fade";
+
+        EXPECT_EQ(Game::profile().getInt64("Games_Point"), step.pointsAfter);
+        if (std::string_view(step.what) == "failure") {
+            EXPECT_EQ(game.takeToast(), step.shown());
+            continue;
+        }
+        game.waitForDialog<DialogMessage>();
+        EXPECT_THAT(game.texts(game.dialog()), Contains(step.shown()));
+        game.advance(5.5f);
+        game.click("ok");
+        game.awaitScene(SceneId::Welcome);
+        game.enter(BaseScene::create(SceneId::None));
+    }
+}
+
 TEST_F(RecordTransfer, AScriptThatIsNotWhollyGoodChangesNothing)
 {
     ProfileSqlite& profile = Game::profile();

@@ -42,7 +42,7 @@ TEST_F(BroadcastTest, ChildrenOfTheSameNameGoToTheirOwnParents)
             <linkbutton scene="4" type="2" x="1" y="2" w="3" h="4"><button>b</button><url>u</url><title>l</title></linkbutton>
             <linkbutton scene="260"><url>same scene again</url></linkbutton>
             <content>stray</content>)");
-    EXPECT_THAT(noticeQueue, ElementsAre(FieldsAre(NoticeType::BrowserLink, "t", "c")));
+    EXPECT_THAT(noticeQueue, ElementsAre(FieldsAre(NoticeType::BrowserLink, "t", "c", 0, testing::IsFalse())));
     EXPECT_THAT(RemoteSettings::featured, FieldsAre(true, 5, "page", "face", "hi"));
     EXPECT_THAT(App::links, ElementsAre(FieldsAre(4, LinkEntry::Kind::FeaturedPage, "b", "u", "l", ax::Vec2(1, 2),
                                                   ax::Size(3, 4))));

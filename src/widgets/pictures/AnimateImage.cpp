@@ -11,6 +11,7 @@
 #include "platform/engine/scene/Scheduler.h"
 
 #include <climits>
+#include <system_error>
 
 using namespace ax;
 
@@ -159,11 +160,22 @@ bool AnimateImage::startDecoding(std::span<const uint8_t> file, int loops, float
     loops_ = loops;
     speed_ = speed;
 
-    worker_.start([load = format_.load, file = Data(file), address = address_](std::stop_token stop) {
-        Courier courier(address, std::move(stop));
-        runDecoder(load, file.bytes(), courier);
-        courier.end();
-    });
+    // The node keeps itself until its decoder has ended, so that letting it go never waits for the worker, and its
+    // last reference goes where the step that carries it ends: on the main thread, run or dropped unrun.
+    retain();
+    std::shared_ptr<void> keepAlive(this, [](void* node) { static_cast<AnimateImage*>(node)->release(); });
+    try {
+        worker_.start([load = format_.load, file = Data(file), address = address_,
+                       keepAlive = std::move(keepAlive)](std::stop_token stop) mutable {
+            Courier courier(address, std::move(stop));
+            runDecoder(load, file.bytes(), courier);
+            courier.end();
+            Director::getInstance()->getScheduler()->runOnAxmolThread([keepAlive = std::move(keepAlive)] {});
+        });
+    } catch (const std::system_error&) {
+        logWarning("No thread could be started to decode an animated picture");
+        return false;
+    }
     return true;
 }
 
@@ -223,10 +235,12 @@ void AnimateImage::onEnter()
     scheduleUpdate();
 }
 
+// A node that has left its scene shows no more frames, so its decoder may stop at the next one.
 void AnimateImage::cleanup()
 {
     onLoaded_ = nullptr;
     onFrame_ = nullptr;
+    worker_.requestStop();
     Node::cleanup();
 }
 

@@ -12,6 +12,8 @@ public:
 
     /// An empty task is dropped, and so is one that comes while another runs.
     void start(Task task);
+    /// The task sees it in its token, and ends when it looks.
+    void requestStop() { thread_.request_stop(); }
 
 private:
     std::atomic<bool> running_ = false;

@@ -140,6 +140,24 @@ TEST_F(PurchaseOfferTest, AClaimUnlocksTheCharacterOnceAndRecordsItOnTheDevice)
     EXPECT_THAT(game.find("purchaseoffericon"), IsNull());
 }
 
+TEST_F(PurchaseOfferTest, AClaimAnsweredWhileTheMenuGivesWayIsToldInTheNextScene)
+{
+    enterMenu(PurchaseOffer::Claimable);
+    openPoster();
+    game.server().holdBack("U35");
+    game.click("claim");
+    game.awaitUntil([this] { return !game.server().calls("U35").empty(); });
+    BaseScene::switchScene(game.scene(), BaseScene::create(SceneId::None));
+    game.step();
+    game.server().holdBack("U35", false);
+    game.server().server().releaseDelayed();
+    game.awaitReplies();
+    ASSERT_TRUE(game.director().isSwitchingScenes());
+    game.waitForDialog<DialogMessage>();
+    EXPECT_EQ(game.text("text"), "Little Long has joined your characters!");
+    EXPECT_THAT(MemberState::extraRoleIds, Contains(20));
+}
+
 TEST_F(PurchaseOfferTest, TheDeviceKeepsEachUnlockedCharacterOnce)
 {
     const std::pair<const char*, const char*> lists[] = {{"", "20"}, {"20", "20"}, {"3,20,7", "3,20,7"}};

@@ -115,7 +115,10 @@ TEST_F(RatingTest, TheLightTurnsBehindThePromptAfterASecond)
     ASSERT_TRUE(light);
     EXPECT_FLOAT_EQ(light->getScaleY(), 0.5625f);
     EXPECT_EQ(light->getLocalZOrder(), -1);
-    EXPECT_EQ(dialog->getChildByTag(BaseDialog::kDimLayerTag)->getLocalZOrder(), -2);
+    // The scene's dim layer stays behind the dialog and so behind the light.
+    const ax::Node* dim = game.scene()->getChildByTag(BaseDialog::kDimLayerTag);
+    ASSERT_TRUE(dim);
+    EXPECT_LT(dim->getLocalZOrder(), dialog->getLocalZOrder());
     game.advance(1.5f);
     game.screenshot("rating");
 }

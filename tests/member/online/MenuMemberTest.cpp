@@ -82,11 +82,11 @@ TEST_F(MenuMember, EachButtonOpensItsPageAndTheStageComesBackWhole)
     EXPECT_THAT(game.server().calls("U25"), SizeIs(1));
 }
 
-TEST_F(MenuMember, AnUploadedPictureTakesTheStageAndTheMenusAvatar)
+namespace {
+
+/// Chooses a red picture in the open profile's role page and crops it, which sends it.
+void uploadRedPicture(Game& game)
 {
-    // So that the picture's entry is in the first rows.
-    MemberState::availableRoleIds = {1, 2};
-    openWith("changerole");
     game.folder().write("me.png", stillFile("red"));
     game.desktop().chosenFile = game.folder().path("me.png");
     ax::Node* upload = nullptr;
@@ -98,6 +98,16 @@ TEST_F(MenuMember, AnUploadedPictureTakesTheStageAndTheMenusAvatar)
     game.waitForDialog<DialogCropImage>();
     game.click("ok");
     game.waitUntilGone("cropDialog");
+}
+
+} // namespace
+
+TEST_F(MenuMember, AnUploadedPictureTakesTheStageAndTheMenusAvatar)
+{
+    // So that the picture's entry is in the first rows.
+    MemberState::availableRoleIds = {1, 2};
+    openWith("changerole");
+    uploadRedPicture(game);
     game.awaitReplies();
     EXPECT_THAT(dynamic_cast<UploadRole*>(stage->getChildByName("role")), NotNull());
     close();
@@ -111,4 +121,22 @@ TEST_F(MenuMember, AnUploadedPictureTakesTheStageAndTheMenusAvatar)
     game.advance(0.5f);
     EXPECT_PRED2(looksLike, game.pixel(Game::centerOf(avatar)), ax::Color4B::RED);
     game.screenshot("menu-member-uploaded");
+}
+
+TEST_F(MenuMember, AnUploadAnsweredAfterTheProfileHasClosedStillChangesTheMenusCharacter)
+{
+    MemberState::availableRoleIds = {1, 2};
+    openWith("changerole");
+    game.server().holdBack("U11");
+    uploadRedPicture(game);
+    close();
+    ASSERT_EQ(stage->getParent(), game.scene());
+
+    game.server().holdBack("U11", false);
+    game.server().server().releaseDelayed();
+    game.awaitReplies();
+    EXPECT_EQ(MemberState::roleId, App::kUploadedRoleId);
+    EXPECT_THAT(dynamic_cast<UploadRole*>(stage->getChildByName("role")), NotNull());
+    ax::Node* avatar = game.find("avatarbutton")->getParent()->getChildByName("icon");
+    EXPECT_THAT(dynamic_cast<CDownloadSprite*>(avatar), NotNull());
 }

@@ -2,6 +2,7 @@
 
 #include "app/RewardTimers.h"
 #include "foundation/ProfileSqlite.h"
+#include "foundation/core/NumberText.h"
 #include "support/foundation/FreshInstall.h"
 
 #include <gmock/gmock.h>
@@ -15,9 +16,10 @@ class TableRecord : public Test
 protected:
     ~TableRecord() override { factor5xTimer.restart(0); }
 
-    static void win(uint8_t tai, bool swapUsed = false, int64_t points = 0)
+    /// The flower tells the wins apart.
+    static void win(uint8_t tai, bool swapUsed = false, int64_t points = 0, Tile flower = 61)
     {
-        const GameMsgResult result{.meldKinds = {MeldKind::Pong}, .flowers = {61}, .tiles = {0, 11, 11, 11, 25}};
+        const GameMsgResult result{.meldKinds = {MeldKind::Pong}, .flowers = {flower}, .tiles = {0, 11, 11, 11, 25}};
         OfflineRecord::addResult({.seconds = 90, .swapUsed = swapUsed}, result,
                                  {1, ResultRole::SelfDrawn, 1200, 0, tai}, points);
     }
@@ -66,6 +68,28 @@ TEST_F(TableRecord, TheFiveBestHandsAreKeptByFallingTai)
     EXPECT_EQ(tais, "99 08 06 05 04  ");
     EXPECT_EQ(profile.getInt("Games_CardCount"), 5);
     EXPECT_THAT(profile.getString("Games_Card1"), MatchesRegex("99[0-9a-f]{10}020{8}610{14}00111111250{38}"));
+}
+
+TEST_F(TableRecord, OfHandsOfEqualTaiTheSortWithItsPlaceholdersDecidesWhichStay)
+{
+    // The six places are sorted with the empty ones counted as 99 tai, which moves hands of equal tai about.
+    const std::pair<std::vector<uint8_t>, std::string> cases[] = {
+        {{5, 3, 5, 5, 3, 3}, "4 1 3 6 2 "},
+        {{3, 3, 3, 3, 3, 3}, "6 2 1 4 3 "},
+        {{2, 2, 2, 2, 2, 2, 2}, "7 6 2 1 4 "},
+        {{5, 3, 3, 3, 3, 3}, "1 6 3 4 2 "},
+    };
+    for (const auto& [tais, kept] : cases) {
+        profile.clear();
+        for (size_t number = 1; number <= tais.size(); ++number)
+            win(tais[number - 1], false, 0, static_cast<Tile>(60 + number));
+        std::string wins;
+        for (int place = 1; place <= profile.getInt("Games_CardCount"); ++place)
+            wins +=
+                std::to_string(textToInt(profile.getString("Games_Card" + std::to_string(place)).substr(22, 2)) - 60) +
+                ' ';
+        EXPECT_EQ(wins, kept) << ::testing::PrintToString(tais);
+    }
 }
 
 TEST_F(TableRecord, TheHistoryKeepsTheLastHundredBalancesIn32Bits)

@@ -10,7 +10,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
 #include <climits>
+#include <thread>
 
 using ax::asBytes;
 using ax::Color4B;
@@ -52,6 +55,34 @@ protected:
     Journey game;
     std::vector<bool> reports;
     std::vector<int> shown;
+};
+
+/// A picture whose decoder holds its only frame back until it is let go, or until two seconds have passed.
+class HeldImage : public AnimateImage
+{
+public:
+    static HeldImage* create() { return decoding(created(new HeldImage), asBytes(std::string(16, 'x')), 0, 1); }
+    ~HeldImage() override { destroyedOn = std::this_thread::get_id(); }
+
+    static inline std::atomic<bool> decoding_ = false;
+    static inline std::atomic<bool> letGo = false;
+    static inline std::thread::id destroyedOn;
+
+private:
+    static void decode(std::span<const uint8_t>, FrameSink& sink)
+    {
+        decoding_ = true;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!letGo && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (sink.begin({.width = 2, .height = 2, .frameCount = 1}))
+            sink.addFrame(std::vector<uint8_t>(16, 255), 0.1f);
+        decoding_ = false;
+    }
+
+    static constexpr Format kHeld{Type::Gif, "held", 1, &decode};
+
+    HeldImage() : AnimateImage(kHeld) {}
 };
 
 } // namespace
@@ -205,4 +236,19 @@ TEST_F(AnimateImageTest, TakesOneFrameOutOfAFileAndLeavesTheNodeAlone)
         EXPECT_EQ(image->getFrameTexture(0), nullptr);
         EXPECT_THAT(image->getChildren()[0]->getChildren(), IsEmpty());
     }
+}
+
+TEST_F(AnimateImageTest, ANodeLetGoWhileItDecodesLivesUntilTheDecoderEndsAndGoesOnTheMainThread)
+{
+    HeldImage::letGo = false;
+    HeldImage::destroyedOn = {};
+    HeldImage* image = game.add(HeldImage::create());
+    game.awaitUntil([] { return HeldImage::decoding_.load(); });
+    image->removeFromParent();
+    game.step(3);
+    EXPECT_EQ(HeldImage::destroyedOn, std::thread::id()) << "the node waits for its decoder, and the game does not";
+
+    HeldImage::letGo = true;
+    game.awaitUntil([] { return HeldImage::destroyedOn != std::thread::id(); }, 5);
+    EXPECT_EQ(HeldImage::destroyedOn, std::this_thread::get_id());
 }

@@ -157,6 +157,8 @@ TEST_F(CDownloadSpriteTest, LeavingOrReplacingWhileDecodingFreesTheNodes)
     ASSERT_TRUE(sprite->loadWithData(ax::asBytes(file)));
     sprite->removeFromParent();
 
+    // A node keeps itself until its decoder has ended, which takes real time.
+    game.awaitUntil([&] { return replaced->getReferenceCount() == 1; }, 5);
     game.advance(1);
     EXPECT_EQ(replaced->getReferenceCount(), 1u);
     EXPECT_EQ(sprite->getReferenceCount(), 1u);
