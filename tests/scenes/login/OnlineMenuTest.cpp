@@ -227,7 +227,7 @@ void expectMenuAtRest(Game& game, std::string_view when)
     EXPECT_FLOAT_EQ(game.scene()->getChildByName("panel")->getPositionX(), 0) << when;
     for (const char* name : kPanelButtons) {
         const ax::Node* button = game.find(name);
-        EXPECT_TRUE(button && onScreen(button)) << name << ' ' << when;
+        EXPECT_TRUE(button && onScreen(button) && game.reachable(button)) << name << ' ' << when;
     }
     EXPECT_THAT(game.find("serverpage"), IsNull()) << when;
     EXPECT_THAT(game.find("serverback"), IsNull()) << when;
