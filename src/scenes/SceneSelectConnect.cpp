@@ -84,6 +84,17 @@ constexpr Rect kMarqueeArea{127, 16, 646, 49};
 constexpr Vec2 kStartPlace{880, 150};
 constexpr Vec2 kInstallPlace{74, 300};
 
+/// The one slide of the panel or of the server page under way, which the next one stops: moves that ran together
+/// would add up and leave the node away from its place.
+constexpr int kSlideTag = 1;
+
+void slide(Node* node, ActionInterval* move)
+{
+    node->stopActionByTag(kSlideTag);
+    move->setTag(kSlideTag);
+    node->runAction(move);
+}
+
 } // namespace
 
 SceneSelectConnect* SceneSelectConnect::create()
@@ -207,8 +218,8 @@ void SceneSelectConnect::addPanel()
     panel->setName("panel");
     panel->setPosition({offScreen, 0});
     addChild(panel);
-    panel->runAction(Sequence::create(DelayTime::create(kEntryDelay),
-                                      EaseSineOut::create(MoveBy::create(kEntrySlideSeconds, {-offScreen, 0}))));
+    slide(panel, Sequence::create(DelayTime::create(kEntryDelay),
+                                  EaseSineOut::create(MoveTo::create(kEntrySlideSeconds, Vec2::ZERO))));
 
     Sprite* tickerFrame = addSprite(panel, atlasMisc, "marqueebg", {.position = kMarqueePlace, .scale = kMarqueeScale});
     CMarquee* marquee = CMarquee::create(kMarqueeArea, true);
@@ -292,7 +303,7 @@ void SceneSelectConnect::onButtonServer(Node* sender)
         return;
     const float offScreen = App::designSize.width;
     if (!serverPageOpen_) {
-        panel->runAction(EaseSineIn::create(MoveTo::create(kServerSlideSeconds, {offScreen, 0})));
+        slide(panel, EaseSineIn::create(MoveTo::create(kServerSlideSeconds, {offScreen, 0})));
         addSceneButton(
             this, {.frames = "btnback", .position = kServerBackPlace, .name = "serverback", .focusOrder = 2, .z = 1},
             [this](CButton* back) { onButtonServer(back); });
@@ -301,17 +312,18 @@ void SceneSelectConnect::onButtonServer(Node* sender)
             page->setScale(kServerPageScale);
             page->setPosition(kServerPagePlace + Vec2{offScreen, 0});
             addChild(page);
-            page->runAction(EaseSineOut::create(MoveTo::create(kServerSlideSeconds, kServerPagePlace)));
+            slide(page, EaseSineOut::create(MoveTo::create(kServerSlideSeconds, kServerPagePlace)));
         }
     } else {
         sender->runAction(Sequence::create(FadeOut::create(kServerBackFadeSeconds), RemoveSelf::create()));
-        panel->runAction(EaseSineOut::create(EaseSineOut::create(MoveTo::create(kServerSlideSeconds, Vec2::ZERO))));
+        slide(panel, EaseSineOut::create(EaseSineOut::create(MoveTo::create(kServerSlideSeconds, Vec2::ZERO))));
         if (auto* page = getChildByName<PageServer>("serverpage")) {
             // A sign-in that ends during the slide must not open the lobby after all.
             page->cancel();
             page->setName("");
-            page->runAction(Sequence::create(EaseSineOut::create(MoveBy::create(kServerSlideSeconds, {offScreen, 0})),
-                                             RemoveSelf::create()));
+            slide(page, Sequence::create(EaseSineOut::create(MoveTo::create(kServerSlideSeconds,
+                                                                            kServerPagePlace + Vec2{offScreen, 0})),
+                                         RemoveSelf::create()));
         }
     }
     serverPageOpen_ = !serverPageOpen_;

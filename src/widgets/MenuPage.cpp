@@ -18,6 +18,8 @@ constexpr int kPointerZ = 9999;
 constexpr ax::Size kScreen{1280, 720};
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kPulseSeconds = 0.5f;
+/// The roll in of the panel and the items, which a close stops.
+constexpr int kRollTag = 1;
 
 constexpr size_t kMostItems = 10;
 constexpr size_t kMostInOneRow = 4;
@@ -106,8 +108,8 @@ void MenuPage::addPointer()
 void MenuPage::addPanel()
 {
     addChild(CBlockNode::create());
-    ax::Node* panel = addPlate(this, {{-kScreen.width, 0}, kScreen}, ax::Color4B(kDialogBackdrop));
-    panel->runAction(ax::MoveBy::create(kSlideSeconds, kScreen.width, 0));
+    panel_ = addPlate(this, {{-kScreen.width, 0}, kScreen}, ax::Color4B(kDialogBackdrop));
+    panel_->runAction(ax::MoveBy::create(kSlideSeconds, kScreen.width, 0))->setTag(kRollTag);
 }
 
 void MenuPage::addItemButton(const ITEM& item, ax::Vec2 place)
@@ -121,8 +123,10 @@ void MenuPage::addItemButton(const ITEM& item, ax::Vec2 place)
                                 [this, id = item.id] { choose(id); });
     writeCaption(button->getNormalNode(), item.text, kNormalCaption);
     writeCaption(button->getPressedNode(), item.text, kPressedCaption);
-    button->runAction(ax::Spawn::create(ax::MoveBy::create(kSlideSeconds, kScreen.width, 0),
-                                        ax::RotateBy::create(kSlideSeconds, 360)));
+    button
+        ->runAction(ax::Spawn::create(ax::MoveBy::create(kSlideSeconds, kScreen.width, 0),
+                                      ax::RotateBy::create(kSlideSeconds, 360)))
+        ->setTag(kRollTag);
 }
 
 CButton* MenuPage::addChoice(const ButtonSpec& spec, std::function<void()> action)
@@ -134,8 +138,13 @@ void MenuPage::close()
 {
     if (std::exchange(closing_, true))
         return;
-    for (CButton* button : buttons_)
+    // A menu closed while it still rolls in turns back where it is, rather than standing still until its roll is over.
+    if (panel_)
+        panel_->stopActionByTag(kRollTag);
+    for (CButton* button : buttons_) {
         button->setTouchEnabled(false);
+        button->stopActionByTag(kRollTag);
+    }
     runAction(ax::Sequence::create(ax::MoveBy::create(kSlideSeconds, -kScreen.width, 0), ax::RemoveSelf::create()));
 }
 

@@ -49,5 +49,6 @@ private:
     std::vector<CButton*> buttons_;
     std::optional<size_t> focus_;
     ax::Node* pointer_ = nullptr;
+    ax::Node* panel_ = nullptr;
     bool closing_ = false;
 };

@@ -18,14 +18,14 @@ struct MenuPageTest : testing::Test
     Game game;
 
     /// The ids count from 1.
-    void open(int count)
+    void open(int count, float seconds = 0.4f)
     {
         MenuPage* page = game.add(MenuPage::create());
         for (int index = 0; index < count; ++index)
             page->addItem(index + 1, localized(kItems[index].first), atlasSelect, kItems[index].second);
         page->onSelect = [this](MenuPage*, int id) { reports.push_back(id); };
         page->showMenu();
-        game.advance(0.4f);
+        game.advance(seconds);
     }
 
     void waitUntilClosed() { game.waitUntilGone("menuPage", 0.4f); }
@@ -85,6 +85,24 @@ TEST_F(MenuPageTest, AnyOtherKeyPutsThePointerBackOnItsButton)
     EXPECT_GT(pointer->getPosition().distance(item), 100);
     game.press(KeyCode::KEY_TAB);
     EXPECT_EQ(pointer->getPosition(), item);
+}
+
+TEST_F(MenuPageTest, ClosedWhileRollingInItTurnsBackAtOnce)
+{
+    for (const float seconds : {0.05f, 0.15f, 0.25f}) {
+        open(4, seconds);
+        game.click("back");
+        const ax::Node* item = game.find("item1");
+        float left = Journey::centerOf(item).x;
+        for (int frame = 0; frame < 6; ++frame) {
+            game.step();
+            const float now = Journey::centerOf(item).x;
+            // The page leaves at 1280 in 0.3 s, some 70 a frame.
+            EXPECT_LT(now, left - 30) << "closed " << seconds << " s in, frame " << frame;
+            left = now;
+        }
+        waitUntilClosed();
+    }
 }
 
 TEST_F(MenuPageTest, ADoubleClickReportsOnce)

@@ -10,6 +10,12 @@
 #include "scenes/RememberedAccounts.h"
 #include "scenes/SceneSelectConnect.h"
 #include "support/game/Game.h"
+#include "widgets/CButton.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
 
 using namespace testing;
 
@@ -200,4 +206,77 @@ TEST(OnlineMenu, OffersThePromptForTheWebPackageOnlyWithoutIt)
     game.click("cancel");
     game.waitUntilNoDialog();
     EXPECT_FALSE(button->isVisible());
+}
+
+namespace {
+
+constexpr std::array kPanelButtons{"server", "coin", "exchange", "leaderboard"};
+
+/// Whether the whole node lies inside the design.
+bool onScreen(const ax::Node* node)
+{
+    const ax::Vec2 low = node->convertToWorldSpace(ax::Vec2::ZERO);
+    const ax::Vec2 high = node->convertToWorldSpace({node->getWidth(), node->getHeight()});
+    return std::min(low.x, high.x) >= 0 && std::min(low.y, high.y) >= 0 && std::max(low.x, high.x) <= 1280 &&
+           std::max(low.y, high.y) <= 720;
+}
+
+/// The panel at rest at its place, with its buttons to be pressed, and no server page left.
+void expectMenuAtRest(Game& game, std::string_view when)
+{
+    EXPECT_FLOAT_EQ(game.scene()->getChildByName("panel")->getPositionX(), 0) << when;
+    for (const char* name : kPanelButtons) {
+        const ax::Node* button = game.find(name);
+        EXPECT_TRUE(button && onScreen(button) && game.reachable(button)) << name << ' ' << when;
+    }
+    EXPECT_THAT(game.find("serverpage"), IsNull()) << when;
+    EXPECT_THAT(game.find("serverback"), IsNull()) << when;
+}
+
+} // namespace
+
+TEST(OnlineMenu, BackPressedWhileTheServerPageSlidesInBringsThePanelBackToItsPlace)
+{
+    Game game({.server = true});
+    enterMenu(game, LoginKind::Account);
+    for (const float seconds : {0.05f, 0.15f, 0.3f, 0.45f}) {
+        const std::string when = fmt::format("Back {} s into the slide", seconds);
+        game.click("server");
+        game.advance(seconds);
+        game.click("serverback");
+        game.advance(1);
+        expectMenuAtRest(game, when);
+        game.awaitReplies();
+    }
+}
+
+TEST(OnlineMenu, StartPressedWhileThePanelSlidesSendsItWhollyAway)
+{
+    Game game({.server = true});
+    enterMenu(game, LoginKind::Account, 0);
+    ax::Node* panel = game.scene()->getChildByName("panel");
+    // On its way in, once the start button is on screen.
+    game.waitUntil([&] { return onScreen(game.find("server")); }, 3);
+    ASSERT_GT(panel->getPositionX(), 1) << "still sliding";
+    game.click("server");
+    game.advance(1);
+    EXPECT_FLOAT_EQ(panel->getPositionX(), App::designSize.width) << "Start during the entry";
+
+    // On its way back, once the start button can be pressed again.
+    game.awaitReplies();
+    game.click("serverback");
+    game.waitUntil([&] { return onScreen(game.find("server")) && game.find<CButton>("server")->isEnabled(); }, 2);
+    ASSERT_GT(panel->getPositionX(), 1) << "still sliding";
+    game.click("server");
+    game.advance(1);
+    EXPECT_FLOAT_EQ(panel->getPositionX(), App::designSize.width) << "Start during the way back";
+    auto* page = game.find<PageServer>("serverpage");
+    ASSERT_THAT(page, NotNull());
+    EXPECT_FLOAT_EQ(page->getPositionX(), 840);
+    EXPECT_THAT(game.find("serverback"), NotNull());
+
+    game.awaitReplies();
+    game.click("serverback");
+    game.advance(1);
+    expectMenuAtRest(game, "after Back");
 }

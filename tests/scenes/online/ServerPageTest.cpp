@@ -8,6 +8,11 @@
 #include "support/foundation/FreshInstall.h"
 #include "support/game/Game.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
 using namespace testing;
 
 namespace {
@@ -148,6 +153,46 @@ TEST(ServerName, IsTheServersOwnTextOrElseTheGeneralOne)
     const std::pair<int, std::string> cases[] = {{1, "Jade Hall"}, {2, "New Hall"}, {3, "New Hall"}};
     for (const auto& [id, name] : cases)
         EXPECT_EQ(PageServer::serverName(id), name) << id;
+}
+
+TEST_F(ServerPage, ArrowsPressedAgainDuringTheSlideLeaveTheThreeServersInTheirSlots)
+{
+    std::string list;
+    for (int id = 1; id <= 5; ++id)
+        list += fmt::format(R"(<server id="{}" type="0" port="1"><host>127.0.0.1</host></server>)", id);
+    game.server().answer("U16", standin::resultXml(list));
+    struct Row
+    {
+        std::vector<const char*> arrows;
+        std::vector<std::string> shown;
+    };
+    const Row rows[] = {
+        {{"next", "next"}, {"server3", "server4", "server5"}},
+        {{"next", "prev"}, {"server1", "server2", "server3"}},
+        {{"next", "next", "prev"}, {"server2", "server3", "server4"}},
+        {{"next", "prev", "next"}, {"server2", "server3", "server4"}},
+    };
+    for (const Row& row : rows) {
+        const std::string presses = fmt::format("{}", fmt::join(row.arrows, ", "));
+        page->removeFromParent();
+        openPage();
+        for (const char* arrow : row.arrows) {
+            game.click(arrow);
+            game.advance(0.1f);
+        }
+        game.advance(1);
+        // A server sliding in under an arrow is cut away there, so the press is the arrow's.
+        EXPECT_THAT(OnlineState::currentNetwork, IsNull()) << presses;
+        std::vector<std::pair<std::string, float>> slots;
+        for (const ax::Node* child : page->getChildByName("panel")->getChildren()) {
+            if (child->getName().starts_with("server"))
+                slots.emplace_back(child->getName(), child->getPositionX());
+        }
+        std::ranges::sort(slots, {}, &std::pair<std::string, float>::second);
+        EXPECT_THAT(slots, ElementsAre(Pair(row.shown[0], FloatEq(130)), Pair(row.shown[1], FloatEq(390)),
+                                       Pair(row.shown[2], FloatEq(650))))
+            << presses;
+    }
 }
 
 TEST_F(ServerPage, ShowsThatThereIsNoServer)

@@ -1,13 +1,14 @@
-// A player who presses anything: random clicks, drags, wheel turns, keys and typing across every scene that can be
-// reached from the offline menu, with the stand-in server behind the log-in scene and the online menus, and buttons
-// pressed again while their panel or dialog is on its way out. Nothing may crash, hang or miss a frame, sound or text.
-// ZELOMAR_SOAK_EVENTS sets how many events a run sends and ZELOMAR_SOAK_SEED which run it is; without them the run is
-// short enough for the sanitized build.
+// A player who presses anything: random clicks, drags, wheel turns, keys tapped or held and typing across every scene
+// that can be reached from the offline menu and from the online one, with the stand-in server behind the log-in scene
+// and the online menus, and presses that land while panels and pages slide, dialogs fade and scenes switch. Nothing may
+// crash, hang or miss a frame, sound or text. ZELOMAR_SOAK_EVENTS sets how many events a run sends and
+// ZELOMAR_SOAK_SEED which run it is; without them the run is short enough for the sanitized build.
 
 #include "foundation/ProfileSqlite.h"
 #include "platform/desktop/BrowserProcess.h"
 #include "platform/engine/render/Image.h"
 #include "platform/engine/ui/Widget.h"
+#include "scenes/SceneSelectConnect.h"
 #include "scenes/SceneSelectSingle.h"
 #include "support/files/SoakSize.h"
 #include "support/game/Game.h"
@@ -40,11 +41,17 @@ constexpr const char* kBestHand =
 constexpr auto kWatchdogLimit = std::chrono::seconds(90);
 /// Game time in which a switch of scenes must be over.
 constexpr float kLongestSwitch = 20;
-/// Events in one scene after which the player is taken back to the offline menu, so that one run sees many scenes.
+/// Events in one scene after which the player is taken back to a menu, so that one run sees many scenes.
 constexpr int kStayLimit = 3000;
 constexpr int kEventsRemembered = 25;
 constexpr int kFrameRate = 30;
 constexpr int kDrawEvery = 45;
+/// A held key is down for up to about half a second, longer than most slides and fades.
+constexpr int kLongestHoldFrames = kFrameRate / 2;
+/// Game time between a press and the next one that lands while what it started moves or fades.
+constexpr float kLongestPressGap = 0.6f;
+/// Keys that close, confirm or go back, which are the ones that start or stop a slide.
+constexpr std::array kSlideKeys{Key::KEY_ESCAPE, Key::KEY_ENTER, Key::KEY_BACKSPACE, Key::KEY_SPACE};
 
 constexpr std::array kKeys{Key::KEY_ESCAPE,     Key::KEY_ENTER,       Key::KEY_KP_ENTER, Key::KEY_TAB,
                            Key::KEY_LEFT_ARROW, Key::KEY_RIGHT_ARROW, Key::KEY_UP_ARROW, Key::KEY_DOWN_ARROW,
@@ -145,6 +152,9 @@ public:
     int steeredBack = 0;
     /// Of buttons whose panel or dialog was moving, fading or scaling.
     int leavingPresses = 0;
+    /// Presses and keys that landed during a switch of scenes.
+    int fadePresses = 0;
+    int heldKeys = 0;
 
 private:
     int below(int end) { return std::uniform_int_distribution<int>(0, end - 1)(random_); }
@@ -161,7 +171,7 @@ private:
         if (roll < 22)
             return pressWidget();
         if (roll < 30)
-            return pressWhileLeaving();
+            return pressWhileMoving();
         if (roll < 48) {
             const ax::Vec2 point = anywhere();
             game_.click(point);
@@ -195,11 +205,25 @@ private:
     {
         const bool letter = below(4) == 0;
         const Key key = letter ? ax::EventKeyboard::letterKey(below(26)) : kKeys[below(kKeys.size())];
+        if (below(2) == 0)
+            return holdKey(key);
         const ax::KeyModifiers modifiers{.shift = below(8) == 0, .control = below(16) == 0};
         game_.press(key, modifiers);
         return fmt::format("key {}{}{}", static_cast<int>(key), modifiers.shift ? " with shift" : "",
                            modifiers.control ? " with control" : "");
     }
+
+    /// Down for a number of frames, as a player's finger is, so that what the press starts runs before the release.
+    std::string holdKey(Key key)
+    {
+        const int frames = 1 + below(kLongestHoldFrames);
+        game_.hold(key, static_cast<float>(frames) / kFrameRate);
+        ++heldKeys;
+        return fmt::format("key {} held {} frames", static_cast<int>(key), frames);
+    }
+
+    /// Steps a random part of the time in which a slide or a fade runs.
+    void letTimePass() { game_.step(below(static_cast<int>(kLongestPressGap * kFrameRate) + 1)); }
 
     /// Those that a player can see the middle of: a player presses nothing off the screen.
     std::vector<ax::ui::Widget*> widgets() const
@@ -229,15 +253,10 @@ private:
         return pressed;
     }
 
-    std::string pressEscape()
-    {
-        game_.press(Key::KEY_ESCAPE);
-        return "key Escape";
-    }
-
-    /// A player who presses again before the first press has taken effect: one button or Escape, then those that were
-    /// on screen with it while they slide or fade away, as panels and pages do after Back, Close or a tab.
-    std::string pressWhileLeaving()
+    /// A player who presses again before the first press has taken effect: one button or key, then, at several moments
+    /// of what it started, a button that slides, fades or has just come, or a key that closes or goes back. So Back
+    /// lands while a page still slides in, and a panel's buttons while it slides away.
+    std::string pressWhileMoving()
     {
         std::vector<ax::RefPtr<ax::ui::Widget>> before;
         std::vector<ax::Vec2> places;
@@ -247,30 +266,54 @@ private:
         }
         if (before.empty())
             return pressKey();
-        std::string pressed = below(4) == 0 ? pressEscape() : pressWidget();
+        std::string pressed = below(4) == 0 ? holdKey(kSlideKeys[below(kSlideKeys.size())]) : pressWidget();
         for (int press = 0, presses = 1 + below(3); press < presses; ++press) {
-            std::vector<size_t> leaving;
-            std::vector<size_t> staying;
-            for (size_t i = 0; i < before.size(); ++i) {
-                if (!before[i]->isRunning() || !onScreen(before[i]))
-                    continue;
-                (Journey::centerOf(before[i]).distance(places[i]) > 1 || isLeaving(before[i]) ? leaving : staying)
-                    .push_back(i);
+            letTimePass();
+            if (below(4) == 0) {
+                pressed += ", then " + holdKey(kSlideKeys[below(kSlideKeys.size())]);
+                continue;
             }
-            const std::vector<size_t>& from = leaving.empty() ? staying : leaving;
+            std::vector<ax::ui::Widget*> moving;
+            std::vector<ax::ui::Widget*> staying;
+            for (size_t i = 0; i < before.size(); ++i) {
+                if (before[i]->isRunning() && onScreen(before[i]))
+                    (Journey::centerOf(before[i]).distance(places[i]) > 1 || isMoving(before[i]) ? moving : staying)
+                        .push_back(before[i]);
+            }
+            for (ax::ui::Widget* widget : widgets()) {
+                if (std::ranges::find(before, widget, &ax::RefPtr<ax::ui::Widget>::get) == before.end())
+                    (isMoving(widget) ? moving : staying).push_back(widget);
+            }
+            const std::vector<ax::ui::Widget*>& from = moving.empty() ? staying : moving;
             if (from.empty())
                 break;
-            ax::ui::Widget* widget = before[from[below(from.size())]];
-            leavingPresses += leaving.empty() ? 0 : 1;
-            pressed += fmt::format(", then {} {} \"{}\"", leaving.empty() ? "the still" : "the leaving",
+            ax::ui::Widget* widget = from[below(from.size())];
+            leavingPresses += moving.empty() ? 0 : 1;
+            pressed += fmt::format(", then the {} {} \"{}\"", moving.empty() ? "still" : "moving",
                                    className(widget, typeid(*widget)), widget->getName());
             game_.click(Journey::centerOf(widget));
         }
         return pressed;
     }
 
+    /// Presses and keys at random moments of a switch of scenes, on what fades out and what fades in.
+    void pressDuringFade()
+    {
+        for (int press = 0, presses = 1 + below(3); press < presses && game_.director().isSwitchingScenes(); ++press) {
+            letTimePass();
+            ++fadePresses;
+            if (below(3) == 0) {
+                remember("during the switch: " + holdKey(kSlideKeys[below(kSlideKeys.size())]));
+                continue;
+            }
+            const ax::Vec2 point = widgetPoint();
+            game_.click(point);
+            remember(fmt::format("during the switch: click at ({:.0f}, {:.0f})", point.x, point.y));
+        }
+    }
+
     /// Whether the node or one of its parents is being moved, faded or scaled.
-    static bool isLeaving(const ax::Node* node)
+    static bool isMoving(const ax::Node* node)
     {
         for (; node; node = node->getParent()) {
             if (node->getNumberOfRunningActions() > 0)
@@ -293,17 +336,31 @@ private:
     }
 
     /// Once the exit question has been answered the program would end, and a player who stays in one scene sees no
-    /// other: either way it goes on at the offline menu.
+    /// other: either way it goes on at one of the menus.
     void steer()
     {
+        if (game_.director().isSwitchingScenes() && below(2) == 0)
+            pressDuringFade();
         game_.waitUntil([this] { return !game_.director().isSwitchingScenes(); }, kLongestSwitch);
         const ax::Node* curtain = game_.find("exitcurtain");
         const bool exited = curtain && curtain->getNumberOfRunningActions() == 0 && game_.director().isEnding();
         if (!exited && eventsInScene_ < kStayLimit)
             return;
         ++(exited ? exits : steeredBack);
-        remember(exited ? "the game ends; started again at the offline menu" : "taken back to the offline menu");
-        game_.enter(SceneSelectSingle::create());
+        startAgain(exited ? "the game ends; started again" : "taken back");
+    }
+
+    /// At the offline menu and at the online one in turn, as the way in through the log-in scene is seldom found.
+    void startAgain(std::string_view why)
+    {
+        if (std::exchange(onlineNext_, !onlineNext_)) {
+            remember(fmt::format("{} at the online menu", why));
+            game_.logIn();
+            game_.enter(SceneSelectConnect::create());
+        } else {
+            remember(fmt::format("{} at the offline menu", why));
+            game_.enter(SceneSelectSingle::create());
+        }
     }
 
     void remember(std::string event)
@@ -319,6 +376,7 @@ private:
     Watchdog watchdog_;
     const BaseScene* lastScene_ = nullptr;
     int eventsInScene_ = 0;
+    bool onlineNext_ = true;
 };
 
 std::string listed(const std::map<std::string, int>& counts)
@@ -373,11 +431,11 @@ TEST(Monkey, PressesAnythingAcrossTheScenesWithoutBreakingTheGame)
         // To be looked at: wherever the run has left the game.
         game.screenshot("monkey-end");
         const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        fmt::print("{} events with seed {} in {:.0f} s; {} exits, {} times taken back to the offline menu, {} presses "
-                   "of buttons on their way out\n"
+        fmt::print("{} events with seed {} in {:.0f} s; {} exits, {} times taken back to a menu, {} presses "
+                   "of buttons on their way, {} presses during switches of scenes, {} keys held\n"
                    "Scenes:\n{}Dialogs:\n{}Desktop: {} boxes, {} file dialogs, {} addresses, {} toasts, all recorded\n",
-                   events, seed, seconds, monkey.exits, monkey.steeredBack, monkey.leavingPresses,
-                   listed(monkey.scenes), listed(monkey.dialogs), game.desktop().boxes.size(),
+                   events, seed, seconds, monkey.exits, monkey.steeredBack, monkey.leavingPresses, monkey.fadePresses,
+                   monkey.heldKeys, listed(monkey.scenes), listed(monkey.dialogs), game.desktop().boxes.size(),
                    game.desktop().fileDialogs.size(), game.desktop().openedUrls.size(), game.desktop().toasts.size());
     }
     BrowserProcess::setProgram({});

@@ -22,4 +22,13 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentTransf
                          {.alphaThreshold = alphaThreshold_});
 }
 
+bool ClippingNode::clipsAway(Vec2 worldPoint) const
+{
+    const Size size = stencil_ ? stencil_->getContentSize() : Size();
+    if (size.width <= 0 || size.height <= 0)
+        return false;
+    const auto inverse = (getNodeToWorldTransform() * stencil_->getNodeToParentTransform()).inverse();
+    return !inverse || !Rect(Vec2::ZERO, size).containsPoint(inverse->apply(worldPoint));
+}
+
 } // namespace ax

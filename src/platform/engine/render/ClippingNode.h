@@ -17,6 +17,10 @@ public:
 
     void visit(Renderer& renderer, const AffineTransform& parentTransform) override;
 
+    /// Whether what the node clips away covers the world point, so that a touch there reaches none of its children.
+    /// Only the stencil's content rectangle is asked, and a stencil without a size clips no touches.
+    bool clipsAway(Vec2 worldPoint) const;
+
 private:
     RefPtr<Node> stencil_;
     float alphaThreshold_ = 1;

@@ -1,5 +1,6 @@
 #include "platform/engine/ui/Widget.h"
 
+#include "platform/engine/render/ClippingNode.h"
 #include "platform/engine/scene/EventDispatcher.h"
 #include "platform/engine/ui/ScrollView.h"
 
@@ -105,10 +106,12 @@ void Widget::onExit()
     Node::onExit();
 }
 
-bool Widget::isScrolledOutOfView(Vec2 location) const
+bool Widget::isOutOfView(Vec2 location) const
 {
     for (const Node* node = getParent(); node; node = node->getParent()) {
         if (dynamic_cast<const extension::ScrollView*>(node) && !node->hitTest(location))
+            return true;
+        if (const auto* clipping = dynamic_cast<const ClippingNode*>(node); clipping && clipping->clipsAway(location))
             return true;
     }
     return false;
@@ -116,7 +119,7 @@ bool Widget::isScrolledOutOfView(Vec2 location) const
 
 bool Widget::onTouchBegan(Vec2 location)
 {
-    if (!enabled_ || !isVisible(true) || !isTouchInside(location) || isScrolledOutOfView(location))
+    if (!enabled_ || !isVisible(true) || !isTouchInside(location) || isOutOfView(location))
         return false;
     const RefPtr<Widget> self(this);
     touchLocation_ = location;

@@ -72,7 +72,8 @@ private:
     void onTouchMoved(Vec2 location);
     void onTouchEnded(Vec2 location, bool cancelled);
     void onMouseMoved(Vec2 location);
-    bool isScrolledOutOfView(Vec2 location) const;
+    /// Whether the point lies where a scroll view or a clipping node above the widget hides it.
+    bool isOutOfView(Vec2 location) const;
     void updateLook();
 
     bool enabled_ = true;

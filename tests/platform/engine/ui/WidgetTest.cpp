@@ -1,5 +1,6 @@
 #include "platform/engine/ui/Widget.h"
 
+#include "platform/engine/render/ClippingNode.h"
 #include "platform/engine/render/Texture2D.h"
 #include "platform/engine/ui/ScrollView.h"
 #include "platform/engine/ui/Slider.h"
@@ -83,6 +84,21 @@ TEST_F(WidgetTest, OnlyTheFrontmostUsableWidgetTakesATouch)
     auto* view = game.add(extension::ScrollView::create({100, 100}));
     view->getContainer()->addChild(front);
     EXPECT_TRUE(reachesBack()) << "it lies outside the view that holds it";
+
+    // A clipping node hides the front one but where its stencil lies, and a touch elsewhere goes on behind it.
+    Node* stencil = Node::create();
+    auto* clipping = game.add(ClippingNode::create(stencil));
+    clipping->setPosition(kMiddle);
+    front->removeFromParent();
+    front->setPosition(Vec2::ZERO);
+    clipping->addChild(front);
+    const std::pair<Rect, bool> rows[] = {
+        {Rect(-50, -50, 100, 100), false}, {Rect(10, 10, 40, 40), true}, {Rect(), false}};
+    for (const auto& [shown, reached] : rows) {
+        stencil->setPosition(shown.origin);
+        stencil->setContentSize(shown.size);
+        EXPECT_EQ(reachesBack(), reached) << "clipped to " << shown.size.width << " x " << shown.size.height;
+    }
 }
 
 TEST_F(WidgetTest, IsDisabledForTheDelayUnlessToldOtherwise)
