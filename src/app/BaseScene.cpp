@@ -139,6 +139,11 @@ void BaseScene::removeDialog(BaseDialog* dialog)
         removeChildByTag(BaseDialog::kDimLayerTag);
 }
 
+bool BaseScene::hasShownDialog() const
+{
+    return std::ranges::any_of(dialogs_, [](const BaseDialog* dialog) { return dialog->isShown(); });
+}
+
 BaseDialog* BaseScene::topDialog() const
 {
     return hasDialog() ? dialogs_.back().get() : nullptr;

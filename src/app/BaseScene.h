@@ -44,6 +44,8 @@ public:
     void clearFocus();
 
     bool hasDialog() const { return !dialogs_.empty(); }
+    /// Whether a dialog is open that is not on its way out.
+    bool hasShownDialog() const;
     // `BaseDialog::show` and `hide` call these.
     void pushDialog(BaseDialog* dialog);
     void removeDialog(BaseDialog* dialog);

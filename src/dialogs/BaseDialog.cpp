@@ -88,6 +88,7 @@ void BaseDialog::hide(ActionInterval* action)
     for (const RefPtr<BaseDialog>& question : std::exchange(questions_, {}))
         question->hide();
     addChild(CBlockNode::create(), INT_MAX);
+    fadeDimLayerIfLast();
     runAction(Sequence::create(action, [this] {
         if (BaseScene* scene = getScene())
             scene->removeDialog(this);
@@ -98,11 +99,30 @@ void BaseDialog::hide(ActionInterval* action)
 void BaseDialog::addDimLayer()
 {
     BaseScene* scene = getScene();
-    if (!scene || scene->getChildByTag(kDimLayerTag))
+    if (!scene)
         return;
-    addPlaced(scene, makePlate(kDimSize, Color4B(kDialogBackdrop)),
-              {.position = {App::designSize.width / 2, App::designSize.height / 2}, .z = BaseScene::kDialogZ - 1})
-        ->setTag(kDimLayerTag);
+    Node* layer = scene->getChildByTag(kDimLayerTag);
+    if (!layer) {
+        layer = addPlaced(
+            scene, makePlate(kDimSize, Color4B(kDialogBackdrop)),
+            {.position = {App::designSize.width / 2, App::designSize.height / 2}, .z = BaseScene::kDialogZ - 1});
+        layer->setTag(kDimLayerTag);
+        layer->setOpacity(0);
+    }
+    // It comes in with the first dialog, and back again for a dialog that opens while the last one leaves.
+    layer->stopAllActions();
+    layer->runAction(FadeIn::create(kFadeInSeconds));
+}
+
+void BaseDialog::fadeDimLayerIfLast()
+{
+    BaseScene* scene = getScene();
+    if (!scene || scene->hasShownDialog())
+        return;
+    if (Node* layer = scene->getChildByTag(kDimLayerTag)) {
+        layer->stopAllActions();
+        layer->runAction(FadeOut::create(kFadeOutSeconds));
+    }
 }
 
 void BaseDialog::setBackground(const std::string& picture)

@@ -80,6 +80,8 @@ private:
     enum class State { Created, Shown, Closed };
 
     void addDimLayer();
+    /// Fades the dim layer away with the last dialog that is open.
+    void fadeDimLayerIfLast();
 
     std::weak_ptr<BaseScene*> scene_;
     State state_ = State::Created;

@@ -139,7 +139,11 @@ TEST(BaseScene, ItsDialogsShareOneDimLayerThatGoesWithTheLast)
     game.waitUntil([&] { return game.dialog() == lower; });
     game.advance(0.3f);
     EXPECT_EQ(dimLayers(), 1);
+    EXPECT_PRED2(looksLike, game.pixel({2, 718}), ax::Color4B(51, 51, 51, 255)) << "no lighter for the upper's close";
     game.click("ok");
+    game.advance(0.05f);
+    const ax::Color4B fading = game.pixel({2, 718});
+    EXPECT_TRUE(fading.r > 60 && fading.r < 240) << "it fades with the last dialog: " << int(fading.r);
     game.waitUntilNoDialog();
     EXPECT_EQ(dimLayers(), 0);
     EXPECT_PRED2(looksLike, game.pixel({2, 718}), ax::Color4B::WHITE);
