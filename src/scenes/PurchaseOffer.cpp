@@ -19,6 +19,7 @@
 #include "widgets/Backdrops.h"
 #include "widgets/Buttons.h"
 #include "widgets/CBlockNode.h"
+#include "widgets/KeyBlock.h"
 
 #include <algorithm>
 #include <limits>
@@ -46,14 +47,33 @@ const char* nextMood()
     return kPreviewMoods[index];
 }
 
+bool isLeaving(const Node* node)
+{
+    return node->getName() == "leaving";
+}
+
 /// Fades out and leaves; a second call on a leaving node does nothing. Its buttons can no longer be pressed.
 void fadeAway(Node* node)
 {
-    if (!node || node->getName() == "leaving")
+    if (!node || isLeaving(node))
         return;
     node->setName("leaving");
     node->addChild(CBlockNode::create(), std::numeric_limits<int>::max());
     node->runAction(Sequence::create(FadeOut::create(kFadeSeconds), RemoveSelf::create()));
+}
+
+/// The keys are the page's while it is open: a cancel key closes it as its own button does, and the others move the
+/// focus among its buttons. A page that is leaving takes them and does nothing.
+void takeKeys(Node* page, std::function<void()> close)
+{
+    page->addChild(KeyBlock::create([page, close = std::move(close)](KeyCode key) {
+        if (isLeaving(page))
+            return true;
+        if (!isCancelKey(key))
+            return false;
+        close();
+        return true;
+    }));
 }
 
 Node* addCurtain(Node* parent)
@@ -135,6 +155,7 @@ Node* PurchaseOffer::showPoster()
     addPlate(poster, {Vec2::ZERO, kScreen}, kPageBackdrop);
     addParticles(poster, readParticles("winnerbg.plist"), {kScreen.width / 2, 0});
     poster->addChild(CBlockNode::create(true));
+    takeKeys(poster, [this, poster] { close(poster); });
     addLeftPanel(poster);
     addRightPanel(poster);
     return poster;
@@ -183,10 +204,7 @@ void PurchaseOffer::addRightPanel(Node* poster)
         panel->addChild(role);
     }
     addButton(poster, {.atlas = &atlas_, .normal = "x", .position = {1230, 670}, .name = "x", .feedback = false},
-              [this, poster] {
-                  report(Closed);
-                  fadeAway(poster);
-              });
+              [this, poster] { close(poster); });
     CButton* preview = addButton(panel,
                                  {.atlas = &atlas_,
                                   .normal = inLanguage("preview"),
@@ -230,10 +248,17 @@ void PurchaseOffer::showPreview(Node* poster)
             role->playAnimation(nextMood(), false);
     };
     preview->addChild(taps, 100);
-    CButton* close = addButton(
+    CButton* closing = addButton(
         preview, {.atlas = &atlas_, .normal = "x", .position = {1140, 620}, .name = "previewx", .feedback = false},
         [preview] { fadeAway(preview); });
-    close->setLocalZOrder(101);
+    closing->setLocalZOrder(101);
+    takeKeys(preview, [preview] { fadeAway(preview); });
+}
+
+void PurchaseOffer::close(Node* poster)
+{
+    report(Closed);
+    fadeAway(poster);
 }
 
 void PurchaseOffer::claimRole(Node* poster)
