@@ -160,7 +160,8 @@ bool BaseScene::navigate(Node& root, KeyCode key)
     } else if (isCancelKey(key)) {
         clearFocus();
     } else {
-        if (key == KeyCode::KEY_MENU || key == KeyCode::KEY_HYPER)
+        // Only for the scene: whatever the key opens would lie behind what is open.
+        if ((key == KeyCode::KEY_MENU || key == KeyCode::KEY_HYPER) && &root == this)
             onMenuKey();
         return false;
     }
