@@ -380,6 +380,18 @@ TEST(Login, EscapeEndsTheWaitForABrowserSignInAndOnlyThenAsksAboutLeaving)
     EXPECT_EQ(game.text("text"), localized("txt_exitappmsg"));
 }
 
+TEST(Login, TheWaitForABrowserSignInTakesTheKeysThatWouldPressThePanel)
+{
+    Game game({.server = true});
+    openPanel(game);
+    game.click("signin/logingg");
+    const ax::Node* wait = game.waitFor("oauth");
+    for (int step = 0; step < 3; ++step) {
+        game.hold(ax::EventKeyboard::KeyCode::KEY_RIGHT_ARROW, 0.2f);
+        EXPECT_TRUE(game.isFocusWithin(wait)) << step;
+    }
+}
+
 TEST(Login, AHeldKeyThatClosesAListOrTheSideMenuAsksNothing)
 {
     using Key = ax::EventKeyboard::KeyCode;
