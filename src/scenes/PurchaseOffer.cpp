@@ -34,6 +34,7 @@ constexpr int kPosterZ = 1000;
 constexpr int kPreviewZ = 1000;
 constexpr const char* kExtraRolesKey = "ExtractRole";
 constexpr const char* kStickerPageSetting = "STICKER_URL";
+constexpr std::string_view kKeysName = "pageKeys";
 
 // The moods that the preview plays in turn, for as long as the program runs. "Happy" comes only on the first tap.
 constexpr const char* kPreviewMoods[] = {"Happy", "Cry", "Angry", "Wait", "Surprise", "Nervous", "Pride"};
@@ -47,33 +48,30 @@ const char* nextMood()
     return kPreviewMoods[index];
 }
 
-bool isLeaving(const Node* node)
-{
-    return node->getName() == "leaving";
-}
-
 /// Fades out and leaves; a second call on a leaving node does nothing. Its buttons can no longer be pressed.
 void fadeAway(Node* node)
 {
-    if (!node || isLeaving(node))
+    if (!node || node->getName() == "leaving")
         return;
     node->setName("leaving");
     node->addChild(CBlockNode::create(), std::numeric_limits<int>::max());
+    // What it was opened over has the keys again, as it has the screen.
+    while (Node* keys = node->getChildByName(kKeysName, true))
+        keys->removeFromParent();
     node->runAction(Sequence::create(FadeOut::create(kFadeSeconds), RemoveSelf::create()));
 }
 
 /// The keys are the page's while it is open: a cancel key closes it as its own button does, and the others move the
-/// focus among its buttons. A page that is leaving takes them and does nothing.
+/// focus among its buttons.
 void takeKeys(Node* page, std::function<void()> close)
 {
-    page->addChild(KeyBlock::create([page, close = std::move(close)](KeyCode key) {
-        if (isLeaving(page))
-            return true;
-        if (!isCancelKey(key))
-            return false;
-        close();
-        return true;
-    }));
+    page->addChild(KeyBlock::create([close = std::move(close)](KeyCode key) {
+                       if (!isCancelKey(key))
+                           return false;
+                       close();
+                       return true;
+                   }),
+                   0, kKeysName);
 }
 
 Node* addCurtain(Node* parent)
