@@ -7,8 +7,11 @@
 #include "app/ToastEntry.h"
 #include "platform/engine/scene/Scene.h"
 
+#include <set>
+
 class BaseDialog;
 class FocusNavigator;
+class KeyBlock;
 
 /// The base of every scene. It routes input and event messages to the open dialogs or to the scene's own hooks, moves
 /// the keyboard focus, and shows the queued notices and toasts one at a time.
@@ -77,7 +80,8 @@ protected:
 
     // Each answers whether it took the input.
 
-    /// The base offers a press to the top dialog, then to the keyboard navigation.
+    /// The base offers a press to the top dialog, then to the keyboard navigation. A key block that is open takes the
+    /// keys before they come here, and a release comes only when its press came with nothing open.
     virtual bool onKeyboard(KeyAction action, KeyCode key);
     /// Only while no dialog is open. The rest of a touch comes only when its beginning was taken.
     virtual bool onTouch(TouchPhase phase, const ax::Vec2& location);
@@ -98,6 +102,9 @@ private:
 
     void listen();
     void listenInFront();
+    void hearKey(KeyAction action, KeyCode key, ax::Event& event);
+    /// Null when there is none in front of the top dialog.
+    KeyBlock* frontKeyBlock();
     bool routeTouch(TouchPhase phase, const ax::Vec2& location);
     bool navigate(ax::Node& root, KeyCode key);
     bool hasMenuPage() const;
@@ -121,4 +128,6 @@ private:
     ax::Vector<BaseDialog*> dialogs_;
     std::unique_ptr<FocusNavigator> focus_;
     std::vector<EventMessage> waitingMessages_;
+    /// The keys down whose press came to the scene while nothing was open.
+    std::set<KeyCode> freePresses_;
 };

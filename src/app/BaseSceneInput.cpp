@@ -3,13 +3,37 @@
 #include "app/FocusNavigator.h"
 #include "dialogs/BaseDialog.h"
 #include "platform/engine/scene/EventDispatcher.h"
+#include "widgets/KeyBlock.h"
 #include "widgets/MenuPage.h"
+
+#include <algorithm>
 
 using namespace ax;
 
 namespace {
 
 using TouchHandler = std::function<bool(TouchPhase, const Vec2&)>;
+
+/// Front first, as the touches go: whether the search ends at this node, with the first key block that is in front of
+/// the top dialog, or with none when it comes to that dialog first.
+bool findFrontKeyBlock(Node& node, const Node* topDialog, KeyBlock*& found)
+{
+    if (!node.isVisible())
+        return false;
+    const Vector<Node*>& children = node.getChildren();
+    const auto searchSide = [&](bool behind) {
+        return std::any_of(children.rbegin(), children.rend(), [&](Node* child) {
+            return (child->getLocalZOrder() < 0) == behind && findFrontKeyBlock(*child, topDialog, found);
+        });
+    };
+    if (searchSide(false))
+        return true;
+    if (auto* block = dynamic_cast<KeyBlock*>(&node)) {
+        found = block;
+        return true;
+    }
+    return &node == topDialog || searchSide(true);
+}
 
 EventListener* makeTouchListener(const TouchHandler& handler)
 {
@@ -32,8 +56,8 @@ void BaseScene::listen()
         eventName, [this](EventCustom* event) { onEventMessage(*static_cast<EventMessage*>(event->getUserData())); });
 
     auto* keys = EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](KeyCode key, Event*) { onKeyboard(KeyAction::Pressed, key); };
-    keys->onKeyReleased = [this](KeyCode key, Event*) { onKeyboard(KeyAction::Released, key); };
+    keys->onKeyPressed = [this](KeyCode key, Event* event) { hearKey(KeyAction::Pressed, key, *event); };
+    keys->onKeyReleased = [this](KeyCode key, Event* event) { hearKey(KeyAction::Released, key, *event); };
 
     auto* mouse = EventListenerMouse::create();
     mouse->onMouseScroll = [this](EventMouse* event) {
@@ -75,10 +99,48 @@ bool BaseScene::onTouch(TouchPhase, const Vec2&)
     return hasMenuPage();
 }
 
+void BaseScene::hearKey(KeyAction action, KeyCode key, Event& event)
+{
+    KeyBlock* block = frontKeyBlock();
+    if (action == KeyAction::Released) {
+        // Only a key whose press came to the scene with nothing open is still the scene's when it comes up. Any
+        // other was used up by what took its press, however long it was held.
+        if (freePresses_.erase(key) == 0 || block)
+            event.stopPropagation();
+        else
+            onKeyboard(action, key);
+        return;
+    }
+    if (!block) {
+        if (isActive() && !hasDialog())
+            freePresses_.insert(key);
+        else
+            freePresses_.erase(key);
+        onKeyboard(action, key);
+        return;
+    }
+    freePresses_.erase(key);
+    event.stopPropagation();
+    // What the key closes may go with it.
+    const RefPtr<KeyBlock> held = block;
+    const RefPtr<Node> owner = block->getParent();
+    if (!isActive() || !owner)
+        return;
+    if (!focus_->isWithin(*owner))
+        clearFocus();
+    if (!block->take(key))
+        navigate(*owner, key);
+}
+
+KeyBlock* BaseScene::frontKeyBlock()
+{
+    KeyBlock* found = nullptr;
+    findFrontKeyBlock(*this, topDialog(), found);
+    return found;
+}
+
 bool BaseScene::onKeyboard(KeyAction action, KeyCode key)
 {
-    if (hasMenuPage())
-        return true;
     if (action != KeyAction::Pressed || !isActive())
         return false;
     const RefPtr<BaseDialog> dialog = topDialog();
@@ -98,7 +160,8 @@ bool BaseScene::navigate(Node& root, KeyCode key)
     } else if (isCancelKey(key)) {
         clearFocus();
     } else {
-        if (key == KeyCode::KEY_MENU || key == KeyCode::KEY_HYPER)
+        // Only for the scene: whatever the key opens would lie behind what is open.
+        if ((key == KeyCode::KEY_MENU || key == KeyCode::KEY_HYPER) && &root == this)
             onMenuKey();
         return false;
     }

@@ -97,6 +97,15 @@ void FocusNavigator::activate()
     clear();
 }
 
+bool FocusNavigator::isWithin(const Node& root) const
+{
+    for (const Node* node = focused_.get(); node; node = node->getParent()) {
+        if (node == &root)
+            return true;
+    }
+    return !focused_;
+}
+
 void FocusNavigator::clear()
 {
     focused_.reset();

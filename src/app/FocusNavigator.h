@@ -18,6 +18,8 @@ public:
     void activate();
     void clear();
     bool hasFocus() const { return focused_ != nullptr; }
+    /// Whether no widget has the focus, or one below the root.
+    bool isWithin(const ax::Node& root) const;
 
 private:
     using Widgets = std::vector<ax::ui::Widget*>;

@@ -9,6 +9,7 @@
 #include "table/TableValues.h"
 #include "widgets/Buttons.h"
 #include "widgets/CBlockNode.h"
+#include "widgets/KeyBlock.h"
 
 namespace {
 
@@ -84,6 +85,13 @@ void PanelMenu::show()
     addPlaced(bar, ax::LayerGradient::create(ax::Color4B::BLACK, ax::Color4B::TRANSPARENT, {0, 1}),
               Placement::filling({{}, kBarSize}));
     addButton(bar, {.frames = "btnback", .position = {1200, 50}, .name = "back"}, [this] { hide(); });
+    // The bar has the keys until it is gone; they would otherwise play the hand behind it.
+    bar->addChild(KeyBlock::create([this](KeyCode key) {
+        const bool closes = isCancelKey(key) || key == KeyCode::KEY_MENU || key == KeyCode::KEY_HYPER;
+        if (closes)
+            hide();
+        return closes || !takesInput();
+    }));
 
     addMenuButton(bar, 320, App::musicOn ? "mn_music2" : "mn_music1",
                   localized(App::musicOn ? "menu_musicoff" : "menu_musicon"), TableEvent::ToggleMusic);

@@ -11,6 +11,7 @@
 #include "widgets/CBlockNode.h"
 #include "widgets/CScrollText.h"
 #include "widgets/EditBoxes.h"
+#include "widgets/KeyBlock.h"
 
 using namespace ax;
 
@@ -18,6 +19,7 @@ namespace {
 
 constexpr size_t kLongestText = 60;
 constexpr std::string_view kBlocker = "blocksaytext";
+constexpr std::string_view kKeyBlock = "keysaytext";
 
 constexpr ButtonSpec kTalkButton{.atlas = &atlasGameItem,
                                  .frames = "btntalk",
@@ -94,6 +96,13 @@ void SendText::show()
     CBlockNode* blocker = CBlockNode::create();
     blocker->onTouched = [this](CBlockNode*) { hide(); };
     panel_->addChild(blocker, -1, kBlocker);
+    // While it is open the keys are the panel's, and not the hand's behind it.
+    panel_->addChild(KeyBlock::create([this](KeyCode key) {
+                         if (isCancelKey(key))
+                             hide();
+                         return isCancelKey(key);
+                     }),
+                     0, kKeyBlock);
     panel_->setOpacity(0);
     panel_->setVisible(true);
     panel_->runAction(FadeIn::create(0.2f));
@@ -104,6 +113,7 @@ void SendText::hide()
     input_->endEditing();
     panel_->setVisible(false);
     panel_->removeChildByName(kBlocker);
+    panel_->removeChildByName(kKeyBlock);
 }
 
 void SendText::send()

@@ -17,6 +17,7 @@
 #include "widgets/Backdrops.h"
 #include "widgets/Buttons.h"
 #include "widgets/CBlockNode.h"
+#include "widgets/KeyBlock.h"
 
 #include <algorithm>
 #include <limits>
@@ -31,6 +32,7 @@ constexpr int kPosterZ = 1000;
 constexpr int kPreviewZ = 1000;
 constexpr const char* kExtraRolesKey = "ExtractRole";
 constexpr const char* kStickerPageSetting = "STICKER_URL";
+constexpr std::string_view kKeysName = "pageKeys";
 
 // The moods that the preview plays in turn, for as long as the program runs. "Happy" comes only on the first tap.
 constexpr const char* kPreviewMoods[] = {"Happy", "Cry", "Angry", "Wait", "Surprise", "Nervous", "Pride"};
@@ -53,7 +55,23 @@ void fadeAway(Node* node)
     node->setName("leaving");
     stopInput(*node);
     node->addChild(CBlockNode::create(), std::numeric_limits<int>::max());
+    // What it was opened over has the keys again, as it has the screen.
+    while (Node* keys = node->getChildByName(kKeysName, true))
+        keys->removeFromParent();
     node->runAction(Sequence::create(FadeOut::create(kFadeSeconds), RemoveSelf::create()));
+}
+
+/// The keys are the page's while it is open: a cancel key closes it as its own button does, and the others move the
+/// focus among its buttons.
+void takeKeys(Node* page, std::function<void()> close)
+{
+    page->addChild(KeyBlock::create([close = std::move(close)](KeyCode key) {
+                       if (!isCancelKey(key))
+                           return false;
+                       close();
+                       return true;
+                   }),
+                   0, kKeysName);
 }
 
 Node* addCurtain(Node* parent)
@@ -135,6 +153,7 @@ Node* PurchaseOffer::showPoster()
     addPlate(poster, {Vec2::ZERO, kScreen}, kPageBackdrop);
     addParticles(poster, readParticles("winnerbg.plist"), {kScreen.width / 2, 0});
     poster->addChild(CBlockNode::create(true));
+    takeKeys(poster, [this, poster] { close(poster); });
     addLeftPanel(poster);
     addRightPanel(poster);
     return poster;
@@ -183,10 +202,7 @@ void PurchaseOffer::addRightPanel(Node* poster)
         panel->addChild(role);
     }
     addButton(poster, {.atlas = &atlas_, .normal = "x", .position = {1230, 670}, .name = "x", .feedback = false},
-              [this, poster] {
-                  report(Closed);
-                  fadeAway(poster);
-              });
+              [this, poster] { close(poster); });
     CButton* preview = addButton(panel,
                                  {.atlas = &atlas_,
                                   .normal = inLanguage("preview"),
@@ -230,10 +246,17 @@ void PurchaseOffer::showPreview(Node* poster)
             role->playAnimation(nextMood(), false);
     };
     preview->addChild(taps, 100);
-    CButton* close = addButton(
+    CButton* closing = addButton(
         preview, {.atlas = &atlas_, .normal = "x", .position = {1140, 620}, .name = "previewx", .feedback = false},
         [preview] { fadeAway(preview); });
-    close->setLocalZOrder(101);
+    closing->setLocalZOrder(101);
+    takeKeys(preview, [preview] { fadeAway(preview); });
+}
+
+void PurchaseOffer::close(Node* poster)
+{
+    report(Closed);
+    fadeAway(poster);
 }
 
 void PurchaseOffer::claimRole(Node* poster)

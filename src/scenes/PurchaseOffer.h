@@ -43,6 +43,8 @@ protected:
 
 private:
     void report(int result);
+    /// As its button "x" does.
+    void close(ax::Node* poster);
     void addLeftPanel(ax::Node* poster);
     void addRightPanel(ax::Node* poster);
     void onClaimed();

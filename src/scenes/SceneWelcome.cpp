@@ -344,12 +344,6 @@ bool SceneWelcome::onKeyboard(KeyAction action, KeyCode key)
     // An open featured page takes the press for itself, before the base clears the focus with it.
     if (isLeavingKey(key) && action == KeyAction::Pressed && !KOL::closeByKey(this))
         return true;
-    // The wait for a browser sign-in covers the whole scene, and its exit question would lie under it.
-    if (isLeavingKey(key) && getChildByName("oauth")) {
-        if (action == KeyAction::Released)
-            onOAuthCancel();
-        return true;
-    }
     if (BaseScene::onKeyboard(action, key))
         return true;
     if (isLeavingKey(key) && !hasDialog())

@@ -15,6 +15,7 @@
 #include "scenes/RememberedAccounts.h"
 #include "widgets/Buttons.h"
 #include "widgets/CBlockNode.h"
+#include "widgets/KeyBlock.h"
 
 #include <fmt/format.h>
 
@@ -159,6 +160,12 @@ void SceneWelcome::checkOAuth()
                     .focusOrder = 1,
                     .pause = 2},
                    [this] { onOAuthCancel(); });
+    // The wait covers the whole scene, and the keys too: the scene's way out ends the wait instead.
+    layer->addChild(KeyBlock::create([this](KeyCode key) {
+        if (isLeavingKey(key))
+            onOAuthCancel();
+        return isLeavingKey(key);
+    }));
     addChild(layer, std::numeric_limits<int>::max(), "oauth");
 
     Action* poll = RepeatForever::create(

@@ -1,6 +1,5 @@
 #include "widgets/CSpinnerEx.h"
 
-#include "app/Input.h"
 #include "foundation/Language.h"
 #include "platform/engine/scene/EventDispatcher.h"
 #include "widgets/Labels.h"
@@ -56,16 +55,6 @@ void CSpinnerEx::listen()
             hide();
     };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
-
-    auto* keys = ax::EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](ax::EventKeyboard::KeyCode key, ax::EventKeyboard* event) {
-        if (!isOpen() || !isCancelKey(key))
-            return;
-        hide();
-        // The dialog or scene behind the list would take the key for its own way out.
-        event->stopPropagation();
-    };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
 }
 
 void CSpinnerEx::setItems(const std::vector<std::string>& texts)

@@ -8,6 +8,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "widgets/Buttons.h"
 #include "widgets/CBlockNode.h"
+#include "widgets/KeyBlock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,7 @@ constexpr ax::Color4B kRowText{88, 88, 88, 255};
 
 constexpr std::string_view kBandName = "highLight";
 constexpr std::string_view kRowLabelName = "title";
+constexpr std::string_view kKeyBlockName = "listKeys";
 
 } // namespace
 
@@ -55,6 +57,14 @@ void CSpinnerEx::show()
             choose(kNoItem);
     };
     overlay_->addChild(outside);
+    // The keys are the open list's, down to the release of the one that closes it.
+    overlay_->addChild(KeyBlock::create([this](KeyCode key) {
+                           if (!isCancelKey(key))
+                               return false;
+                           hide();
+                           return true;
+                       }),
+                       0, kKeyBlockName);
 
     centred_ = selected_;
     addPanel();
@@ -65,8 +75,9 @@ void CSpinnerEx::hide()
     if (!isOpen())
         return;
     table_ = nullptr;
-    // Nothing can be pressed while the list slides out.
+    // Nothing can be pressed while the list slides out, but the keys go on to what it was opened over.
     overlay_->addChild(CBlockNode::create(), kTopmost);
+    overlay_->removeChildByName(kKeyBlockName);
     panel_->stopAllActions();
     auto* slide = ax::MoveTo::create(kSlideSeconds, panel_->getX(), -listSize_.height);
     panel_->runAction(ax::Sequence::create(ax::EaseCircleActionOut::create(slide), [this] { removeOverlay(); }));

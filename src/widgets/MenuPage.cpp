@@ -4,10 +4,10 @@
 #include "foundation/Language.h"
 #include "foundation/core/Text.h"
 #include "platform/engine/actions/Actions.h"
-#include "platform/engine/scene/EventDispatcher.h"
 #include "widgets/Backdrops.h"
 #include "widgets/Buttons.h"
 #include "widgets/CBlockNode.h"
+#include "widgets/KeyBlock.h"
 
 #include <algorithm>
 
@@ -91,9 +91,11 @@ void MenuPage::showMenu()
         addItemButton(items_[index], placeOfItem(index, count));
     items_.clear();
 
-    auto* keys = ax::EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](ax::EventKeyboard::KeyCode key, ax::EventKeyboard*) { onKeyPressed(key); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    // Until it is gone, also while it slides out, the page has every key.
+    addChild(KeyBlock::create([this](KeyCode key) {
+        onKeyPressed(key);
+        return true;
+    }));
 }
 
 void MenuPage::addPointer()

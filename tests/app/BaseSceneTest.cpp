@@ -3,6 +3,7 @@
 #include "foundation/core/Function.h"
 #include "platform/engine/scene/EventDispatcher.h"
 #include "support/game/Game.h"
+#include "widgets/KeyBlock.h"
 #include "widgets/Sprites.h"
 
 #include <algorithm>
@@ -19,8 +20,14 @@ public:
     std::vector<int> messages;
     std::vector<TouchPhase> touches;
     int menuKeys = 0;
+    std::vector<std::pair<KeyAction, KeyCode>> keys;
 
 private:
+    bool onKeyboard(KeyAction action, KeyCode key) override
+    {
+        keys.emplace_back(action, key);
+        return BaseScene::onKeyboard(action, key);
+    }
     bool onEventMessage(const EventMessage& message) override
     {
         if (!BaseScene::onEventMessage(message))
@@ -57,6 +64,37 @@ TEST(BaseScene, HoldsMessagesWhileFadingInAndTouchesALittleLonger)
     EXPECT_THAT(scene->touches, ElementsAre(TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended));
     game.press(KeyCode::KEY_MENU);
     EXPECT_EQ(scene->menuKeys, 1);
+}
+
+TEST(BaseScene, TheFrontmostOfTheTopDialogAndWhatIsOpenTakesAKeyAndItsRelease)
+{
+    Game game;
+    auto* scene = game.enter(ax::createObject<ListeningScene>());
+    std::vector<std::string> heard;
+    const auto addBlock = [&](std::string name, int z) {
+        scene->addChild(KeyBlock::create([&heard, name](KeyCode) {
+                            heard.push_back(name);
+                            return true;
+                        }),
+                        z);
+    };
+    const auto openDialog = [&] {
+        auto* dialog = DialogMessage::createDialog(scene, DialogMessage::kOk | DialogMessage::kCancel, "", "Sure?");
+        dialog->onResult = [&heard](DialogMessage*, DialogResult result) {
+            heard.push_back(result == DialogResult::Cancel ? "cancel" : "ok");
+        };
+        game.open(dialog);
+    };
+    addBlock("under", BaseScene::kDialogZ - 1);
+    openDialog();
+    game.hold(KeyCode::KEY_ESCAPE, 0.5f);
+    game.hold(KeyCode::KEY_ENTER, 0.5f);
+    openDialog();
+    addBlock("over", BaseScene::kDialogZ + 1);
+    game.hold(KeyCode::KEY_ENTER, 0.5f);
+    EXPECT_THAT(heard, ElementsAre("cancel", "under", "over"));
+    EXPECT_THAT(scene->keys, ElementsAre(std::pair(KeyAction::Pressed, KeyCode::KEY_ESCAPE)))
+        << "a release whose press something took is used up";
 }
 
 TEST(BaseScene, TheNextSceneShowsWhatWasQueuedNoticesFirst)

@@ -253,3 +253,30 @@ TEST_F(OfflineMenu, TheExitItemAndTheCancelKeysLeadToTheLogInScene)
         EXPECT_THAT(game.awaitScene(SceneId::Welcome), NotNull()) << (key ? static_cast<int>(*key) : 0);
     }
 }
+
+TEST_F(OfflineMenu, AHeldKeyThatClosesTheLanguageListOrTheSideMenuStaysInTheMenu)
+{
+    using Key = ax::EventKeyboard::KeyCode;
+    Game::profile().setString("Games_Nickname", "Player");
+    BaseScene* menu = enterMenu();
+    game.waitUntilNoDialog();
+    // Held past the list's slide and linger, and past the side menu's slide.
+    for (const auto& [item, seconds] : {std::pair{1007, 1.6f}, {0, 0.6f}}) {
+        for (const Key key : {Key::KEY_ESCAPE, Key::KEY_DELETE}) {
+            game.click("setting");
+            game.waitFor("menuPage");
+            game.advance(1);
+            if (item) {
+                game.click("item" + std::to_string(item));
+                game.waitFor("spinnerList/ok");
+                game.advance(1);
+            }
+            game.hold(key, seconds);
+            game.advance(1);
+            EXPECT_EQ(game.scene(), menu) << item << " " << static_cast<int>(key);
+            EXPECT_THAT(game.find("spinnerList"), IsNull());
+            EXPECT_THAT(game.find("menuPage"), IsNull());
+            game.advance(1);
+        }
+    }
+}

@@ -107,6 +107,27 @@ TEST_F(ExchangeTest, AThreeEntryTableTradesCoinsForPointsAndShowsTheNewBalance)
     EXPECT_THAT(results, ElementsAre(Cancel));
 }
 
+TEST_F(ExchangeTest, TheOpenListTakesTheKeysThatWouldConfirmTheDialogBehindIt)
+{
+    DialogExchange* dialog = open();
+    choose(0);
+    ASSERT_TRUE(canExchange());
+    game.click("coinfield");
+    game.advance(kListSlide);
+    game.click("spinnerList/item2");
+    for (const KeyCode key : {KeyCode::KEY_ENTER, KeyCode::KEY_SPACE, KeyCode::KEY_ENTER}) {
+        game.hold(key, 0.5f);
+        EXPECT_EQ(game.dialog(), dialog) << "no question under the list";
+    }
+    game.hold(KeyCode::KEY_ESCAPE, 1.5f);
+    EXPECT_FALSE(game.find("spinnerList"));
+    EXPECT_EQ(game.dialog(), dialog) << "the key that closed the list is used up";
+    game.awaitReplies();
+    EXPECT_EQ(game.server().calls("U10").size(), 1u) << "no coins spent";
+    EXPECT_EQ(game.text("coinchange"), "100");
+    EXPECT_THAT(results, IsEmpty());
+}
+
 TEST_F(ExchangeTest, PicturesFollowTheEntryAndARefusedExchangeSaysWhy)
 {
     game.server().answer("U10", [](const standin::ApiCall& call) {

@@ -110,6 +110,35 @@ TEST_F(PurchaseOfferTest, AButtonHeldWhileTheClaimClosesThePosterDoesNothingWhen
     EXPECT_THAT(game.desktop().openedUrls, testing::IsEmpty());
 }
 
+TEST_F(PurchaseOfferTest, ThePosterTakesEveryKeyAndAHeldEscapeClosesOnlyIt)
+{
+    using Key = ax::EventKeyboard::KeyCode;
+    enterMenu(PurchaseOffer::Offered);
+    BaseScene* menu = game.scene();
+    const ax::Node* poster = openPoster();
+    ASSERT_THAT(poster, NotNull());
+    // Round all its buttons, and Enter on none of the menu's behind it.
+    for (int step = 0; step < 6; ++step) {
+        game.hold(Key::KEY_RIGHT_ARROW, 0.2f);
+        EXPECT_TRUE(game.isFocusWithin(poster)) << step;
+    }
+    ax::Node* preview = game.find("preview");
+    game.click(preview);
+    game.advance(kFade);
+    game.hold(Key::KEY_ESCAPE, 1);
+    EXPECT_THAT(game.find("previewx"), IsNull()) << "the preview in front goes first";
+    EXPECT_THAT(game.find("PurchaseOffer"), NotNull());
+
+    game.hold(Key::KEY_ESCAPE, 1);
+    game.advance(1);
+    EXPECT_THAT(game.find("PurchaseOffer"), IsNull());
+    EXPECT_EQ(game.scene(), menu);
+    EXPECT_THAT(game.find("serverpage"), IsNull());
+    EXPECT_THAT(game.dialog(), IsNull());
+    game.awaitReplies();
+    EXPECT_THAT(game.server().calls("U06"), testing::IsEmpty());
+}
+
 TEST_F(PurchaseOfferTest, AClaimUnlocksTheCharacterOnceAndRecordsItOnTheDevice)
 {
     ProfileSqlite::getInstance()->setString("ExtractRole", "12");

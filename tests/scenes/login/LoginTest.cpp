@@ -380,6 +380,58 @@ TEST(Login, EscapeEndsTheWaitForABrowserSignInAndOnlyThenAsksAboutLeaving)
     EXPECT_EQ(game.text("text"), localized("txt_exitappmsg"));
 }
 
+TEST(Login, TheWaitForABrowserSignInTakesTheKeysThatWouldPressThePanel)
+{
+    Game game({.server = true});
+    openPanel(game);
+    game.click("signin/logingg");
+    const ax::Node* wait = game.waitFor("oauth");
+    for (int step = 0; step < 3; ++step) {
+        game.hold(ax::EventKeyboard::KeyCode::KEY_RIGHT_ARROW, 0.2f);
+        EXPECT_TRUE(game.isFocusWithin(wait)) << step;
+    }
+}
+
+TEST(Login, AHeldKeyThatClosesAListOrTheSideMenuAsksNothing)
+{
+    using Key = ax::EventKeyboard::KeyCode;
+    Game game({.server = true});
+    RememberedAccounts::remember(Members::kDemoAccount, Members::kDemoPassword);
+    openPanel(game);
+    const auto openSideMenu = [&game] {
+        game.click("setting");
+        game.waitFor("menuPage");
+        game.advance(1);
+    };
+    // Each held past what it closes takes to go: the list's slide, the side menu's slide.
+    const struct
+    {
+        std::string_view what;
+        std::function<void()> open;
+        float seconds;
+    } cases[] = {
+        {"accounts", [&] { game.click("panel/otheraccount"); }, 1.6f},
+        {"languages",
+         [&] {
+             openSideMenu();
+             game.click("item1005");
+         },
+         1.6f},
+        {"side menu", openSideMenu, 0.6f},
+    };
+    for (const auto& [what, open, seconds] : cases) {
+        open();
+        game.advance(1);
+        game.hold(Key::KEY_ESCAPE, seconds);
+        game.advance(1);
+        EXPECT_THAT(game.dialog(), IsNull()) << what;
+        EXPECT_THAT(game.find("spinnerList"), IsNull()) << what;
+        EXPECT_THAT(game.find("menuPage"), IsNull()) << what;
+        // The buttons rest after a click.
+        game.advance(2);
+    }
+}
+
 TEST(Login, BrowserButtonsWaitWhileAnAccountLogInIsInFlight)
 {
     Game game({.server = true});

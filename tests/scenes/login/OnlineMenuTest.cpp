@@ -280,3 +280,65 @@ TEST(OnlineMenu, StartPressedWhileThePanelSlidesSendsItWhollyAway)
     game.advance(1);
     expectMenuAtRest(game, "after Back");
 }
+
+TEST(OnlineMenu, AHeldKeyThatClosesSomethingLeavesTheMenuOpen)
+{
+    using Key = ax::EventKeyboard::KeyCode;
+    Game game({.server = true});
+    enterMenu(game, LoginKind::Account);
+    BaseScene* menu = game.scene();
+    // Each is held for longer than what it closes takes to go: the list's slide and linger, the side menu's slide,
+    // the dialog's fade.
+    const struct
+    {
+        std::string_view what;
+        std::function<void()> open;
+        Key key;
+        float seconds;
+    } cases[] = {
+        {"language list", [&] { chooseFromSideMenu(game, 1007); }, Key::KEY_ESCAPE, 1.6f},
+        {"language list", [&] { chooseFromSideMenu(game, 1007); }, Key::KEY_DELETE, 1.6f},
+        {"side menu", [&] { game.click("setting"); }, Key::KEY_ESCAPE, 0.6f},
+        {"leader boards", [&] { game.click("leaderboard"); }, Key::KEY_ESCAPE, 0.5f},
+        {"leader boards", [&] { game.click("leaderboard"); }, Key::KEY_DELETE, 0.5f},
+    };
+    for (const auto& [what, open, key, seconds] : cases) {
+        open();
+        game.advance(1);
+        game.awaitReplies();
+        game.hold(key, seconds);
+        game.advance(1);
+        EXPECT_EQ(game.scene(), menu) << what;
+        EXPECT_THAT(game.find("spinnerList"), IsNull()) << what;
+        EXPECT_THAT(game.find("menuPage"), IsNull()) << what;
+        EXPECT_THAT(game.dialog(), IsNull()) << what;
+        // The buttons rest a second after a click.
+        game.advance(1);
+    }
+    game.awaitReplies();
+    EXPECT_THAT(game.server().calls("U06"), IsEmpty());
+}
+
+TEST(OnlineMenu, TheKeysWalkOnlyTheOpenLanguageList)
+{
+    using Key = ax::EventKeyboard::KeyCode;
+    Game game({.server = true});
+    enterMenu(game, LoginKind::Account);
+    chooseFromSideMenu(game, 1007);
+    game.waitFor("spinnerList/ok");
+    game.advance(1);
+    const ax::Node* list = game.find("spinnerList");
+    for (const Key key : {Key::KEY_RIGHT_ARROW, Key::KEY_RIGHT_ARROW, Key::KEY_LEFT_ARROW, Key::KEY_DOWN_ARROW}) {
+        game.hold(key, 0.2f);
+        ASSERT_TRUE(game.isFocusWithin(list)) << static_cast<int>(key);
+    }
+    for (int step = 0; step < 2 && game.focused()->getName() != "cancel"; ++step)
+        game.hold(Key::KEY_RIGHT_ARROW, 0.2f);
+    ASSERT_EQ(game.focused()->getName(), "cancel");
+    game.hold(Key::KEY_ENTER, 0.2f);
+    game.advance(1.5f);
+    EXPECT_THAT(game.find("spinnerList"), IsNull());
+    EXPECT_THAT(game.find("serverpage"), IsNull());
+    EXPECT_THAT(game.dialog(), IsNull());
+    EXPECT_EQ(BaseScene::currentSceneId, SceneId::SelectConnect);
+}

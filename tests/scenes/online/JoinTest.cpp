@@ -99,6 +99,24 @@ TEST_F(Joining, AnEmptySlotOpensATableThatIsPlayedAndLeftForTheLobby)
     game.awaitUntil([this] { return isEnabled("join"); });
 }
 
+TEST_F(Joining, TheOpenListOfStakesTakesTheKeysThatWouldCreateTheTable)
+{
+    enterLobby();
+    game.click("create");
+    auto* form = game.waitForDialog<DialogOpenSession>();
+    const std::string stakes = game.text("basefactor");
+    game.click("stakes");
+    game.advance(0.5f);
+    game.click("item1");
+    for (const Journey::Key key : {Journey::Key::KEY_ENTER, Journey::Key::KEY_SPACE})
+        game.hold(key, 0.5f);
+    game.hold(Journey::Key::KEY_ESCAPE, 1.5f);
+    EXPECT_EQ(game.dialog(), form);
+    EXPECT_EQ(game.text("basefactor"), stakes);
+    game.advance(1);
+    EXPECT_THAT(heard(MsgCode::CreateSession), IsEmpty());
+}
+
 TEST_F(Joining, ANewTableTakesTheFormAsTypedAndKeepsALockedSpeed)
 {
     LobbyMsgInfo rules = standin::GameServer::defaultRules();

@@ -135,6 +135,34 @@ std::vector<std::string> Game::texts(const Node* root) const
     return found;
 }
 
+ui::Widget* Game::focused() const
+{
+    const Node* pointer = Journey::scene()->getChildByName("focusPointer");
+    if (!pointer || !pointer->isVisible())
+        return nullptr;
+    // The tip was put on the middle of the widget, which may have moved a little since.
+    ui::Widget* nearest = nullptr;
+    float distance = 0;
+    for (Node* node : Journey::scene()->getAllChildren(true)) {
+        auto* widget = dynamic_cast<ui::Widget*>(node);
+        if (!widget || !widget->isVisible(true) || !widget->getBoundingRect(true).containsPoint(pointer->getPosition()))
+            continue;
+        const float away = centerOf(widget).distance(pointer->getPosition());
+        if (!nearest || away < distance)
+            std::tie(nearest, distance) = std::pair(widget, away);
+    }
+    return nearest;
+}
+
+bool Game::isFocusWithin(const Node* root) const
+{
+    for (const Node* node = focused(); node; node = node->getParent()) {
+        if (node == root)
+            return true;
+    }
+    return false;
+}
+
 std::string Game::toast() const
 {
     return find(kToastName) ? text(kToastName) : std::string();

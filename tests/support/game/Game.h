@@ -5,6 +5,7 @@
 #include "app/BaseScene.h"
 #include "dialogs/BaseDialog.h"
 #include "foundation/Language.h"
+#include "platform/engine/ui/Widget.h"
 #include "standin/StandIn.h"
 #include "support/journey/Journey.h"
 #include "support/sound/HeardSounds.h"
@@ -86,6 +87,10 @@ public:
     std::string text(std::string_view name) const;
     /// Of all the labels and text fields that are visible within the node, or else within the scene.
     std::vector<std::string> texts(const ax::Node* root = nullptr) const;
+    /// The button or field that the keyboard focus points at; null when the pointer is hidden.
+    ax::ui::Widget* focused() const;
+    /// Whether that widget is within the node.
+    bool isFocusWithin(const ax::Node* root) const;
     /// Of the toast on screen; empty when there is none.
     std::string toast() const;
     /// Waits for a toast and then for its end, and gives its text.

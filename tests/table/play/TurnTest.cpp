@@ -219,4 +219,49 @@ TEST_F(TableTurn, KeysThatAnswerADialogDiscardNothing)
     EXPECT_THAT(takeSent(), IsEmpty());
 }
 
+TEST_F(TableTurn, AnOpenMenuOrChatTakesTheKeysThatWouldDiscard)
+{
+    using Key = Journey::Key;
+    draw("N");
+    promptDiscard();
+    const struct
+    {
+        std::string_view what;
+        std::function<void()> open;
+        std::string_view shown;
+    } cases[] = {
+        {"menu", [&] { game.hold(Key::KEY_MENU, 0.6f); }, "gamemenu"},
+        {"chat", [&] { game.click("talk"); }, "chat"},
+    };
+    for (const auto& [what, open, shown] : cases) {
+        open();
+        game.advance(0.6f);
+        ASSERT_TRUE(game.find(shown)) << what;
+        // Enter with nothing focused, then the arrows walk only what is open.
+        game.hold(Key::KEY_ENTER, 0.3f);
+        for (int step = 0; step < 3; ++step) {
+            game.hold(Key::KEY_RIGHT_ARROW, 0.3f);
+            EXPECT_TRUE(game.isFocusWithin(game.find(shown))) << what << " " << step;
+        }
+        EXPECT_THAT(takeSent(), IsEmpty()) << what;
+        // Held past the bar's slide: the key closes it and asks nothing.
+        game.hold(Key::KEY_ESCAPE, 0.8f);
+        game.advance(0.6f);
+        EXPECT_FALSE(game.find(shown)) << what;
+        EXPECT_THAT(game.dialog(), IsNull()) << what;
+        EXPECT_EQ(table().getPendingAction(), WACTION::Discard) << what;
+    }
+}
+
+TEST_F(TableTurn, TheMenuKeyOpensNoMenuBehindADialog)
+{
+    using Key = Journey::Key;
+    game.press(Key::KEY_ESCAPE);
+    BaseDialog* question = game.waitForDialog();
+    game.hold(Key::KEY_MENU, 0.6f);
+    game.advance(0.6f);
+    EXPECT_FALSE(game.find("gamemenu"));
+    EXPECT_EQ(game.dialog(), question);
+}
+
 } // namespace
