@@ -10,6 +10,7 @@
 #include "widgets/Backdrops.h"
 #include "widgets/Buttons.h"
 #include "widgets/CBlockNode.h"
+#include "widgets/KeyBlock.h"
 
 #include <fmt/format.h>
 
@@ -129,6 +130,13 @@ PanelParts buildPanel(ax::Node* scene, const std::string& caption, KOL::ClosedCa
     panel->setPosition(640, 360);
     panel->setCascadeOpacityEnabled(true);
     panel->addChild(CBlockNode::create(true), -1);
+    // The page takes the keys as a dialog does: a way-out key closes it once its close button allows, and is used up.
+    panel->addChild(KeyBlock::create([panel](KeyCode key) {
+        if (!isLeavingKey(key))
+            return false;
+        KOL::closeByKey(panel->getParent());
+        return true;
+    }));
     addPlaced(panel, makePlate(visible, kPageBackdrop), {.position = visible.toVec2() / 2, .z = -1});
 
     ax::Sprite* frame = App::createSprite("other", "kol.png");

@@ -341,9 +341,6 @@ void SceneWelcome::exitApp()
 
 bool SceneWelcome::onKeyboard(KeyAction action, KeyCode key)
 {
-    // An open featured page takes the press for itself, before the base clears the focus with it.
-    if (isLeavingKey(key) && action == KeyAction::Pressed && !KOL::closeByKey(this))
-        return true;
     if (BaseScene::onKeyboard(action, key))
         return true;
     if (isLeavingKey(key) && !hasDialog())

@@ -86,7 +86,7 @@ TEST(StartSteps, TheInstallNoticeComesFourTimesAndItsAnswerHidesTheButton)
     EXPECT_THAT(game.find("edge"), IsNull());
 }
 
-TEST(StartSteps, TheFeaturedPageOpensOnceAndEscapeClosesItBeforeAskingToEnd)
+TEST(StartSteps, TheFeaturedPageOpensOnceAndTheEscapeThatClosesItAsksNothing)
 {
     Game game({.server = true});
     Game::profile().setBool("UserAgreement", true);
@@ -97,9 +97,12 @@ TEST(StartSteps, TheFeaturedPageOpensOnceAndEscapeClosesItBeforeAskingToEnd)
     game.waitFor("KOL");
     EXPECT_THAT(game.find("featuredicon"), NotNull());
 
-    game.press(ax::EventKeyboard::KeyCode::KEY_ESCAPE);
+    // The key that closes the page is used up, however long it is held; the next one asks whether to end the game.
+    game.hold(ax::EventKeyboard::KeyCode::KEY_ESCAPE, 0.5f);
     game.waitUntilGone("KOL");
-    // The release of the same key asks whether to end the game.
+    game.advance(0.5f);
+    EXPECT_THAT(game.dialog(), IsNull());
+    game.hold(ax::EventKeyboard::KeyCode::KEY_ESCAPE, 0.1f);
     ASSERT_THAT(game.waitForDialog<DialogMessage>(), NotNull());
     EXPECT_EQ(game.text("text"), localized("txt_exitappmsg"));
     game.click("cancel");
