@@ -48,7 +48,6 @@ protected:
         for (int step = 0; step < friends; ++step)
             game.click("plus");
         game.click("ok");
-        game.click("ok");
         game.awaitReplies();
         game.waitUntilNoDialog();
         game.advance(1.5f);
