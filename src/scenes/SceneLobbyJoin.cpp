@@ -291,6 +291,8 @@ void SceneLobby::receiveSessionInfo(const std::string& message)
     if (info.joinable == 0 || !session)
         return;
     info.joinable = session->hasFreeSeat() ? 1 : 0;
+    // As at the table: a type out of range draws the nearest picture rather than none.
+    info.tableKind = std::clamp<uint8_t>(info.tableKind, 1, kLastTableKind);
     auto* dialog = DialogSessionInfo::createDialog(this, info);
     dialog->onResult = [this, number = info.sessionId](DialogSessionInfo*, DialogResult result) {
         const LobbySession* chosen = tables_.find(number);

@@ -173,6 +173,17 @@ TEST_F(Joining, InQuickJoinOnlyModeTouchingTheDetailsAgainWhileTheyAreAwaitedDoe
     EXPECT_THAT(heard(MsgCode::SessionInfo), SizeIs(1));
 }
 
+TEST_F(Joining, TheDetailsOfATableOfAnUnknownTypeShowTheNearestPicture)
+{
+    // The list draws the type as its last picture, and the details carry it as 0, one past the last in a byte.
+    server().addTable({.number = 4, .terms = {.di = 200, .tai = 100}, .type = 255, .seats = {0x51}, .secondsOpen = 60});
+    enterLobby();
+    touchTable(4, {62, 122});
+    game.awaitUntil([this] { return game.dialog() != nullptr; });
+    game.advance(0.5f);
+    EXPECT_THAT(game.takeMisses(), IsEmpty());
+}
+
 TEST_F(Joining, TheDetailsOfARunningTableOfferToJoinIt)
 {
     server().addTable({.number = 4,
