@@ -71,7 +71,7 @@ TEST(BaseScene, TheFrontmostOfTheTopDialogAndWhatIsOpenTakesAKeyAndItsRelease)
     Game game;
     auto* scene = game.enter(ax::createObject<ListeningScene>());
     std::vector<std::string> heard;
-    const auto addBlock = [&](std::string name, int z) {
+    const auto addBlock = [&](const std::string& name, int z) {
         scene->addChild(KeyBlock::create([&heard, name](KeyCode) {
                             heard.push_back(name);
                             return true;

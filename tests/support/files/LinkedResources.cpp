@@ -1,5 +1,7 @@
 #include "support/files/LinkedResources.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -26,8 +28,10 @@ void linkResources(const std::filesystem::path& from, const std::filesystem::pat
             continue;
         }
         std::string data = readFile(entry.path());
-        for (const auto& [key, value] : settings)
-            data = std::regex_replace(data, std::regex("(key=\"" + key + "\">)[^<]*"), "$1" + value);
+        for (const auto& [key, value] : settings) {
+            const std::regex setting(fmt::format("(key=\"{}\">)[^<]*", key));
+            data = std::regex_replace(data, setting, fmt::format("$1{}", value));
+        }
         std::ofstream(to / "data.xml") << data;
     }
 }
