@@ -117,18 +117,27 @@ TEST(WindBox, CyclesUntilSeatedThenShowsWindsTurnAndCount)
     EXPECT_EQ(game.text("count"), "");
 }
 
-TEST(WindBox, IsDrawnWithTheClocks)
+// One language to a program: after a program has made and ended several windows, the leak checker can meet a stale
+// thread-local block of the graphics driver at exit and crash on it.
+struct WindBoxLooks : testing::TestWithParam<uint8_t>
 {
-    for (const uint8_t language : {Language::kTraditionalChinese, Language::kSimplifiedChinese, Language::kEnglish}) {
-        Clocks game(language);
-        game.box.show();
-        game.box.setSeatWinds(std::array<uint8_t, 4>{1, 2, 3, 0});
-        game.box.setTurn(ViewSeat::Own, 0);
-        game.box.setRemain(63);
-        game.timer.showPutCardTimer(20, WACTION::Discard);
-        game.timer.showCountDown(3, ViewSeat::Top);
-        game.advance(0.65f);
-        game.screenshot("clocks-" + std::to_string(language));
-        EXPECT_THAT(game.takeMisses(), IsEmpty());
-    }
+};
+
+TEST_P(WindBoxLooks, IsDrawnWithTheClocks)
+{
+    const uint8_t language = GetParam();
+    Clocks game(language);
+    game.box.show();
+    game.box.setSeatWinds(std::array<uint8_t, 4>{1, 2, 3, 0});
+    game.box.setTurn(ViewSeat::Own, 0);
+    game.box.setRemain(63);
+    game.timer.showPutCardTimer(20, WACTION::Discard);
+    game.timer.showCountDown(3, ViewSeat::Top);
+    game.advance(0.65f);
+    game.screenshot("clocks-" + std::to_string(language));
+    EXPECT_THAT(game.takeMisses(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindBoxLooks,
+                         testing::Values(Language::kTraditionalChinese, Language::kSimplifiedChinese,
+                                         Language::kEnglish));
