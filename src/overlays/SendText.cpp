@@ -97,12 +97,7 @@ void SendText::show()
     blocker->onTouched = [this](CBlockNode*) { hide(); };
     panel_->addChild(blocker, -1, kBlocker);
     // While it is open the keys are the panel's, and not the hand's behind it.
-    panel_->addChild(KeyBlock::create([this](KeyCode key) {
-                         if (isCancelKey(key))
-                             hide();
-                         return isCancelKey(key);
-                     }),
-                     0, kKeyBlock);
+    panel_->addChild(KeyBlock::closedBy([this] { hide(); }), 0, kKeyBlock);
     panel_->setOpacity(0);
     panel_->setVisible(true);
     panel_->runAction(FadeIn::create(0.2f));

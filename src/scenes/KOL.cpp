@@ -131,12 +131,7 @@ PanelParts buildPanel(ax::Node* scene, const std::string& caption, KOL::ClosedCa
     panel->setCascadeOpacityEnabled(true);
     panel->addChild(CBlockNode::create(true), -1);
     // The page takes the keys as a dialog does: a way-out key closes it once its close button allows, and is used up.
-    panel->addChild(KeyBlock::create([panel](KeyCode key) {
-        if (!isLeavingKey(key))
-            return false;
-        KOL::closeByKey(panel->getParent());
-        return true;
-    }));
+    panel->addChild(KeyBlock::closedBy([panel] { KOL::closeByKey(panel->getParent()); }, isLeavingKey));
     addPlaced(panel, makePlate(visible, kPageBackdrop), {.position = visible.toVec2() / 2, .z = -1});
 
     ax::Sprite* frame = App::createSprite("other", "kol.png");

@@ -65,13 +65,7 @@ void fadeAway(Node* node)
 /// focus among its buttons.
 void takeKeys(Node* page, std::function<void()> close)
 {
-    page->addChild(KeyBlock::create([close = std::move(close)](KeyCode key) {
-                       if (!isCancelKey(key))
-                           return false;
-                       close();
-                       return true;
-                   }),
-                   0, kKeysName);
+    page->addChild(KeyBlock::closedBy(std::move(close)), 0, kKeysName);
 }
 
 Node* addCurtain(Node* parent)

@@ -161,11 +161,7 @@ void SceneWelcome::checkOAuth()
                     .pause = 2},
                    [this] { onOAuthCancel(); });
     // The wait covers the whole scene, and the keys too: the scene's way out ends the wait instead.
-    layer->addChild(KeyBlock::create([this](KeyCode key) {
-        if (isLeavingKey(key))
-            onOAuthCancel();
-        return isLeavingKey(key);
-    }));
+    layer->addChild(KeyBlock::closedBy([this] { onOAuthCancel(); }, isLeavingKey));
     addChild(layer, std::numeric_limits<int>::max(), "oauth");
 
     Action* poll = RepeatForever::create(

@@ -58,13 +58,7 @@ void CSpinnerEx::show()
     };
     overlay_->addChild(outside);
     // The keys are the open list's, down to the release of the one that closes it.
-    overlay_->addChild(KeyBlock::create([this](KeyCode key) {
-                           if (!isCancelKey(key))
-                               return false;
-                           hide();
-                           return true;
-                       }),
-                       0, kKeyBlockName);
+    overlay_->addChild(KeyBlock::closedBy([this] { hide(); }), 0, kKeyBlockName);
 
     centred_ = selected_;
     addPanel();

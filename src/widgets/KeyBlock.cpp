@@ -7,3 +7,13 @@ KeyBlock* KeyBlock::create(std::function<bool(KeyCode)> onKey)
     block->onKey = std::move(onKey);
     return block;
 }
+
+KeyBlock* KeyBlock::closedBy(std::function<void()> close, bool (*closes)(KeyCode))
+{
+    return create([close = std::move(close), closes](KeyCode key) {
+        if (!closes(key))
+            return false;
+        close();
+        return true;
+    });
+}

@@ -15,6 +15,8 @@ public:
     std::string getDescription() const override { return describeAs("KeyBlock"); }
 
     static KeyBlock* create(std::function<bool(KeyCode)> onKey = {});
+    /// One that takes the keys that close what it is added to, and calls `close` for them.
+    static KeyBlock* closedBy(std::function<void()> close, bool (*closes)(KeyCode) = isCancelKey);
 
     bool take(KeyCode key) const { return onKey && onKey(key); }
 
