@@ -46,6 +46,16 @@ struct PurchaseOfferTest : testing::Test
         game.advance(kFade);
     }
 
+    /// Claims from the poster of a claimable offer, and holds the answer back once the claim is out.
+    void claimAndHoldTheAnswer()
+    {
+        enterMenu(PurchaseOffer::Claimable);
+        openPoster();
+        game.server().holdBack("U35");
+        game.click("claim");
+        game.awaitUntil([this] { return !game.server().calls("U35").empty(); });
+    }
+
     Game game{{.server = true}};
 };
 
@@ -96,11 +106,7 @@ TEST_F(PurchaseOfferTest, ThePostersButtonsDoNothingOnceItFadesAway)
 
 TEST_F(PurchaseOfferTest, AButtonHeldWhileTheClaimClosesThePosterDoesNothingWhenLetGo)
 {
-    enterMenu(PurchaseOffer::Claimable);
-    openPoster();
-    game.server().holdBack("U35");
-    game.click("claim");
-    game.awaitUntil([this] { return !game.server().calls("U35").empty(); });
+    claimAndHoldTheAnswer();
     game.touchDown(game.find("line"));
     game.server().holdBack("U35", false);
     game.server().server().releaseDelayed();
@@ -171,11 +177,7 @@ TEST_F(PurchaseOfferTest, AClaimUnlocksTheCharacterOnceAndRecordsItOnTheDevice)
 
 TEST_F(PurchaseOfferTest, AClaimAnsweredWhileTheMenuGivesWayIsToldInTheNextScene)
 {
-    enterMenu(PurchaseOffer::Claimable);
-    openPoster();
-    game.server().holdBack("U35");
-    game.click("claim");
-    game.awaitUntil([this] { return !game.server().calls("U35").empty(); });
+    claimAndHoldTheAnswer();
     BaseScene::switchScene(game.scene(), BaseScene::create(SceneId::None));
     game.step();
     game.server().holdBack("U35", false);
