@@ -221,6 +221,17 @@ void Journey::click(Vec2 point)
     touchUp();
 }
 
+void Journey::clickRepeatedly(const Node* node, int clicks, float gap)
+{
+    const Vec2 point = centerOf(node);
+    click(node);
+    for (int i = 1; i < clicks; ++i) {
+        // A click takes two frames: down in one, up in the next.
+        step(std::max(framesIn(gap) - 2, 0));
+        click(point);
+    }
+}
+
 bool Journey::reachable(const Node* node)
 {
     const bool canPress = touchOn(node).empty();

@@ -25,6 +25,8 @@ public:
     using Key = ax::EventKeyboard::KeyCode;
     using Condition = std::function<bool()>;
     static constexpr float kFrame = 1.f / 60;
+    /// The time from one click of a player's double click to the next.
+    static constexpr float kDoubleClickGap = 0.09f;
 
     /// The design is 1280 x 720 at any window size.
     explicit Journey(ax::Size windowSize = {1280, 720});
@@ -87,6 +89,9 @@ public:
     void click(const ax::Node* node);
     /// Fails the test for a point off the screen.
     void click(ax::Vec2 point);
+    /// Clicks the node as `click` does, then clicks again where the first landed, as a player's double (2) or triple
+    /// (3) click does: each click begins `gap` seconds after the one before, whatever now lies under the pointer.
+    void clickRepeatedly(const ax::Node* node, int clicks = 2, float gap = kDoubleClickGap);
     /// Whether a player could press the node now, as a click on it requires. It begins a touch there and cancels it.
     bool reachable(const ax::Node* node);
     void moveMouse(ax::Vec2 point);
