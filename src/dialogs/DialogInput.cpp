@@ -37,7 +37,7 @@ DialogInput::DialogInput(BaseScene* scene, const std::string& title, const std::
 bool DialogInput::create()
 {
     setBackground("inputbg.png");
-    addButton(this, okButtonAt(kOkPlace), [this] { onButtonOK(); });
+    CButton* ok = addButton(this, okButtonAt(kOkPlace), [this] { onButtonOK(); });
     addButton(this, cancelButtonAt(kCancelPlace), [this] { onButtonCancel(); });
     input_ = addEditBox(this, {.area = {70, 45, 680, 46},
                                .fontSize = 36,
@@ -46,6 +46,7 @@ bool DialogInput::create()
                                .placeholderSize = 40,
                                .name = "input",
                                .focusOrder = 3});
+    pressOnReturn(input_, ok);
     if (!title_.empty())
         addLabel(this, title_, kTitle.at({getWidth() / 2, kTitleY}));
     App::playSound(SOUNDID::DialogOpen);

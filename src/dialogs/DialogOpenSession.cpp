@@ -101,7 +101,8 @@ bool DialogOpenSession::create()
     ButtonSpec cancel = cancelButtonAt({368, 65});
     ok.focusOrder = 10;
     cancel.focusOrder = 11;
-    addButton(this, ok, [this] { onButtonOK(); });
+    // With the keypad, the note is the only box.
+    pressOnReturn(passwordBox_ ? passwordBox_ : noteBox_, addButton(this, ok, [this] { onButtonOK(); }));
     addButton(this, cancel, [this] { onButtonCancel(); });
     App::playSound(SOUNDID::DialogOpen);
     return true;

@@ -45,10 +45,12 @@ DialogOptionOnline::DialogOptionOnline(BaseScene* scene) : ResultDialog(scene)
 bool DialogOptionOnline::create()
 {
     addOptionsPage(this);
-    addButton(this, okButtonAt({274, 62}), [this] { onButtonOK(); });
+    CButton* ok = addButton(this, okButtonAt({274, 62}), [this] { onButtonOK(); });
     addButton(this, cancelButtonAt({571, 62}), [this] { onButtonCancel(); });
     addNoteField();
     addPasswordField();
+    // With the keypad, the note is the only box.
+    pressOnReturn(passwordBox_ ? passwordBox_ : noteBox_, ok);
     addClothChoice(this, 118);
     App::playSound(SOUNDID::DialogOpen);
     return true;

@@ -91,16 +91,17 @@ void DialogMemberConnect::pageAccPass(Node* page)
     if (hasPasswordBoxes())
         fields.insert(fields.end(), std::begin(kPasswordFields), std::end(kPasswordFields));
     float y = 545;
+    ui::EditBox* last = nullptr;
     for (int order = 1; const Field& field : fields) {
         addLabel(page, localized(field.caption), kCaption.at({63, y}));
         addSprite(page, atlasMisc, "membereditbg", {.position = {403, y - kCaptionToBox}});
-        addEditBox(page, {.area = {173, y - kCaptionToBox - 22, 460, 44},
-                          .fontSize = 34,
-                          .placeholder = field.masked ? std::string() : MemberState::account,
-                          .placeholderSize = field.placeholderSize,
-                          .masked = field.masked,
-                          .name = std::string(field.name),
-                          .focusOrder = order++});
+        last = addEditBox(page, {.area = {173, y - kCaptionToBox - 22, 460, 44},
+                                 .fontSize = 34,
+                                 .placeholder = field.masked ? std::string() : MemberState::account,
+                                 .placeholderSize = field.placeholderSize,
+                                 .masked = field.masked,
+                                 .name = std::string(field.name),
+                                 .focusOrder = order++});
         y -= kFieldStep;
     }
     std::vector<std::string_view> notes{"member_accpwd_note1", "member_accpwd_note2"};
@@ -111,14 +112,14 @@ void DialogMemberConnect::pageAccPass(Node* page)
         Label* label = addLabel(page, localized(note), kNote.at({63, y}));
         y -= label->getContentSize().height + 4;
     }
-    addButton(page,
-              {.atlas = &atlasLocale,
-               .frames = "btnsend",
-               .position = {656, 56},
-               .name = "updateaccpwd",
-               .focusOrder = static_cast<int>(fields.size()) + 1,
-               .feedback = false},
-              [this] { onButtonSend(); });
+    pressOnReturn(last, addButton(page,
+                                  {.atlas = &atlasLocale,
+                                   .frames = "btnsend",
+                                   .position = {656, 56},
+                                   .name = "updateaccpwd",
+                                   .focusOrder = static_cast<int>(fields.size()) + 1,
+                                   .feedback = false},
+                                  [this] { onButtonSend(); }));
 }
 
 void DialogMemberConnect::onButtonSend()

@@ -40,14 +40,14 @@ void DialogMemberSingle::pageNickname(Node* page)
         Label* label = addLabel(page, localized(note), kNote.at({63, y}));
         y -= label->getContentSize().height + 8;
     }
-    addButton(page,
-              {.atlas = &atlasLocale,
-               .frames = "btnsend",
-               .position = {403, 120},
-               .name = "send",
-               .focusOrder = 2,
-               .feedback = false},
-              [this] { onButtonSend(); });
+    pressOnReturn(nicknameBox_, addButton(page,
+                                          {.atlas = &atlasLocale,
+                                           .frames = "btnsend",
+                                           .position = {403, 120},
+                                           .name = "send",
+                                           .focusOrder = 2,
+                                           .feedback = false},
+                                          [this] { onButtonSend(); }));
 }
 
 void DialogMemberSingle::onButtonSend()

@@ -95,7 +95,8 @@ bool DialogRegister::create()
     addPointsOption();
     ButtonSpec ok = okButtonAt(kOkPlace);
     ok.focusOrder = 7;
-    addButton(this, ok, [this] { onButtonOK(); });
+    // The address is the last box of the form.
+    pressOnReturn(box(Address), addButton(this, ok, [this] { onButtonOK(); }));
     ButtonSpec cancel = cancelButtonAt(kCancelPlace);
     cancel.focusOrder = 8;
     addButton(this, cancel, [this] { onButtonCancel(); });

@@ -43,7 +43,7 @@ bool DialogReset::create()
 {
     setBackground("dialog1.png");
     const float middle = getWidth() / 2;
-    addButton(this, okButtonAt({middle + 150, 70}), [this] { onButtonOK(); });
+    CButton* ok = addButton(this, okButtonAt({middle + 150, 70}), [this] { onButtonOK(); });
     addButton(this, cancelButtonAt({middle - 150, 70}), [this] { onButtonCancel(); });
     addLabel(this, localized("title_clearrecord"),
              {.size = 42, .outline = kBlackOutline, .position = {middle, 576}, .box = {760, 70}, .name = "title"});
@@ -68,6 +68,7 @@ bool DialogReset::create()
                                 .mode = ui::EditBox::InputMode::DECIMAL,
                                 .name = "answer",
                                 .focusOrder = 3});
+    pressOnReturn(answer_, ok);
     App::playSound(SOUNDID::DialogOpen);
     return true;
 }

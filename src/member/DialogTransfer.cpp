@@ -171,10 +171,13 @@ void DialogTransfer::addDownloadPart()
                                  .placeholderSize = 32,
                                  .name = "entercode",
                                  .focusOrder = 2});
-    addButton(
-        this,
-        {.atlas = &atlasLocale, .frames = "btnsend", .position = {middle + 260, 192}, .name = "send", .focusOrder = 3},
-        [this] { onButtonDownload(); });
+    pressOnReturn(codeBox_, addButton(this,
+                                      {.atlas = &atlasLocale,
+                                       .frames = "btnsend",
+                                       .position = {middle + 260, 192},
+                                       .name = "send",
+                                       .focusOrder = 3},
+                                      [this] { onButtonDownload(); }));
 }
 
 void DialogTransfer::updateCountdown(Label* label)

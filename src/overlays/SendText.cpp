@@ -66,7 +66,7 @@ void SendText::init()
     panel_ = addPlaced(chat, App::createSprite("other", "saytextbg"), kPanel);
     panel_->setVisible(false);
     input_ = addEditBox(panel_, {.area = {26, 354, 280, 40}, .name = "input"});
-    addButton(panel_, kSendButton, [this] { send(); });
+    pressOnReturn(input_, addButton(panel_, kSendButton, [this] { send(); }));
     addPhraseList();
 }
 

@@ -241,7 +241,8 @@ void SceneWelcome::addPanelBoxes(Node* panel)
                                          : localized("welcome_password");
     password.placeholder = passwordHint;
     password.text = tips.password;
-    addEditBox(panel, password);
+    // Enter in the last box logs in, as the log-in button does.
+    pressOnReturn(addEditBox(panel, password), dynamic_cast<ui::Widget*>(panel->getChildByName("loginacc")));
 }
 
 void SceneWelcome::onButtonLoginAccount()

@@ -22,3 +22,14 @@ ax::ui::EditBox* addEditBox(ax::Node* parent, const EditBoxSpec& spec)
     box->addClickEventListener([box](ax::Object*) { clearFocusAround(box); });
     return addPlaced(parent, box, Placement::filling(spec.area, spec.z));
 }
+
+void pressOnReturn(ax::ui::EditBox* box, ax::ui::Widget* button)
+{
+    if (!box || !button)
+        return;
+    // The button is the box's neighbour, never what holds it.
+    box->onReturn = [button = ax::RefPtr<ax::ui::Widget>(button)](ax::ui::EditBox*) {
+        if (button->isRunning() && button->isTouchEnabled() && button->isEnabled() && button->isVisible(true))
+            button->simulateClick();
+    };
+}

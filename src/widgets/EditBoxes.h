@@ -29,3 +29,11 @@ struct EditBoxSpec
 
 /// A click on the box clears the scene's keyboard focus.
 ax::ui::EditBox* addEditBox(ax::Node* parent, const EditBoxSpec& spec);
+
+namespace ax::ui {
+class Widget;
+}
+
+/// Makes the box the last of a form: Enter in it ends the typing and presses the button that sends the form, as a key
+/// press on that button would, when it can be pressed then.
+void pressOnReturn(ax::ui::EditBox* box, ax::ui::Widget* button);

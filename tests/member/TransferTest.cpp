@@ -266,6 +266,18 @@ TEST_F(RecordTransfer, EveryKeyOfTheDialogsCancelsIt)
     }
 }
 
+// Where Enter alone would cancel the dialog, in the code's box it sends the code.
+TEST_F(RecordTransfer, EnterInTheCodesBoxSendsIt)
+{
+    openTransfer();
+    game.click("entercode");
+    game.type("123456");
+    game.hold(KeyCode::KEY_ENTER, 0.2f);
+    game.waitForDialog<DialogMessage>();
+    EXPECT_TRUE(game.dialog<DialogMessage>());
+    EXPECT_TRUE(game.find("transferDialog"));
+}
+
 TEST(ClassicRecord, FillsTheKeysThatItNames)
 {
     Game game;

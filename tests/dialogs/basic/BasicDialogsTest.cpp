@@ -103,6 +103,22 @@ TEST_F(BasicDialogsTest, TheTextInputConfirmsWhatIsInItsBox)
     }
 }
 
+// Enter in the box ends the typing and confirms, once however long it is held; Escape there only ends the typing.
+TEST_F(BasicDialogsTest, EnterInTheTextInputsBoxConfirmsIt)
+{
+    show(DialogInput::createDialog(game.scene(), "Your nickname", ""));
+    game.click("input");
+    game.type("Mei");
+    game.press(KeyCode::KEY_ESCAPE);
+    game.advance(0.5f);
+    EXPECT_TRUE(reports.empty());
+    game.click("input");
+    game.press(KeyCode::KEY_END);
+    game.type("!");
+    game.hold(KeyCode::KEY_ENTER, 0.7f);
+    expectClosedWith(Confirm, "Mei!");
+}
+
 TEST_F(BasicDialogsTest, TheKeypadTakesItsKeysAndTheKeyboards)
 {
     show(DialogPassword::createDialog(game.scene(), "Table password", "99"));

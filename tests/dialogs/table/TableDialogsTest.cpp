@@ -125,6 +125,30 @@ TEST(OnlineOptions, OnlyTheMasterEditsAndOnlyWhatTheServerAllows)
     EXPECT_THAT(game.confirmed, ElementsAre("Slow game7/1237", "Slow game/1237", "Slow game/123"));
 }
 
+TEST(OnlineOptions, EnterInTheLastBoxConfirmsAndInTheNoteOnlyEndsTheTyping)
+{
+    AtTable game;
+    game.openOnline();
+    game.click("note");
+    game.type("!");
+    game.hold(Key::KEY_ENTER, 0.2f);
+    game.advance(1);
+    EXPECT_THAT(game.confirmed, testing::IsEmpty());
+    game.click("password");
+    game.type("4");
+    game.hold(Key::KEY_ENTER, 0.2f);
+    game.advance(1);
+    EXPECT_THAT(game.confirmed, ElementsAre("Slow game!/1234"));
+
+    // With the keypad, the note is the last box.
+    SessionSettings::newPasswordStyle = true;
+    game.openOnline();
+    game.click("note");
+    game.hold(Key::KEY_ENTER, 0.2f);
+    game.advance(1);
+    EXPECT_THAT(game.confirmed, ElementsAre("Slow game!/1234", "Slow game/123"));
+}
+
 TEST(OnlineOptions, TakesThePasswordFromTheKeypadAndShowsItMasked)
 {
     AtTable game;

@@ -281,6 +281,30 @@ TEST(Login, EmptyBoxesAndAFailedReplySendNothingOrToast)
     EXPECT_EQ(Game::profile().getInt("LastLoginType"), 0);
 }
 
+TEST(Login, EnterInThePasswordBoxLogsInAsTheButtonDoesWithItsChecks)
+{
+    Game game({.server = true});
+    openPanel(game);
+    typeInto(game, "account", Members::kDemoAccount);
+    typeInto(game, "password", "");
+    game.hold(ax::EventKeyboard::KeyCode::KEY_ENTER, 0.1f);
+    EXPECT_FALSE(box(game, "password").isEditing());
+    EXPECT_EQ(game.takeToast(), localized("welcome_login_error1"));
+    EXPECT_THAT(game.server().calls("U02"), IsEmpty());
+
+    // Enter in the account box only ends the typing there.
+    typeInto(game, "password", Members::kDemoPassword);
+    game.click("panel/account");
+    game.press(ax::EventKeyboard::KeyCode::KEY_ENTER);
+    game.advance(2);
+    EXPECT_THAT(game.server().calls("U02"), IsEmpty());
+
+    game.click("panel/password");
+    game.hold(ax::EventKeyboard::KeyCode::KEY_ENTER, 0.7f);
+    game.awaitScene(SceneId::SelectConnect);
+    EXPECT_EQ(game.server().calls("U02").size(), 1u);
+}
+
 TEST(Login, AKilledServerIsToldAtEachAttemptAndTheNextOneIsStillSent)
 {
     Game game({.server = true});

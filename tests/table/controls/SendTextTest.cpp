@@ -48,6 +48,16 @@ TEST(ChatPanel, SendsAPhraseOrATypedTextAndRemembersOnlyTheTypedOne)
     EXPECT_EQ(ProfileSqlite::getInstance()->getString("LastText"), "Nice hand");
 }
 
+TEST(ChatPanel, EnterInTheBoxSendsWhatIsTyped)
+{
+    Chat game;
+    game.click("input");
+    game.type("Nice hand");
+    game.hold(ax::EventKeyboard::KeyCode::KEY_ENTER, 0.7f);
+    EXPECT_THAT(game.sent, ElementsAre("Nice hand"));
+    EXPECT_EQ(game.find("chat"), nullptr);
+}
+
 TEST(ChatPanel, TakesSixtyCharactersButNeitherMoreNorNone)
 {
     Chat game;
