@@ -148,7 +148,8 @@ bool BaseScene::onKeyboard(KeyAction action, KeyCode key)
         return navigate(*this, key);
     if (!dialog->isShown())
         return true;
-    return (!focus_->hasFocus() && dialog->onKeyboard(action, key)) || navigate(*dialog, key);
+    // A dialog's page scrolls by its keys wherever the focus is.
+    return ((!focus_->hasFocus() || isScrollKey(key)) && dialog->onKeyboard(action, key)) || navigate(*dialog, key);
 }
 
 bool BaseScene::navigate(Node& root, KeyCode key)

@@ -25,6 +25,14 @@ constexpr bool isConfirmKey(KeyCode key)
     return key == KeyCode::KEY_SPACE || key == KeyCode::KEY_DPAD_CENTER || key == KeyCode::KEY_ENTER;
 }
 
+/// The keys that scroll a page: the arrows up and down, Page Up and Page Down, Home and End.
+constexpr bool isScrollKey(KeyCode key)
+{
+    using enum ax::EventKeyboard::KeyCode;
+    return key == KEY_UP_ARROW || key == KEY_DOWN_ARROW || key == KEY_PAGE_UP || key == KEY_PAGE_DOWN ||
+           key == KEY_HOME || key == KEY_END;
+}
+
 /// -1 for a key that moves a focus backward, 1 for one that moves it forward, and 0 for any other.
 constexpr int navigationStep(KeyCode key)
 {

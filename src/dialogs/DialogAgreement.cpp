@@ -132,6 +132,12 @@ bool DialogAgreement::create()
     return true;
 }
 
+/// The page scrolls by the keys that scroll a page; Left and Right still move the focus over the tabs and buttons.
+bool DialogAgreement::onKeyboard(KeyAction action, KeyCode key)
+{
+    return ResultDialog::onKeyboard(action, key) || scrollPageByKey(content_, key);
+}
+
 void DialogAgreement::addButtons()
 {
     if (mode_ == Mode::ReadOnly) {

@@ -28,6 +28,7 @@ public:
 
 protected:
     bool create() override;
+    bool onKeyboard(KeyAction action, KeyCode key) override;
     void onButtonOK() override;
     void onButtonCancel() override;
 

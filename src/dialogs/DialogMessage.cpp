@@ -120,6 +120,11 @@ void DialogMessage::setUrl(const std::string& url)
     addPage()->loadURL(url);
 }
 
+bool DialogMessage::onKeyboard(KeyAction action, KeyCode key)
+{
+    return ResultDialog::onKeyboard(action, key) || scrollPageByKey(page_, key);
+}
+
 ax::ui::WebView* DialogMessage::addPage()
 {
     if (!page_)

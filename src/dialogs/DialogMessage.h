@@ -49,6 +49,7 @@ public:
 
 protected:
     bool create() override;
+    bool onKeyboard(KeyAction action, KeyCode key) override;
 
 private:
     struct Delay

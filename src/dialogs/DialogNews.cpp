@@ -154,6 +154,12 @@ void DialogNews::markRow(const Node& row)
             selected->setVisible(each == &row);
 }
 
+/// The item's page scrolls by the keys that scroll a page; Left and Right move the focus over the list.
+bool DialogNews::onKeyboard(KeyAction action, KeyCode key)
+{
+    return ResultDialog::onKeyboard(action, key) || scrollPageByKey(content_, key);
+}
+
 bool DialogNews::onMouseScroll(float, float y)
 {
     list_->scrollByNotches(y);

@@ -37,6 +37,7 @@ public:
 protected:
     bool create() override;
     bool onMouseScroll(float x, float y) override;
+    bool onKeyboard(KeyAction action, KeyCode key) override;
 
 private:
     explicit DialogNews(BaseScene* scene);

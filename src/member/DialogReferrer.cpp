@@ -82,7 +82,12 @@ void DialogReferrer::addPageB()
     Sprite* page = App::createSprite("other", "referrerb");
     addPlaced(this, page, {.position = kPageBPlace, .anchor = Vec2::ANCHOR_BOTTOM_LEFT, .name = "pageb"});
     addSprite(page, atlasLocale, "titledesc", {.position = {220, 643}, .anchor = Vec2::ANCHOR_BOTTOM_LEFT});
-    addWebPage(page, kHomepageArea, "homepage");
+    homepage_ = addWebPage(page, kHomepageArea, "homepage");
+}
+
+bool DialogReferrer::onKeyboard(KeyAction action, KeyCode key)
+{
+    return ResultDialog::onKeyboard(action, key) || scrollPageByKey(homepage_, key);
 }
 
 void DialogReferrer::requestInformation()

@@ -5,6 +5,9 @@
 #include <string>
 
 struct WebReply;
+namespace ax::ui {
+class WebView;
+}
 
 /// The invitation to bring friends: the player's own referral code with a button that copies it, how many friends it
 /// has brought, the invitation link as a QR code that copies the link when clicked, and the referral homepage. It asks
@@ -19,6 +22,7 @@ public:
 
 protected:
     bool create() override;
+    bool onKeyboard(KeyAction action, KeyCode key) override;
 
 private:
     explicit DialogReferrer(BaseScene* scene);
@@ -32,4 +36,5 @@ private:
     void copyLink();
 
     std::string link_;
+    ax::ui::WebView* homepage_ = nullptr;
 };

@@ -12,3 +12,8 @@ ax::ui::WebView* addWebPage(ax::Node* parent, const ax::Rect& area, std::string_
     page->setOnShouldStartLoading([](ax::ui::WebView*, std::string_view url) { return !App::openLink(url); });
     return page;
 }
+
+bool scrollPageByKey(ax::ui::WebView* page, KeyCode key)
+{
+    return page && page->isVisible(true) && page->scrollByKey(key);
+}

@@ -3,6 +3,7 @@
 #include "engine_ext/web/WebViewImpl.h"
 #include "platform/engine/scene/EventDispatcher.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -29,6 +30,7 @@ WebView* WebView::create()
             view->impl_->sendPointer(BrowserMessage::PointerMove, location);
     });
     view->listenToWheel();
+    view->listenToScrollKeyReleases();
     return view;
 }
 
@@ -185,14 +187,17 @@ void WebView::onEnter()
 void WebView::onExit()
 {
     releaseKeyboard();
+    releaseScrollKeys();
     unscheduleUpdate();
     Widget::onExit();
 }
 
 void WebView::setVisible(bool visible)
 {
-    if (!visible)
+    if (!visible) {
         releaseKeyboard();
+        releaseScrollKeys();
+    }
     Widget::setVisible(visible);
 }
 
@@ -231,6 +236,35 @@ void WebView::cancelUpEvent()
 {
     impl_->sendPointer(BrowserMessage::PointerUp, getTouchLocation());
     Widget::cancelUpEvent();
+}
+
+bool WebView::scrollByKey(EventKeyboard::KeyCode key)
+{
+    using enum EventKeyboard::KeyCode;
+    constexpr EventKeyboard::KeyCode kScrollKeys[] = {KEY_UP_ARROW,  KEY_DOWN_ARROW, KEY_PAGE_UP,
+                                                      KEY_PAGE_DOWN, KEY_HOME,       KEY_END};
+    if (std::ranges::find(kScrollKeys, key) == std::end(kScrollKeys))
+        return false;
+    scrollKeysDown_.insert(key);
+    impl_->sendKey(key, true, {});
+    return true;
+}
+
+// The page scrolls on while a key is down, as a browser does, and hears the key come up when the player lets it go.
+void WebView::listenToScrollKeyReleases()
+{
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](EventKeyboard::KeyCode key, EventKeyboard*) {
+        if (scrollKeysDown_.erase(key) != 0)
+            impl_->sendKey(key, false, {});
+    };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+}
+
+void WebView::releaseScrollKeys()
+{
+    for (const EventKeyboard::KeyCode key : std::exchange(scrollKeysDown_, {}))
+        impl_->sendKey(key, false, {});
 }
 
 void WebView::listenToWheel()

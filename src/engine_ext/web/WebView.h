@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/engine/scene/Event.h"
 #include "platform/engine/ui/Widget.h"
 
 #include <memory>
+#include <set>
 
 namespace ax::ui {
 
@@ -76,6 +78,9 @@ public:
     void setOnKeyDown(KeyCallback callback);
     /// In the page's pixels, from its top left.
     void setOnClick(PageClickCallback callback);
+    /// Scrolls the page as the key does when the page has the keyboard: the arrows up and down, Page Up and Page Down,
+    /// Home and End. False for any other key, which it leaves alone.
+    bool scrollByKey(EventKeyboard::KeyCode key);
 
     std::string getDescription() const override { return describeAs("WebView"); }
     void onEnter() override;
@@ -94,12 +99,16 @@ private:
     WebView();
 
     void listenToWheel();
+    void listenToScrollKeyReleases();
+    void releaseScrollKeys();
     void takeKeyboard();
     void releaseKeyboard();
 
     std::unique_ptr<WebViewImpl> impl_;
     EventListener* keyListener_ = nullptr;
     EventListener* outsideListener_ = nullptr;
+    /// Pressed into the page by `scrollByKey`, until they come up.
+    std::set<EventKeyboard::KeyCode> scrollKeysDown_;
 };
 
 } // namespace ax::ui

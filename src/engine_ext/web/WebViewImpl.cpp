@@ -49,6 +49,7 @@ constexpr KeySymbol kKeySymbols[] = {
     {Key::KEY_LEFT_ARROW, BrowserKey::kLeft},     {Key::KEY_RIGHT_ARROW, BrowserKey::kRight},
     {Key::KEY_UP_ARROW, BrowserKey::kUp},         {Key::KEY_DOWN_ARROW, BrowserKey::kDown},
     {Key::KEY_INSERT, BrowserKey::kInsert},       {Key::KEY_DELETE, BrowserKey::kDelete},
+    {Key::KEY_PAGE_UP, BrowserKey::kPageUp},      {Key::KEY_PAGE_DOWN, BrowserKey::kPageDown},
 };
 
 std::optional<uint32_t> keySymbol(Key key, KeyModifiers modifiers)

@@ -75,6 +75,37 @@ struct WebDialogsTest : testing::Test
         game.awaitUntil([&] { return std::chrono::steady_clock::now() >= until; });
     }
 
+    /// A tall page that paints where it has scrolled to over the view: red and green hold the height, and blue is full
+    /// at the end of the page.
+    static std::string tallPage()
+    {
+        return R"(<body style="margin:0"><div style="height:6000px"></div>
+            <canvas id="mark" width="4" height="4" style="position:fixed;left:0;top:0;width:100%;height:100%"></canvas>
+            <script>const mark = document.getElementById('mark').getContext('2d');
+            const paint = () => { const y = Math.round(scrollY);
+                const end = y >= document.documentElement.scrollHeight - innerHeight;
+                mark.fillStyle = `rgb(${y >> 8}, ${y & 255}, ${end ? 255 : 0})`; mark.fillRect(0, 0, 4, 4); };
+            addEventListener('scroll', paint); paint();</script></body>)";
+    }
+    /// Where the tall page in that view shows it is, and whether that is its end.
+    std::pair<int, bool> scrolled(const ax::ui::WebView* view)
+    {
+        const ax::Color4B mark = game.pixel(Journey::centerOf(view));
+        return {mark.r * 256 + mark.g, mark.b > 128};
+    }
+    /// Where the tall page rests once it has come to a place that the condition takes.
+    std::pair<int, bool> settled(const ax::ui::WebView* view, const std::function<bool(int)>& isThere)
+    {
+        game.awaitUntil([&] { return isThere(scrolled(view).first); }, kPageSeconds);
+        std::pair<int, bool> last{-1, false};
+        while (last != scrolled(view)) {
+            last = scrolled(view);
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+            game.awaitUntil([&] { return std::chrono::steady_clock::now() >= until; });
+        }
+        return last;
+    }
+
     Game game;
     standin::WebServer server;
     std::vector<DialogResult> reports;
@@ -167,6 +198,55 @@ TEST_F(WebDialogsTest, TheTermsPageIsDrawnInsideItsDialogAndEscapeDeclines)
     EXPECT_EQ(content->getRequestedContent(), shipped("zh_hant_rule"));
     awaitPage(content);
     game.screenshot("rules-page");
+}
+
+TEST_F(WebDialogsTest, TheTermsScrollByTheArrowsPagesHomeAndEndWhereverTheFocusIs)
+{
+    server.serve("/agreement", html(tallPage()));
+    RemoteSettings::agreementUrl = server.url("/agreement");
+    auto* dialog = show(DialogAgreement::createDialog(game.scene(), DialogAgreement::Mode::MustAccept));
+    ax::ui::WebView* content = page("content");
+    game.awaitUntil([&] { return content->getRequestedContent() == tallPage(); }, kPageSeconds);
+    awaitPage(content);
+    EXPECT_EQ(settled(content, [](int y) { return y == 0; }), std::pair(0, false));
+
+    game.hold(KeyCode::KEY_DOWN_ARROW, 0.1f);
+    const int line = settled(content, [](int y) { return y > 0; }).first;
+    game.press(KeyCode::KEY_PAGE_DOWN);
+    const int paged = settled(content, [&](int y) { return y > line; }).first;
+    EXPECT_GT(paged - line, 200);
+    game.press(KeyCode::KEY_END);
+    const auto [end, atEnd] = settled(content, [&](int y) { return y > paged; });
+    EXPECT_TRUE(atEnd);
+    game.press(KeyCode::KEY_PAGE_UP);
+    const int pagedUp = settled(content, [&](int y) { return y < end; }).first;
+    EXPECT_EQ(end - pagedUp, paged - line);
+    game.hold(KeyCode::KEY_UP_ARROW, 0.1f);
+    EXPECT_EQ(settled(content, [&](int y) { return y < pagedUp; }).first, pagedUp - line);
+    game.press(KeyCode::KEY_HOME);
+    EXPECT_EQ(settled(content, [](int y) { return y == 0; }).first, 0);
+
+    // Left and Right move the focus over the buttons and tabs; the page goes on scrolling under it.
+    game.press(KeyCode::KEY_RIGHT_ARROW);
+    game.hold(KeyCode::KEY_DOWN_ARROW, 0.1f);
+    EXPECT_EQ(settled(content, [](int y) { return y > 0; }).first, line);
+    game.press(KeyCode::KEY_END);
+    EXPECT_TRUE(settled(content, [&](int y) { return y > line; }).second);
+    EXPECT_EQ(game.dialog(), dialog);
+    EXPECT_THAT(reports, IsEmpty());
+}
+
+TEST_F(WebDialogsTest, ANoticesPageScrollsByTheKeysToo)
+{
+    server.serve("/notice", html(tallPage()));
+    game.scene()->showNotice(NoticeType::WebPage, "Notice", server.url("/notice"));
+    game.waitFor("page");
+    ax::ui::WebView* view = page("page");
+    awaitPage(view);
+    game.press(KeyCode::KEY_PAGE_DOWN);
+    EXPECT_GT(settled(view, [](int y) { return y > 0; }).first, 200);
+    game.press(KeyCode::KEY_END);
+    EXPECT_TRUE(settled(view, [](int y) { return y > 300; }).second);
 }
 
 TEST_F(WebDialogsTest, AnInstallationOfPacksShowsTheTermsFromItsLanguagePack)

@@ -15,15 +15,25 @@ namespace {
 using KeyCode = EventKeyboard::KeyCode;
 
 constexpr std::pair<int, KeyCode> kKeys[] = {
-    {GLFW_KEY_ESCAPE, KeyCode::KEY_ESCAPE},     {GLFW_KEY_BACKSPACE, KeyCode::KEY_BACKSPACE},
-    {GLFW_KEY_TAB, KeyCode::KEY_TAB},           {GLFW_KEY_MENU, KeyCode::KEY_MENU},
-    {GLFW_KEY_LEFT_SUPER, KeyCode::KEY_HYPER},  {GLFW_KEY_RIGHT_SUPER, KeyCode::KEY_HYPER},
-    {GLFW_KEY_INSERT, KeyCode::KEY_INSERT},     {GLFW_KEY_HOME, KeyCode::KEY_HOME},
-    {GLFW_KEY_DELETE, KeyCode::KEY_DELETE},     {GLFW_KEY_END, KeyCode::KEY_END},
-    {GLFW_KEY_LEFT, KeyCode::KEY_LEFT_ARROW},   {GLFW_KEY_RIGHT, KeyCode::KEY_RIGHT_ARROW},
-    {GLFW_KEY_UP, KeyCode::KEY_UP_ARROW},       {GLFW_KEY_DOWN, KeyCode::KEY_DOWN_ARROW},
-    {GLFW_KEY_SPACE, KeyCode::KEY_SPACE},       {GLFW_KEY_ENTER, KeyCode::KEY_ENTER},
+    {GLFW_KEY_ESCAPE, KeyCode::KEY_ESCAPE},
+    {GLFW_KEY_BACKSPACE, KeyCode::KEY_BACKSPACE},
+    {GLFW_KEY_TAB, KeyCode::KEY_TAB},
+    {GLFW_KEY_MENU, KeyCode::KEY_MENU},
+    {GLFW_KEY_LEFT_SUPER, KeyCode::KEY_HYPER},
+    {GLFW_KEY_RIGHT_SUPER, KeyCode::KEY_HYPER},
+    {GLFW_KEY_INSERT, KeyCode::KEY_INSERT},
+    {GLFW_KEY_HOME, KeyCode::KEY_HOME},
+    {GLFW_KEY_DELETE, KeyCode::KEY_DELETE},
+    {GLFW_KEY_END, KeyCode::KEY_END},
+    {GLFW_KEY_LEFT, KeyCode::KEY_LEFT_ARROW},
+    {GLFW_KEY_RIGHT, KeyCode::KEY_RIGHT_ARROW},
+    {GLFW_KEY_UP, KeyCode::KEY_UP_ARROW},
+    {GLFW_KEY_DOWN, KeyCode::KEY_DOWN_ARROW},
+    {GLFW_KEY_SPACE, KeyCode::KEY_SPACE},
+    {GLFW_KEY_ENTER, KeyCode::KEY_ENTER},
     {GLFW_KEY_KP_ENTER, KeyCode::KEY_KP_ENTER},
+    {GLFW_KEY_PAGE_UP, KeyCode::KEY_PAGE_UP},
+    {GLFW_KEY_PAGE_DOWN, KeyCode::KEY_PAGE_DOWN},
 };
 
 /// What the keypad's keys are while Num Lock is off; the others give nothing then.
@@ -31,6 +41,7 @@ constexpr std::pair<int, KeyCode> kKeypadWithoutNumLock[] = {
     {GLFW_KEY_KP_8, KeyCode::KEY_KP_UP},    {GLFW_KEY_KP_4, KeyCode::KEY_KP_LEFT},
     {GLFW_KEY_KP_6, KeyCode::KEY_KP_RIGHT}, {GLFW_KEY_KP_2, KeyCode::KEY_KP_DOWN},
     {GLFW_KEY_KP_7, KeyCode::KEY_HOME},     {GLFW_KEY_KP_1, KeyCode::KEY_END},
+    {GLFW_KEY_KP_9, KeyCode::KEY_PAGE_UP},  {GLFW_KEY_KP_3, KeyCode::KEY_PAGE_DOWN},
     {GLFW_KEY_KP_0, KeyCode::KEY_INSERT},   {GLFW_KEY_KP_DECIMAL, KeyCode::KEY_DELETE},
 };
 
