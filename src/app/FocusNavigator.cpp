@@ -8,6 +8,7 @@
 #include "widgets/CSpinnerEx.h"
 
 #include <algorithm>
+#include <tuple>
 
 using namespace ax;
 
@@ -39,6 +40,43 @@ ui::Widget* asFocusable(Node* node)
         return nullptr;
     auto* widget = static_cast<ui::Widget*>(node);
     return takesClicks(*widget) ? widget : nullptr;
+}
+
+/// A list's or a slider's arrows stand in the keyboard order where the control does: their own high orders only keep
+/// the focus on them through a click.
+int placeInOrder(const ui::Widget& widget)
+{
+    const Node* control = widget.getParent();
+    if (!dynamic_cast<const CSpinnerEx*>(control) && !dynamic_cast<const ui::Slider*>(control))
+        return widget.getKeyboardOrder();
+    const auto* own = dynamic_cast<const ui::Widget*>(control);
+    return own ? own->getKeyboardOrder() : 0;
+}
+
+/// In their keyboard order, and those of one order as they stand on screen: in rows from the top, each from the left.
+/// A widget joins the row of the one above it whose height takes in its middle.
+void sortAsShown(std::vector<ui::Widget*>& widgets)
+{
+    struct Place
+    {
+        ui::Widget* widget;
+        Rect box;
+        int row = 0;
+    };
+    std::vector<Place> places;
+    // Turned as they are shown: the arrows lie on their side.
+    for (ui::Widget* widget : widgets)
+        places.push_back({widget, widget->getNodeToWorldTransform().apply(Rect(Vec2::ZERO, widget->getContentSize()))});
+    std::ranges::stable_sort(places, std::ranges::greater{}, [](const Place& place) { return place.box.getMidY(); });
+    // A row is known by the place of its first widget.
+    for (size_t at = 1; at < places.size(); ++at) {
+        const int row = places[at - 1].row;
+        places[at].row = places[at].box.getMidY() < places[row].box.getMinY() ? static_cast<int>(at) : row;
+    }
+    std::ranges::stable_sort(places, {}, [](const Place& place) {
+        return std::tuple(placeInOrder(*place.widget), place.row, place.box.getMinX());
+    });
+    std::ranges::transform(places, widgets.begin(), &Place::widget);
 }
 
 /// To the next multiple of ten in that direction.
@@ -73,7 +111,7 @@ void FocusNavigator::step(Node& root, int direction)
         clear();
         return;
     }
-    std::ranges::stable_sort(widgets, {}, &ui::Widget::getKeyboardOrder);
+    sortAsShown(widgets);
 
     if (const auto place = std::ranges::find(widgets, focused_.get()); place != widgets.end())
         index_ = static_cast<int>(place - widgets.begin()) + direction;

@@ -5,7 +5,8 @@
 #include <climits>
 
 /// A scene's keyboard focus: a pulsing pointer, "focusPointer", that the keys move over the buttons and text fields on
-/// screen in their keyboard order. Drop-down lists and sliders get two arrow buttons when it first comes by.
+/// screen in their keyboard order, and those of one order as they stand. Drop-down lists and sliders get two arrow
+/// buttons when it first comes by, which stand in the order where their control does.
 class FocusNavigator
 {
 public:

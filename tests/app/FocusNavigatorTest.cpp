@@ -41,6 +41,17 @@ protected:
         return path;
     }
 
+    /// Where the forward key leads once it has come to that button.
+    std::string walkFrom(const std::string& start, int taps)
+    {
+        for (int tap = 0; tap < 10 && focused() != start; ++tap)
+            press({kForward});
+        std::string path;
+        for (int tap = 0; tap < taps; ++tap)
+            path += press({kForward});
+        return path;
+    }
+
     std::string clicked;
     Game game;
 };
@@ -63,6 +74,16 @@ TEST_F(Focus, VisitsTheUsableButtonsInTheirOrderFromTheLast)
     press({kForward});
     game.click("b");
     EXPECT_EQ(focused(), "-");
+}
+
+TEST_F(Focus, ButtonsOfOneOrderGoAsTheyStandInRowsFromTheTop)
+{
+    add("numbered", 1, {100, 600});
+    add("right", 0, {500, 200});
+    add("top", 0, {300, 500});
+    // A little higher than its neighbour, and in its row all the same.
+    add("left", 0, {200, 215});
+    EXPECT_EQ(walkFrom("numbered", 4), "topleftrightnumbered");
 }
 
 TEST_F(Focus, IsDroppedWithItsWidget)
@@ -144,14 +165,16 @@ TEST_F(Focus, ListsAndSlidersGetArrowsThatKeepTheFocus)
     ax::ui::Slider* slider = addSlider(game.scene(), {.position = {600, 200}});
     slider->setPercent(75);
 
-    press({kForward, kBackward, KeyCode::KEY_ENTER, KeyCode::KEY_ENTER});
+    // They stand in the walk as on screen: the list's above the slider's, each pair from the left.
+    EXPECT_EQ(press({kForward, kForward, kForward}), "slider_nextspinner_prevspinner_next");
+    press({KeyCode::KEY_ENTER, KeyCode::KEY_ENTER});
     EXPECT_EQ(focused(), "spinner_next");
     EXPECT_EQ(list->getSelectedIndex(), 2);
     game.screenshot("focus-arrows");
 
     std::vector<int> values;
     for (const int enters : {2, 5}) {
-        press({kBackward});
+        press({kForward});
         for (int i = 0; i < enters; ++i) {
             press({KeyCode::KEY_ENTER});
             values.push_back(slider->getPercent());

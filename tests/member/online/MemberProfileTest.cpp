@@ -119,10 +119,10 @@ TEST_F(MemberProfile, ShowsTheServersRowsChartAndBestHands)
 TEST_F(MemberProfile, TheKeysTakeTheNameFramesButtonFirstThenTheBackButtonAndTheTabs)
 {
     open(Page::Account);
-    // The page numbers its boxes from 1 as well: at each number the page's widget comes before the frame's. The first
-    // press goes to the last, and the tab of the page shown is off.
+    // The page numbers its boxes from 1 as well: at each number the one higher on screen comes first. The first press
+    // goes to the last, and the tab of the page shown is off.
     EXPECT_THAT(focusPath(KeyCode::KEY_RIGHT_ARROW, 10),
-                ElementsAre("tab3", "account", "change", "password", "back", "tab1", "confirmpwd", "tab2",
+                ElementsAre("tab3", "account", "change", "back", "password", "tab1", "confirmpwd", "tab2",
                             "updateaccpwd", "tab3"));
 }
 

@@ -145,7 +145,7 @@ ui::Widget* Game::focused() const
     float distance = 0;
     for (Node* node : Journey::scene()->getAllChildren(true)) {
         auto* widget = dynamic_cast<ui::Widget*>(node);
-        if (!widget || !widget->isVisible(true) || !widget->getBoundingRect(true).containsPoint(pointer->getPosition()))
+        if (!widget || !widget->isVisible(true) || !widget->hitTest(pointer->getPosition()))
             continue;
         const float away = centerOf(widget).distance(pointer->getPosition());
         if (!nearest || away < distance)
