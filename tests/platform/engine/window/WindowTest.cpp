@@ -176,6 +176,62 @@ TEST(WindowTest, LoopRunsNoFasterThanItsInterval)
     EXPECT_LE(frames, 17);
 }
 
+TEST(WindowTest, AWindowThatLosesTheFocusCancelsTheTouchAndLetsNoReleaseOfAnEarlierPressThrough)
+{
+    using enum EventKeyboard::KeyCode;
+    Journey game;
+    GLView& view = *game.director().getGLView();
+    std::vector<std::string> heard;
+    auto* touches = EventListenerTouchOneByOne::create();
+    touches->onTouchBegan = [&](Touch*, Event*) {
+        heard.emplace_back("began");
+        return true;
+    };
+    touches->onTouchEnded = [&](Touch*, Event*) { heard.emplace_back("ended"); };
+    touches->onTouchCancelled = [&](Touch*, Event*) { heard.emplace_back("cancelled"); };
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyPressed = [&](EventKeyboard::KeyCode key, EventKeyboard*) {
+        heard.push_back(fmt::format("down {}", int(key)));
+    };
+    keys->onKeyReleased = [&](EventKeyboard::KeyCode key, EventKeyboard*) {
+        heard.push_back(fmt::format("up {}", int(key)));
+    };
+    EventDispatcher& dispatcher = *game.director().getEventDispatcher();
+    for (EventListener* listener : std::initializer_list<EventListener*>{touches, keys})
+        dispatcher.addEventListenerWithFixedPriority(listener, 1);
+    dispatcher.addEventListenerWithFixedPriority(
+        EventListenerCustom::create(GLView::EVENT_WINDOW_UNFOCUSED,
+                                    [&](EventCustom*) { heard.emplace_back("unfocused"); }),
+        1);
+
+    game.touchDown(Vec2(640, 360));
+    game.keyDown(KEY_ESCAPE);
+    game.keyDown(KEY_ENTER);
+    // A keypad 8 pressed with Num Lock on comes up as the keypad's Up: the desktop's releases carry no Num Lock.
+    view.handleKey(EventKeyboard::digitKey(8), EventKeyboard::Phase::Pressed, {});
+    heard.clear();
+    game.loseFocus();
+    view.handleKey(KEY_KP_UP, EventKeyboard::Phase::Released, {});
+    EXPECT_THAT(heard, ElementsAre("cancelled", "unfocused"));
+
+    // Pressed while the window has no focus, as a click that gives it back may be.
+    heard.clear();
+    game.touchDown(Vec2(640, 360));
+    game.regainFocus();
+    game.touchUp();
+    game.press(KEY_ESCAPE);
+    EXPECT_THAT(heard, ElementsAre("began", "ended", fmt::format("down {}", int(KEY_ESCAPE)),
+                                   fmt::format("up {}", int(KEY_ESCAPE))));
+
+    // A release that comes only once the focus is back is still of a press from before.
+    game.keyDown(KEY_SPACE);
+    heard.clear();
+    view.handleFocus(false);
+    view.handleFocus(true);
+    game.keyUp(KEY_SPACE);
+    EXPECT_THAT(heard, ElementsAre("unfocused"));
+}
+
 TEST(JourneyTest, FailsOnAMissThatWasNotAskedForAndOnANodeThatNeverComes)
 {
     EXPECT_NONFATAL_FAILURE(
