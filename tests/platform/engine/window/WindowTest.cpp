@@ -3,6 +3,7 @@
 #include "platform/engine/window/Application.h"
 #include "platform/engine/window/GLView.h"
 #include "support/files/LogCapture.h"
+#include "support/journey/HeardInput.h"
 #include "support/journey/Journey.h"
 
 #define GLFW_INCLUDE_NONE
@@ -181,28 +182,8 @@ TEST(WindowTest, AWindowThatLosesTheFocusCancelsTheTouchAndLetsNoReleaseOfAnEarl
     using enum EventKeyboard::KeyCode;
     Journey game;
     GLView& view = *game.director().getGLView();
-    std::vector<std::string> heard;
-    auto* touches = EventListenerTouchOneByOne::create();
-    touches->onTouchBegan = [&](Touch*, Event*) {
-        heard.emplace_back("began");
-        return true;
-    };
-    touches->onTouchEnded = [&](Touch*, Event*) { heard.emplace_back("ended"); };
-    touches->onTouchCancelled = [&](Touch*, Event*) { heard.emplace_back("cancelled"); };
-    auto* keys = EventListenerKeyboard::create();
-    keys->onKeyPressed = [&](EventKeyboard::KeyCode key, EventKeyboard*) {
-        heard.push_back(fmt::format("down {}", int(key)));
-    };
-    keys->onKeyReleased = [&](EventKeyboard::KeyCode key, EventKeyboard*) {
-        heard.push_back(fmt::format("up {}", int(key)));
-    };
-    EventDispatcher& dispatcher = *game.director().getEventDispatcher();
-    for (EventListener* listener : std::initializer_list<EventListener*>{touches, keys})
-        dispatcher.addEventListenerWithFixedPriority(listener, 1);
-    dispatcher.addEventListenerWithFixedPriority(
-        EventListenerCustom::create(GLView::EVENT_WINDOW_UNFOCUSED,
-                                    [&](EventCustom*) { heard.emplace_back("unfocused"); }),
-        1);
+    HeardInput input(*game.director().getEventDispatcher());
+    std::vector<std::string>& heard = input.words;
 
     game.touchDown(Vec2(640, 360));
     game.keyDown(KEY_ESCAPE);
@@ -220,8 +201,7 @@ TEST(WindowTest, AWindowThatLosesTheFocusCancelsTheTouchAndLetsNoReleaseOfAnEarl
     game.regainFocus();
     game.touchUp();
     game.press(KEY_ESCAPE);
-    EXPECT_THAT(heard, ElementsAre("began", "ended", fmt::format("down {}", int(KEY_ESCAPE)),
-                                   fmt::format("up {}", int(KEY_ESCAPE))));
+    EXPECT_THAT(heard, ElementsAre("began", "focused", "ended", "down 6", "up 6"));
 
     // A release that comes only once the focus is back is still of a press from before.
     game.keyDown(KEY_SPACE);
@@ -229,7 +209,7 @@ TEST(WindowTest, AWindowThatLosesTheFocusCancelsTheTouchAndLetsNoReleaseOfAnEarl
     view.handleFocus(false);
     view.handleFocus(true);
     game.keyUp(KEY_SPACE);
-    EXPECT_THAT(heard, ElementsAre("unfocused"));
+    EXPECT_THAT(heard, ElementsAre("unfocused", "focused"));
 }
 
 TEST(JourneyTest, FailsOnAMissThatWasNotAskedForAndOnANodeThatNeverComes)
