@@ -75,7 +75,8 @@ public:
     void handleScroll(Vec2 notches);
     void handleKey(EventKeyboard::KeyCode key, EventKeyboard::Phase phase, KeyModifiers modifiers);
     void handleText(std::string_view utf8);
-    /// The desktop then lets go of every key and button held in the window; none of those releases acts.
+    /// Losing the focus cancels the touch under way. The desktop then lets go of every key and button held in the
+    /// window, and none of those releases acts.
     void handleFocus(bool focused);
 
 private:

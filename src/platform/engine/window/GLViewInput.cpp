@@ -125,11 +125,11 @@ void GLView::handlePointerMove(Vec2 pixel)
 
 void GLView::handlePointerButton(bool down)
 {
+    // A release without a touch under way is of a press from before the window lost the focus.
     if (down) {
         touch_.emplace(windowToWorld(pointer_));
         dispatchTouch(EventTouch::Phase::Began);
     } else if (touch_) {
-        // Without its touch the release is of a press from before the window lost the focus.
         dispatchTouch(EventTouch::Phase::Ended);
         touch_.reset();
     }
@@ -153,8 +153,8 @@ void GLView::handleKey(KeyCode key, EventKeyboard::Phase phase, KeyModifiers mod
         keysLeftBehind_.erase(key);
         keysDown_.insert(key);
     } else if (!keysDown_.erase(key) && (!focused_ || keysLeftBehind_.erase(key))) {
-        // Its press came before the window lost the focus. Without the focus that holds for any key, as the desktop
-        // sends these releases without the Num Lock that may have made the press a digit.
+        // Its press came before the window lost the focus. While the focus is away that holds for every key not
+        // pressed since, as the desktop sends these releases without the Num Lock that may have made the press a digit.
         return;
     }
     dispatch(EventKeyboard(key, phase, modifiers));
