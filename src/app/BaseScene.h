@@ -119,6 +119,7 @@ private:
     void openNotice(const NoticeEntry& notice);
     bool queueToast();
     void releaseQueues();
+    /// Whether what is posted now is for this scene: it has come in and asked for no other.
     bool takesPostsNow() const { return isActive() && !leaving_; }
     /// False for a type that no message box shows.
     bool openMessageBox(const NoticeEntry& notice, std::function<void()> afterwards);
