@@ -47,7 +47,7 @@ protected:
 
 } // namespace
 
-TEST_F(Focus, VisitsTheUsableButtonsInTheirOrderFromTheLast)
+TEST_F(Focus, VisitsTheUsableButtonsInTheirOrderFromTheFirst)
 {
     add("c", 3, {100, 300});
     add("a", 1, {200, 300});
@@ -57,9 +57,11 @@ TEST_F(Focus, VisitsTheUsableButtonsInTheirOrderFromTheLast)
     add("hidden", 0, {600, 300})->setVisible(false);
     add("outside", 0, {1400, 300});
 
-    EXPECT_EQ(press({kForward, kForward, kForward, kBackward, kBackward}), "cabac");
-    EXPECT_EQ(press({KeyCode::KEY_ESCAPE, KeyCode::KEY_ENTER, kForward, kForward, KeyCode::KEY_ENTER}), "--ca-");
-    EXPECT_EQ(clicked, "a");
+    EXPECT_EQ(press({kForward, kForward, kForward, kBackward, kBackward}), "abcba");
+    // However the focus was left, the first arrow comes to the first again.
+    EXPECT_EQ(press({KeyCode::KEY_ESCAPE, KeyCode::KEY_ENTER, kBackward, kForward, KeyCode::KEY_ENTER}), "--ab-");
+    EXPECT_EQ(press({kForward}), "a");
+    EXPECT_EQ(clicked, "b");
     press({kForward});
     game.click("b");
     EXPECT_EQ(focused(), "-");
@@ -90,7 +92,7 @@ TEST_F(Focus, StaysWithinTheTopDialog)
     game.open(ProbeDialog::createDialog(game.scene(), "a", log))->onResult = [&](ProbeDialog*, DialogResult result) {
         answer = result;
     };
-    EXPECT_EQ(press({kForward, kForward, KeyCode::KEY_ESCAPE}), "cancelok-");
+    EXPECT_EQ(press({kForward, kForward, KeyCode::KEY_ESCAPE}), "okcancel-");
     press({kForward});
     game.click({5, 5});
     EXPECT_EQ(focused(), "-");
@@ -144,7 +146,8 @@ TEST_F(Focus, ListsAndSlidersGetArrowsThatKeepTheFocus)
     ax::ui::Slider* slider = addSlider(game.scene(), {.position = {600, 200}});
     slider->setPercent(75);
 
-    press({kForward, kBackward, KeyCode::KEY_ENTER, KeyCode::KEY_ENTER});
+    EXPECT_EQ(press({kForward, kForward, kForward}), "slider_nextslider_prevspinner_next");
+    press({KeyCode::KEY_ENTER, KeyCode::KEY_ENTER});
     EXPECT_EQ(focused(), "spinner_next");
     EXPECT_EQ(list->getSelectedIndex(), 2);
     game.screenshot("focus-arrows");
