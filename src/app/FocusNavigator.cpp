@@ -113,14 +113,13 @@ void FocusNavigator::step(Node& root, int direction)
     }
     sortAsShown(widgets);
 
-    if (const auto place = std::ranges::find(widgets, focused_.get()); place != widgets.end())
-        index_ = static_cast<int>(place - widgets.begin()) + direction;
-    const int count = static_cast<int>(widgets.size());
-    if (index_ < 0)
-        index_ = count - 1;
-    else if (index_ >= count)
-        index_ = 0;
-    focused_ = widgets[index_];
+    // Without a focus among them, wherever it was left, the first arrow shows the first of them.
+    int index = 0;
+    if (const auto place = std::ranges::find(widgets, focused_.get()); place != widgets.end()) {
+        const int count = static_cast<int>(widgets.size());
+        index = (static_cast<int>(place - widgets.begin()) + direction + count) % count;
+    }
+    focused_ = widgets[index];
     pointAt(*focused_);
 }
 

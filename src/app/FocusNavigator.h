@@ -13,7 +13,7 @@ public:
     /// Adds the pointer, hidden, in front of everything in the scene.
     explicit FocusNavigator(ax::Node& scene);
 
-    /// Moves on by 1 or -1 among the widgets below the root. Without a focus it shows the place where that was last.
+    /// Moves on by 1 or -1 among the widgets below the root. Without a focus among them it shows the first.
     void step(ax::Node& root, int direction);
     /// Clicks the focused widget.
     void activate();
@@ -34,7 +34,5 @@ private:
 
     ax::RefPtr<ax::Node> pointer_;
     ax::RefPtr<ax::ui::Widget> focused_;
-    /// The place of the widget that has the focus, or had it last.
-    int index_ = -1;
     int nextArrowOrder_ = INT_MAX;
 };

@@ -10,6 +10,7 @@
 #include "overlays/ShowParts.h"
 #include "platform/engine/actions/Actions.h"
 #include "table/TableEvents.h"
+#include "table/TableTerms.h"
 #include "table/TableValues.h"
 #include "widgets/Buttons.h"
 
@@ -64,13 +65,16 @@ ax::Node* makeBar(PanelMenu* menu)
     addButton(bar, kMenuArea, openMenu);
 
     const std::string autoFrame = inScript("btnauto");
-    addButton(
-        bar,
-        {.atlas = &atlasGameItem, .normal = autoFrame, .position = {793, 25}, .name = "autobutton", .focusOrder = -1},
-        [](CButton* button) {
-            button->setVisible(false);
-            postTableEvent(TableEvent::AutoPlayOn);
-        });
+    addButton(bar,
+              {.atlas = &atlasGameItem,
+               .normal = autoFrame,
+               .position = {793, 25},
+               .name = "autobutton",
+               .focusOrder = TableFocus::AutoPlay},
+              [](CButton* button) {
+                  button->setVisible(false);
+                  postTableEvent(TableEvent::AutoPlayOn);
+              });
 
     ax::Label* clock = addLabel(bar, timeOfDay(), kClock);
     clock->schedule([clock](float) { clock->setString(timeOfDay()); }, kClockSeconds, "tick");

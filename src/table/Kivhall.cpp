@@ -28,6 +28,7 @@ constexpr ButtonSpec kMenuCorner{.position = {1280, 0},
                                  .anchor = ax::Vec2::ANCHOR_BOTTOM_RIGHT,
                                  .size = {120, 120},
                                  .name = "optionextend",
+                                 .focusOrder = -1,
                                  .z = TableZ::MenuCorner};
 constexpr int kBackgroundToastMillis = 3000;
 constexpr float kLeaveAfterResumeSeconds = 2;

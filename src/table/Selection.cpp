@@ -187,6 +187,8 @@ Node* Selection::openBar(bool actionMode)
     answered_ = false;
     actionMode_ = actionMode;
     table_->removeChildByName(kBar.name);
+    // Wherever the focus was left, the first arrow starts at the new bar's first button.
+    clearFocusAround(table_);
     Sprite* bar = addSprite(table_, atlasGameItem, "selectionbg", kBar);
     bar->runAction(EaseSineOut::create(MoveBy::create(0.2f, -bar->getWidth(), 0)));
     return bar;
@@ -194,6 +196,8 @@ Node* Selection::openBar(bool actionMode)
 
 void Selection::addChoice(Node* bar, CButton* button)
 {
+    // They are added as they stand on the bar, from the left, so the keys walk them so too, whatever their z orders.
+    button->setKeyboardOrder(TableFocus::ClaimBar + static_cast<int>(bar->getChildrenCount()));
     bar->addChild(button);
     button->onClick = [this](const CButton* sender) {
         // A button that is on its way out must not answer the next question.

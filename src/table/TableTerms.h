@@ -61,3 +61,13 @@ inline constexpr int WinShow = 2147483647;
 inline constexpr int Letterbox = 2147483647;
 
 } // namespace TableZ
+
+/// The keyboard orders at the table, which follow the screen: the claim bar's buttons from the left, then the own
+/// panel below them.
+namespace TableFocus {
+
+inline constexpr int ClaimBar = 1;
+/// After the most buttons that the claim bar holds.
+inline constexpr int AutoPlay = 20;
+
+} // namespace TableFocus

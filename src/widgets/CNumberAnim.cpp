@@ -4,6 +4,8 @@
 #include "platform/engine/actions/Actions.h"
 #include "widgets/Labels.h"
 
+#include <utility>
+
 namespace {
 
 constexpr float kFontShare = 0.9f;
@@ -35,10 +37,12 @@ void CNumberAnim::setNumber(const CryptNum& value, float duration, float delay)
     stopAllActions();
     from_ = target_;
     target_ = value;
+    counting_ = false;
     if (from_ == target_ || duration <= 0) {
         showValue(target_.toInt64());
         return;
     }
+    counting_ = true;
     shownProgress_ = 0;
     auto* count = ax::ActionFloat::create(duration, 0, 1, [this](float progress) { showProgress(progress); });
     runAction(ax::Sequence::create(delay > 0 ? ax::DelayTime::create(delay) : nullptr,
@@ -61,9 +65,18 @@ const std::string& CNumberAnim::getString() const
     return label_->getString();
 }
 
+void CNumberAnim::onExitTransitionDidStart()
+{
+    // Leaving a scene stops its actions, the count among them.
+    if (std::exchange(counting_, false))
+        showValue(target_.toInt64());
+    Node::onExitTransitionDidStart();
+}
+
 void CNumberAnim::showProgress(float progress)
 {
     if (progress >= 1) {
+        counting_ = false;
         showValue(target_.toInt64());
     } else if (progress - shownProgress_ >= kLeastStep) {
         shownProgress_ = progress;

@@ -8,7 +8,8 @@ class Label;
 }
 
 /// A number, centred and shrunk into its box, that counts to each new value instead of jumping. It is blank until it
-/// is given one, and anchored at its bottom left.
+/// is given one, and anchored at its bottom left. A count that its scene's leaving cuts short shows the value it was
+/// counting to, so that the screen fades out on the number and not on a figure on the way to it.
 class CNumberAnim : public ax::Node
 {
 public:
@@ -27,6 +28,7 @@ public:
 
     using Node::setContentSize;
     void setContentSize(const ax::Size& size) override;
+    void onExitTransitionDidStart() override;
 
 private:
     CNumberAnim(float width, float height, std::string_view fontFile);
@@ -38,5 +40,6 @@ private:
     CryptNum from_;
     CryptNum target_;
     bool separated_ = false;
+    bool counting_ = false;
     float shownProgress_ = 0;
 };

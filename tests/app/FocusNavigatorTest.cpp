@@ -41,24 +41,13 @@ protected:
         return path;
     }
 
-    /// Where the forward key leads once it has come to that button.
-    std::string walkFrom(const std::string& start, int taps)
-    {
-        for (int tap = 0; tap < 10 && focused() != start; ++tap)
-            press({kForward});
-        std::string path;
-        for (int tap = 0; tap < taps; ++tap)
-            path += press({kForward});
-        return path;
-    }
-
     std::string clicked;
     Game game;
 };
 
 } // namespace
 
-TEST_F(Focus, VisitsTheUsableButtonsInTheirOrderFromTheLast)
+TEST_F(Focus, VisitsTheUsableButtonsInTheirOrderFromTheFirst)
 {
     add("c", 3, {100, 300});
     add("a", 1, {200, 300});
@@ -68,9 +57,11 @@ TEST_F(Focus, VisitsTheUsableButtonsInTheirOrderFromTheLast)
     add("hidden", 0, {600, 300})->setVisible(false);
     add("outside", 0, {1400, 300});
 
-    EXPECT_EQ(press({kForward, kForward, kForward, kBackward, kBackward}), "cabac");
-    EXPECT_EQ(press({KeyCode::KEY_ESCAPE, KeyCode::KEY_ENTER, kForward, kForward, KeyCode::KEY_ENTER}), "--ca-");
-    EXPECT_EQ(clicked, "a");
+    EXPECT_EQ(press({kForward, kForward, kForward, kBackward, kBackward}), "abcba");
+    // However the focus was left, the first arrow comes to the first again.
+    EXPECT_EQ(press({KeyCode::KEY_ESCAPE, KeyCode::KEY_ENTER, kBackward, kForward, KeyCode::KEY_ENTER}), "--ab-");
+    EXPECT_EQ(press({kForward}), "a");
+    EXPECT_EQ(clicked, "b");
     press({kForward});
     game.click("b");
     EXPECT_EQ(focused(), "-");
@@ -83,7 +74,7 @@ TEST_F(Focus, ButtonsOfOneOrderGoAsTheyStandInRowsFromTheTop)
     add("top", 0, {300, 500});
     // A little higher than its neighbour, and in its row all the same.
     add("left", 0, {200, 215});
-    EXPECT_EQ(walkFrom("numbered", 4), "topleftrightnumbered");
+    EXPECT_EQ(press({kForward, kForward, kForward, kForward}), "topleftrightnumbered");
 }
 
 TEST_F(Focus, IsDroppedWithItsWidget)
@@ -111,7 +102,7 @@ TEST_F(Focus, StaysWithinTheTopDialog)
     game.open(ProbeDialog::createDialog(game.scene(), "a", log))->onResult = [&](ProbeDialog*, DialogResult result) {
         answer = result;
     };
-    EXPECT_EQ(press({kForward, kForward, KeyCode::KEY_ESCAPE}), "cancelok-");
+    EXPECT_EQ(press({kForward, kForward, KeyCode::KEY_ESCAPE}), "okcancel-");
     press({kForward});
     game.click({5, 5});
     EXPECT_EQ(focused(), "-");
@@ -166,7 +157,7 @@ TEST_F(Focus, ListsAndSlidersGetArrowsThatKeepTheFocus)
     slider->setPercent(75);
 
     // They stand in the walk as on screen: the list's above the slider's, each pair from the left.
-    EXPECT_EQ(press({kForward, kForward, kForward}), "slider_nextspinner_prevspinner_next");
+    EXPECT_EQ(press({kForward, kForward}), "spinner_prevspinner_next");
     press({KeyCode::KEY_ENTER, KeyCode::KEY_ENTER});
     EXPECT_EQ(focused(), "spinner_next");
     EXPECT_EQ(list->getSelectedIndex(), 2);

@@ -280,3 +280,85 @@ TEST_F(OfflineMenu, AHeldKeyThatClosesTheLanguageListOrTheSideMenuStaysInTheMenu
         }
     }
 }
+
+TEST_F(OfflineMenu, AButtonOrKeyHeldWhileTheWindowLosesTheFocusDoesNothingAndThePressesAfterItAct)
+{
+    using Key = ax::EventKeyboard::KeyCode;
+    Game::profile().setString("Games_Nickname", "Player");
+    // The player turns to another window with the button still down on the record, or with Escape held.
+    for (const bool key : {false, true}) {
+        BaseScene* menu = enterMenu();
+        game.waitUntilNoDialog();
+        if (key)
+            game.keyDown(Key::KEY_ESCAPE);
+        else
+            game.touchDown(game.waitFor("achievement"));
+        game.advance(0.2f);
+        game.loseFocus();
+        game.advance(1);
+        game.regainFocus();
+        game.advance(1);
+        EXPECT_EQ(game.scene(), menu) << key;
+        EXPECT_FALSE(game.director().isSwitchingScenes()) << key;
+        EXPECT_THAT(game.dialog(), IsNull()) << key;
+    }
+
+    game.click("achievement");
+    EXPECT_THAT(game.waitForDialog<DialogMemberSingle>(), NotNull());
+    game.click("back");
+    game.waitUntilNoDialog();
+    game.press(Key::KEY_ESCAPE);
+    EXPECT_THAT(game.awaitScene(SceneId::Welcome), NotNull());
+}
+
+TEST_F(OfflineMenu, HandsLeftEarlyCostNothingMoreAndTheMenuTheTableAndTheProfileShowOneBalance)
+{
+    Game::profile().setString("Games_Nickname", "Tester");
+    enterMenu();
+    game.advance(2);
+    const auto leave = [&] {
+        game.hold(Journey::Key::KEY_ESCAPE, 0.15f);
+        game.waitForDialog<DialogMessage>();
+        game.click("ok");
+        game.awaitScene(SceneId::SelectSingle);
+    };
+
+    game.click("startgame");
+    game.awaitScene(SceneId::GameOffline);
+    TableDriver player(game);
+    player.fixSeed(5);
+    // The rules settle a win before the table shows it: the player leaves while it is shown.
+    game.waitUntil([&] {
+        const WACTION pending = player.table().getPendingAction();
+        if (pending != WACTION::None && pending != WACTION::Result)
+            player.decide();
+        return Game::profile().getInt64("Games_Point") != 10000;
+    });
+    const int64_t settled = Game::profile().getInt64("Games_Point");
+    const std::string balance = formatThousands(settled);
+    leave();
+
+    // The menu counts up to the balance; a start while it counts fades out on the balance, not on the count.
+    game.waitUntilGone("entryBlock");
+    const ax::RefPtr<ax::Node> shown(game.find("point"));
+    ASSERT_NE(points(), balance);
+    game.click("startgame");
+    game.step(2);
+    EXPECT_EQ(game.texts(shown.get()), std::vector{balance});
+
+    // The next table starts from it, and leaving it at its first decision costs nothing.
+    game.awaitScene(SceneId::GameOffline);
+    TableDriver next(game);
+    next.waitForDecision();
+    EXPECT_EQ(next.table().seats.info.getPoints(1), static_cast<uint64_t>(settled));
+    EXPECT_THAT(game.texts(game.find("panelself")), Contains(balance));
+    leave();
+    game.advance(2);
+    EXPECT_EQ(points(), balance);
+    EXPECT_EQ(Game::profile().getInt64("Games_Point"), settled);
+
+    game.click("achievement");
+    game.waitForDialog<DialogMemberSingle>();
+    game.advance(0.5f);
+    EXPECT_THAT(game.texts(game.find("page2")), Contains(balance));
+}

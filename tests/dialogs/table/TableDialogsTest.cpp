@@ -120,20 +120,16 @@ TEST(OfflineOptions, TheKeysWalkTheOptionsAsTheyStand)
         // A check box is two buttons, "off" and "on".
         return dynamic_cast<const CCheckBox*>(widget->getParent()) ? widget->getParent()->getName() : widget->getName();
     };
-    // Wherever the first key lands, from OK they go round.
-    std::string at = tap(Key::KEY_RIGHT_ARROW);
-    for (int taps = 0; at != "ok" && taps < 10; ++taps)
-        at = tap(Key::KEY_RIGHT_ARROW);
     std::vector<std::string> path;
-    for (int taps = 0; taps < 9; ++taps)
+    for (int taps = 0; taps < 10; ++taps)
         path.push_back(tap(Key::KEY_RIGHT_ARROW));
     EXPECT_THAT(path, ElementsAre("slider_prev", "slider_next", "cloth0", "cloth1", "cloth2", "cloth3", "cloth4",
-                                  "skip", "ok"));
-    EXPECT_EQ(tap(Key::KEY_UP_ARROW), "skip");
-    EXPECT_EQ(tap(Key::KEY_LEFT_ARROW), "cloth4");
+                                  "skip", "ok", "slider_prev"));
+    EXPECT_EQ(tap(Key::KEY_UP_ARROW), "ok");
+    EXPECT_EQ(tap(Key::KEY_LEFT_ARROW), "skip");
 
     // The arrow keeps the focus through its click.
-    for (const char* expected : {"cloth3", "cloth2", "cloth1", "cloth0", "slider_next"})
+    for (const char* expected : {"cloth4", "cloth3", "cloth2", "cloth1", "cloth0", "slider_next"})
         EXPECT_EQ(tap(Key::KEY_UP_ARROW), expected);
     game.hold(Key::KEY_ENTER, 0.1f);
     EXPECT_EQ(game.find<ax::ui::Slider>("slider")->getPercent(), 60);

@@ -120,10 +120,10 @@ TEST_F(MemberProfile, TheKeysTakeTheNameFramesButtonFirstThenTheBackButtonAndThe
 {
     open(Page::Account);
     // The page numbers its boxes from 1 as well: at each number the one higher on screen comes first. The first press
-    // goes to the last, and the tab of the page shown is off.
+    // goes to the first, and the tab of the page shown is off.
     EXPECT_THAT(focusPath(KeyCode::KEY_RIGHT_ARROW, 10),
-                ElementsAre("tab3", "account", "change", "back", "password", "tab1", "confirmpwd", "tab2",
-                            "updateaccpwd", "tab3"));
+                ElementsAre("account", "change", "back", "password", "tab1", "confirmpwd", "tab2", "updateaccpwd",
+                            "tab3", "account"));
 }
 
 TEST_F(MemberProfile, MalformedEntriesAndNamelessRowsAreLeftOut)

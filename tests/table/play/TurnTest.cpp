@@ -23,6 +23,19 @@ protected:
         receive(
             GameMsgClaimOptions{{MsgCode::ClaimPrompt, 9, kOwn}, 10, {static_cast<uint8_t>(kind)}, std::move(options)});
     }
+    /// The name of what the keyboard focus shows; empty for nothing.
+    std::string focusedName() const
+    {
+        const ax::ui::Widget* widget = game.focused();
+        return widget ? widget->getName() : "";
+    }
+    /// Presses the key briefly until the focus shows that button, and at most four times.
+    void stepTo(Journey::Key key, std::string_view button)
+    {
+        for (int press = 0; press < 4 && focusedName() != button; ++press)
+            game.hold(key, 0.15f);
+        ASSERT_EQ(focusedName(), button);
+    }
 };
 
 TEST_F(TableTurn, TappingATileTwiceDiscardsItOnce)
@@ -262,6 +275,89 @@ TEST_F(TableTurn, TheMenuKeyOpensNoMenuBehindADialog)
     game.advance(0.6f);
     EXPECT_FALSE(game.find("gamemenu"));
     EXPECT_EQ(game.dialog(), question);
+}
+
+TEST_F(TableTurn, TheArrowsWalkTheClaimBarAsItStandsAndEnterTakesWhatTheyShow)
+{
+    using Key = Journey::Key;
+    const struct
+    {
+        ActionKind kind;
+        std::vector<GameMsgClaimOptions::Option> options;
+        std::string_view button;
+        std::string answer;
+    } offers[] = {
+        {ActionKind::Chow,
+         {{ActionKind::Chow, 1, {22, 23, 24}}},
+         "chow",
+         fields({"bd3", "9", "1", "0", "1", "16", "17", "18"})},
+        {ActionKind::Pong, {}, "pong", fields({"bd3", "9", "1", "0", "2", "0", "0", "0"})},
+        {ActionKind::WinOnDiscard, {}, "win", fields({"bd3", "9", "1", "0", "10", "0", "0", "0"})},
+    };
+    for (const auto& [kind, options, button, answer] : offers) {
+        offer(kind, options);
+        game.advance(1.5f);
+        // The claim stands left of Pass; nothing behind the bar comes between.
+        std::vector<std::string> shown;
+        for (const Key key : {Key::KEY_RIGHT_ARROW, Key::KEY_RIGHT_ARROW, Key::KEY_LEFT_ARROW}) {
+            game.hold(key, 0.15f);
+            shown.push_back(focusedName());
+        }
+        EXPECT_THAT(shown, ElementsAre(button, "pass", button)) << button;
+        game.hold(Key::KEY_ENTER, 0.15f);
+        game.advance(1);
+        EXPECT_FALSE(game.find("gamemenu")) << button;
+        EXPECT_THAT(takeSent(), ElementsAre(answer)) << button;
+    }
+}
+
+TEST_F(TableTurn, DownTwiceInTheLeaveQuestionAfterAClaimByKeysComesToCancel)
+{
+    using Key = Journey::Key;
+    offer(ActionKind::Chow);
+    game.advance(1.5f);
+    stepTo(Key::KEY_RIGHT_ARROW, "chow");
+    game.hold(Key::KEY_ENTER, 0.15f);
+    offer(ActionKind::Pong);
+    game.advance(1.5f);
+    takeSent();
+
+    game.hold(Key::KEY_ESCAPE, 0.15f);
+    const BaseDialog* question = game.waitForDialog();
+    ASSERT_TRUE(question);
+    game.hold(Key::KEY_DOWN_ARROW, 0.15f);
+    game.hold(Key::KEY_DOWN_ARROW, 0.15f);
+    EXPECT_EQ(focusedName(), "cancel");
+    game.hold(Key::KEY_ENTER, 0.15f);
+    game.advance(1);
+    EXPECT_THAT(game.dialog(), IsNull());
+    EXPECT_TRUE(player.atTable());
+    EXPECT_THAT(takeSent(), IsEmpty());
+    // The bar is still the first place of the arrows.
+    game.hold(Key::KEY_RIGHT_ARROW, 0.15f);
+    EXPECT_EQ(focusedName(), "pong");
+}
+
+TEST_F(TableTurn, AKeyReachesAutoPlayAndABarThatComesTakesTheNextArrowFromIt)
+{
+    using Key = Journey::Key;
+    leftDiscards("9s");
+    stepTo(Key::KEY_RIGHT_ARROW, "autobutton");
+    // Whichever way it points, the arrow after the bar's coming starts at its first button.
+    offer(ActionKind::Pong);
+    game.advance(1.5f);
+    game.hold(Key::KEY_LEFT_ARROW, 0.15f);
+    EXPECT_EQ(focusedName(), "pong");
+    game.hold(Key::KEY_RIGHT_ARROW, 0.15f);
+    game.hold(Key::KEY_ENTER, 0.15f);
+    game.advance(1);
+    EXPECT_THAT(takeSent(), ElementsAre(fields({"bd3", "9", "1", "0", "0", "0", "0", "0"})));
+
+    stepTo(Key::KEY_RIGHT_ARROW, "autobutton");
+    game.hold(Key::KEY_ENTER, 0.15f);
+    EXPECT_THAT(takeSent(), ElementsAre(fields({"bd6", "0", "1", "1"})));
+    EXPECT_FALSE(game.find("autobutton"));
+    EXPECT_FALSE(game.find("gamemenu"));
 }
 
 } // namespace
