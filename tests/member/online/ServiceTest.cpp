@@ -13,15 +13,18 @@
 #include "platform/engine/base/FileUtils.h"
 #include "platform/engine/render/Image.h"
 #include "platform/engine/scene/Director.h"
+#include "platform/engine/text/Label.h"
 #include "platform/engine/ui/EditBox.h"
 #include "scenes/SceneLobby.h"
 #include "scenes/SceneSelectConnect.h"
 #include "scenes/SceneSelectSingle.h"
 #include "scenes/SceneWelcome.h"
 #include "support/game/Game.h"
+#include "support/journey/Boxes.h"
 #include "table/TableValues.h"
 
 #include <filesystem>
+#include <functional>
 
 using namespace testing;
 
@@ -322,6 +325,35 @@ class ServiceInEveryLanguage : public TestWithParam<uint8_t>
 {
 };
 
+// The paper of the large dialog frame and its four corner ornaments, in the frame's own units.
+constexpr ax::Rect kPaper{18, 19, 806, 513};
+constexpr ax::Rect kCornerOrnaments[] = {{28, 497, 25, 25}, {789, 497, 25, 25}, {28, 29, 25, 25}, {789, 29, 25, 25}};
+
+/// Fails for a box or a text of the dialog, its title aside, that leaves the paper or meets an ornament.
+void expectAllOnThePaper(const ax::Node& dialog, std::string_view title)
+{
+    const ax::AffineTransform toWorld = dialog.getNodeToWorldTransform();
+    const ax::Rect paper = toWorld.apply(kPaper);
+    std::vector<std::pair<std::string, ax::Rect>> parts;
+    std::function<void(const ax::Node&)> collect = [&](const ax::Node& node) {
+        for (const ax::Node* child : node.getChildren()) {
+            if (const auto* box = dynamic_cast<const ax::ui::EditBox*>(child))
+                parts.emplace_back(box->getName(), worldBox(*box));
+            else if (const auto* label = dynamic_cast<const ax::Label*>(child); label && label->getString() != title)
+                parts.emplace_back(label->getString(), textBox(*label));
+            else
+                collect(*child);
+        }
+    };
+    collect(dialog);
+    ASSERT_THAT(parts, Not(IsEmpty()));
+    for (const auto& [what, part] : parts) {
+        EXPECT_EQ(paper.intersection(part), part) << what;
+        for (const ax::Rect& ornament : kCornerOrnaments)
+            EXPECT_EQ(sharedArea(toWorld.apply(ornament), part), 0) << what;
+    }
+}
+
 TEST_P(ServiceInEveryLanguage, TheServiceAndPrizePagesHaveAllTheirPicturesAndTexts)
 {
     Game game({.language = GetParam(), .server = true});
@@ -331,8 +363,9 @@ TEST_P(ServiceInEveryLanguage, TheServiceAndPrizePagesHaveAllTheirPicturesAndTex
     game.screenshot("service-" + language);
     game.press(ax::EventKeyboard::KeyCode::KEY_ESCAPE);
     game.waitUntilNoDialog();
-    game.open(DialogRegister::createDialog(game.scene()));
+    const ax::Node* registration = game.open(DialogRegister::createDialog(game.scene()));
     game.screenshot("prize-registration-" + language);
+    expectAllOnThePaper(*registration, localized("register_title"));
     EXPECT_THAT(game.takeMisses(), IsEmpty());
 }
 
