@@ -27,7 +27,7 @@ constexpr float kColumnWidth = 232;
 constexpr float kUpperRowY = 473;
 constexpr float kLowerRowY = 242;
 
-/// How an item's text stands on one of its two pictures: whole, or as two English words on two lines.
+/// How an item's text stands on one of its two pictures: whole, or as English words on two lines.
 struct CaptionLayout
 {
     LabelSpec whole;
@@ -54,14 +54,18 @@ ax::Vec2 placeOfItem(size_t index, size_t count)
 
 void writeCaption(ax::Node* picture, const std::string& text, const CaptionLayout& layout)
 {
-    const std::vector<std::string> words = splitString(text, " ");
+    const std::vector<std::string_view> words = splitStringView(text, " ");
     if (Language::languageIndex != Language::kEnglish || words.size() < 2) {
         addLabel(picture, text, layout.whole);
         return;
     }
-    const LabelSpec word = layout.words.with(&LabelSpec::wrap, false);
-    addLabel(picture, "   " + words[0], word.with(&LabelSpec::align, Align::TopLeft));
-    addLabel(picture, words[1] + "   ", word.with(&LabelSpec::align, Align::BottomRight));
+    // Both lines stand in the middle of the picture, one above the other; words beyond the second join the second.
+    std::string rest(words[1]);
+    for (size_t word = 2; word < words.size(); ++word)
+        rest.append(" ").append(words[word]);
+    const LabelSpec line = layout.words.with(&LabelSpec::wrap, false);
+    addLabel(picture, words[0], line.with(&LabelSpec::align, Align::Top));
+    addLabel(picture, rest, line.with(&LabelSpec::align, Align::Bottom));
 }
 
 } // namespace
