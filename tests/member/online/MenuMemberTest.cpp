@@ -7,6 +7,7 @@
 #include "platform/engine/ui/TableView.h"
 #include "scenes/SceneSelectConnect.h"
 #include "support/game/Game.h"
+#include "support/journey/Boxes.h"
 #include "widgets/pictures/CDownloadSprite.h"
 #include "widgets/pictures/PictureFiles.h"
 
@@ -80,6 +81,18 @@ TEST_F(MenuMember, EachButtonOpensItsPageAndTheStageComesBackWhole)
         EXPECT_TRUE(bubble->isVisible()) << button;
     }
     EXPECT_THAT(game.server().calls("U25"), SizeIs(1));
+}
+
+// The profile shows the member's own picture, name and level: nothing of the menu stands cut beside its panel or under
+// its title bar, and the menu's card is back once it has closed.
+TEST_F(MenuMember, NothingOfTheMenuShowsBesideTheProfile)
+{
+    const ax::Rect besidePanel{0, 0, 474, 624};
+    EXPECT_THAT(partsShownIn(*game.scene(), besidePanel), Contains("level"));
+    openWith("namebutton");
+    EXPECT_THAT(partsShownIn(*game.scene(), besidePanel), IsEmpty());
+    close();
+    EXPECT_THAT(partsShownIn(*game.scene(), besidePanel), Contains("level"));
 }
 
 namespace {
