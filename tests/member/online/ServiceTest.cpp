@@ -22,7 +22,10 @@
 #include "support/game/Game.h"
 #include "support/journey/Boxes.h"
 #include "table/TableValues.h"
+#include "widgets/CButton.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 
@@ -325,21 +328,33 @@ class ServiceInEveryLanguage : public TestWithParam<uint8_t>
 {
 };
 
-// The paper of the large dialog frame and its four corner ornaments, in the frame's own units.
-constexpr ax::Rect kPaper{18, 19, 806, 513};
-constexpr ax::Rect kCornerOrnaments[] = {{28, 497, 25, 25}, {789, 497, 25, 25}, {28, 29, 25, 25}, {789, 29, 25, 25}};
+/// Where a dialog's picture leaves paper for its boxes and texts, in the picture's own units.
+struct Paper
+{
+    ax::Rect sheet;
+    std::array<ax::Rect, 4> cornerOrnaments;
+};
 
-/// Fails for a box or a text of the dialog, its title aside, that leaves the paper or meets an ornament.
-void expectAllOnThePaper(const ax::Node& dialog, std::string_view title)
+constexpr Paper kLargeDialog{{18, 19, 806, 513},
+                             {{{28, 497, 25, 25}, {789, 497, 25, 25}, {28, 29, 25, 25}, {789, 29, 25, 25}}}};
+constexpr Paper kServicePage{{18, 19, 774, 505},
+                             {{{28, 489, 25, 25}, {757, 489, 25, 25}, {28, 29, 25, 25}, {757, 29, 25, 25}}}};
+
+/// Fails for a box, a text or a pictured button of the dialog that leaves its paper or meets an ornament. The title,
+/// on its band, and what stands outside the dialog on purpose are named as left out.
+void expectAllOnThePaper(const ax::Node& dialog, const Paper& paper, const std::vector<std::string>& leftOut)
 {
     const ax::AffineTransform toWorld = dialog.getNodeToWorldTransform();
-    const ax::Rect paper = toWorld.apply(kPaper);
     std::vector<std::pair<std::string, ax::Rect>> parts;
     std::function<void(const ax::Node&)> collect = [&](const ax::Node& node) {
         for (const ax::Node* child : node.getChildren()) {
-            if (const auto* box = dynamic_cast<const ax::ui::EditBox*>(child))
-                parts.emplace_back(box->getName(), worldBox(*box));
-            else if (const auto* label = dynamic_cast<const ax::Label*>(child); label && label->getString() != title)
+            const auto* label = dynamic_cast<const ax::Label*>(child);
+            const auto* button = dynamic_cast<const CButton*>(child);
+            if (!child->isVisible() || std::ranges::count(leftOut, label ? label->getString() : child->getName()))
+                continue;
+            if (dynamic_cast<const ax::ui::EditBox*>(child) || (button && button->getNormalNode()))
+                parts.emplace_back(child->getName(), worldBox(*child));
+            else if (label)
                 parts.emplace_back(label->getString(), textBox(*label));
             else
                 collect(*child);
@@ -347,9 +362,10 @@ void expectAllOnThePaper(const ax::Node& dialog, std::string_view title)
     };
     collect(dialog);
     ASSERT_THAT(parts, Not(IsEmpty()));
+    const ax::Rect sheet = toWorld.apply(paper.sheet);
     for (const auto& [what, part] : parts) {
-        EXPECT_EQ(paper.intersection(part), part) << what;
-        for (const ax::Rect& ornament : kCornerOrnaments)
+        EXPECT_EQ(sheet.intersection(part), part) << what;
+        for (const ax::Rect& ornament : paper.cornerOrnaments)
             EXPECT_EQ(sharedArea(toWorld.apply(ornament), part), 0) << what;
     }
 }
@@ -359,13 +375,14 @@ TEST_P(ServiceInEveryLanguage, TheServiceAndPrizePagesHaveAllTheirPicturesAndTex
     Game game({.language = GetParam(), .server = true});
     game.logIn();
     const std::string language = std::to_string(GetParam());
-    game.open(DialogService::createDialog(game.scene()));
+    const ax::Node* service = game.open(DialogService::createDialog(game.scene()));
     game.screenshot("service-" + language);
+    expectAllOnThePaper(*service, kServicePage, {localized("menu_service"), "back"});
     game.press(ax::EventKeyboard::KeyCode::KEY_ESCAPE);
     game.waitUntilNoDialog();
     const ax::Node* registration = game.open(DialogRegister::createDialog(game.scene()));
     game.screenshot("prize-registration-" + language);
-    expectAllOnThePaper(*registration, localized("register_title"));
+    expectAllOnThePaper(*registration, kLargeDialog, {localized("register_title")});
     EXPECT_THAT(game.takeMisses(), IsEmpty());
 }
 
