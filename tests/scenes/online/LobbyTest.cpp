@@ -248,6 +248,17 @@ TEST_P(LobbyInEveryLanguage, HasAllItsPicturesAndTexts)
     game.awaitUntil([this] { return game.dialog() != nullptr; });
     game.advance(0.5f);
     game.screenshot("table-details-" + language);
+    // Each value stands apart from its caption.
+    for (const char* row : {"tableinfo_speed", "tableinfo_round", "tableinfo_ditai"}) {
+        const ax::Rect value = textBox(*game.find<ax::Label>(row));
+        ax::Rect caption;
+        for (const ax::Node* child : game.dialog()->getChildren()) {
+            if (const auto* label = dynamic_cast<const ax::Label*>(child);
+                label && label->getString() == localized(row))
+                caption = textBox(*label);
+        }
+        EXPECT_GE(value.getMinX() - caption.getMaxX(), 6) << row;
+    }
     game.click("cancel");
     EXPECT_THAT(game.takeMisses(), IsEmpty());
 }
