@@ -88,6 +88,9 @@ void BaseScene::onCreate()
 void BaseScene::onDestroy()
 {
     state_ = State::Left;
+    // The replies' toasts that still wait are for the next scene, before what the queue holds.
+    toastQueue.insert(toastQueue.begin(), replyToasts_.begin(), replyToasts_.end());
+    replyToasts_.clear();
     stopAllActions();
     if (hasDialog())
         removeDialog(topDialog());

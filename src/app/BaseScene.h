@@ -40,7 +40,8 @@ public:
 
     /// Null while scenes fade from one to the next.
     static BaseScene* running();
-    // For what may come at any time, such as a reply: the running scene shows it, or else the next one to run.
+    // For a reply's outcome, which may come at any time: the running scene shows it at once, whatever its queues hold
+    // back. Only while scenes fade, or once a scene has asked for the next, it waits in the queue for the next one.
     static void postToast(const std::string& text, float seconds, ToastType type = ToastType::Plain);
     static void postNotice(NoticeEntry notice);
 
@@ -118,6 +119,12 @@ private:
     void openNotice(const NoticeEntry& notice);
     bool queueToast();
     void releaseQueues();
+    /// Whether what is posted now is for this scene: it has come in and asked for no other.
+    bool takesPostsNow() const { return isActive() && !leaving_; }
+    /// False for a type that no message box shows.
+    bool openMessageBox(const NoticeEntry& notice, std::function<void()> afterwards);
+    void showReplyToast(ToastEntry entry);
+    void addToast(const ToastEntry& entry, std::function<void()> onEnd);
 
     State state_ = State::Entering;
     /// A switch to the next scene has been asked for, so what is queued is for that one to show.
@@ -128,6 +135,8 @@ private:
     ax::Vector<BaseDialog*> dialogs_;
     std::unique_ptr<FocusNavigator> focus_;
     std::vector<EventMessage> waitingMessages_;
+    /// The replies' toasts that wait for the one on screen; they go before what the queue holds.
+    std::vector<ToastEntry> replyToasts_;
     /// The keys down whose press came to the scene while nothing was open.
     std::set<KeyCode> freePresses_;
 };

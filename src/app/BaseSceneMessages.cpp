@@ -75,20 +75,28 @@ BaseScene* BaseScene::running()
     return dynamic_cast<BaseScene*>(ax::Director::getInstance()->getRunningScene());
 }
 
-// While scenes fade, what is queued waits for the next one, which looks at the queues once it has come in.
+// A reply answers what the player has just done, so it does not wait its turn behind the queues, which a notice
+// may hold for the rest of the scene.
 void BaseScene::postToast(const std::string& text, float seconds, ToastType type)
 {
-    if (BaseScene* scene = running())
-        scene->showToast(text, seconds, type);
-    else if (!text.empty())
+    if (text.empty())
+        return;
+    if (BaseScene* scene = running(); scene && scene->takesPostsNow())
+        scene->showReplyToast({seconds, type, text});
+    else
         toastQueue.push_back({seconds, type, text});
 }
 
 void BaseScene::postNotice(NoticeEntry notice)
 {
-    if (BaseScene* scene = running())
+    if (notice.text.empty())
+        return;
+    BaseScene* scene = running();
+    if (scene && scene->takesPostsNow() && scene->openMessageBox(notice, {}))
+        return;
+    if (scene)
         scene->addNotice(std::move(notice), false);
-    else if (!notice.text.empty())
+    else
         noticeQueue.push_back(std::move(notice));
 }
 
@@ -129,24 +137,30 @@ void BaseScene::openNotice(const NoticeEntry& notice)
     default:
         break;
     }
+    if (!openMessageBox(notice, [this] { releaseQueues(); }))
+        noticeBusy = false;
+}
+
+bool BaseScene::openMessageBox(const NoticeEntry& notice, std::function<void()> afterwards)
+{
     const bool asks = notice.type == NoticeType::BrowserLink;
     DialogMessage* dialog = DialogMessage::createDialog(this, DialogMessage::kOk | (asks ? DialogMessage::kCancel : 0));
-    if (!setContent(*dialog, notice)) {
-        noticeBusy = false;
-        return;
-    }
+    if (!setContent(*dialog, notice))
+        return false;
     dialog->setTitle(notice.title);
     if (notice.okDelaySeconds > 0)
         dialog->setButtonDelay(DialogMessage::kOk, notice.okDelaySeconds);
-    dialog->onResult = [this, asks, address = notice.text, then = notice.onClosed](DialogMessage*,
-                                                                                   DialogResult result) {
+    dialog->onResult = [asks, address = notice.text, then = notice.onClosed,
+                        afterwards = std::move(afterwards)](DialogMessage*, DialogResult result) {
         if (asks && result == DialogResult::Confirm)
             ax::Application::openURL(address);
         if (then)
             then();
-        releaseQueues();
+        if (afterwards)
+            afterwards();
     };
     dialog->show();
+    return true;
 }
 
 bool BaseScene::queueToast()
@@ -154,11 +168,29 @@ bool BaseScene::queueToast()
     if (toastQueue.empty() || getChildByName(kToastName))
         return false;
     noticeBusy = true;
-    const ToastEntry entry = takeFirst(toastQueue);
-    Toast* toast = Toast::create(entry.text, entry.duration, static_cast<int>(entry.type), [this](Toast* finished) {
-        finished->setName({});
-        releaseQueues();
-    });
-    addChild(toast, INT_MAX, kToastName);
+    addToast(takeFirst(toastQueue), [this] { noticeBusy = false; });
     return true;
+}
+
+// A reply's toast does not hold the queues, but waits for a toast on screen, as one lies over the other.
+void BaseScene::showReplyToast(ToastEntry entry)
+{
+    if (getChildByName(kToastName))
+        replyToasts_.push_back(std::move(entry));
+    else
+        addToast(entry, {});
+}
+
+void BaseScene::addToast(const ToastEntry& entry, std::function<void()> onEnd)
+{
+    const auto finish = [this, onEnd = std::move(onEnd)](Toast* finished) {
+        finished->setName({});
+        if (onEnd)
+            onEnd();
+        if (replyToasts_.empty() || leaving_)
+            postEventMessage({EventCode::ShowNextMessage});
+        else
+            addToast(takeFirst(replyToasts_), {});
+    };
+    addChild(Toast::create(entry.text, entry.duration, static_cast<int>(entry.type), finish), INT_MAX, kToastName);
 }

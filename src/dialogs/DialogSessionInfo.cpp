@@ -21,7 +21,8 @@ constexpr float kCornerRadius = 5;
 constexpr Rect kProgressBox{277, 258, 510, 53};
 constexpr Rect kNoteBox{177, 116, 609, 53};
 
-/// At this size its top passes over the lower edge of the header: any lower, it would touch the caption below it.
+/// At this place and size its top passes about 20 over the lower edge of the header, and its bottom stands about 8
+/// above the caption below it.
 /// The number and the winds are stacked in the middle of it rather than anchored at fixed heights: on our plate, a
 /// number standing at 20 and winds hanging from 32 overlap, and the two lines of the English winds would run off the
 /// plate onto the caption below.

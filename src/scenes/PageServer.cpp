@@ -161,8 +161,8 @@ bool PageServer::init()
 
 void PageServer::cancel()
 {
-    // Its buttons can still be pressed as it slides away, or be held from before, and a redirect question may still
-    // be answered.
+    // From here on the page acts on nothing: its buttons take no press as it slides away, one held from before ends
+    // without acting, and a redirect question that is still open does nothing when it is answered.
     leaving_ = true;
     stopInput(*this);
     // Unless the lobby has it, an attempt must not outlive the page: its callbacks point here.

@@ -232,7 +232,7 @@ void SceneLobby::onButtonSetting()
     addLeadingItems(menu);
     menu->addItem(ExitItem, localized("menu_exit"), atlasSelect, "mn_exit");
     menu->onSelect = [this](MenuPage*, int id) { onMenuChosen(id); };
-    addChild(menu, kDialogZ);
+    addChild(menu);
     menu->showMenu();
     clearFocus();
 }

@@ -68,6 +68,7 @@ private:
     void addRegisterButton();
     void onButtonActionRegister(CButton* sender);
 
-    /// The panel has slid away for the server page, or is sliding; its buttons and ticker can still be pressed.
+    /// From the press that sends the panel away for the server page until Back brings it again. Meanwhile its buttons
+    /// and ticker still take presses, but act on none.
     bool serverPageOpen_ = false;
 };

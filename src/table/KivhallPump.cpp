@@ -1,6 +1,7 @@
 // How messages and events reach the table, the pump that plays the messages in order, and sending.
 
 #include "app/App.h"
+#include "app/BaseScene.h"
 #include "foundation/Language.h"
 #include "foundation/MemberState.h"
 #include "foundation/ProfileSqlite.h"
@@ -20,6 +21,7 @@ constexpr int64_t kNoSignalMillis = 15000;
 constexpr int64_t kGiveUpMillis = 30000;
 /// The offline result panel has this long to slide away.
 constexpr float kResultLeaveSeconds = 1;
+constexpr float kErrorToastSeconds = 3;
 
 /// Whether a message waits for the pump. Even one that shows nothing is then a sign of life.
 /// The codes without a name mean nothing to this client.
@@ -219,7 +221,8 @@ Kivhall::Hold Kivhall::playOut(const GameMsgHeader& header, const std::string& m
     case MsgCode::ServerError:
     case MsgCode::TableError:
     case MsgCode::EngineError:
-        seats.misc.showToast(localized("game_error", header.serial));
+        // The table goes in this very step, and what it shows with it: the scene that comes next tells the player.
+        scene_->showToast(localized("game_error", header.serial), kErrorToastSeconds, ToastType::Plain, true);
         endTable();
         return Hold::Released;
     default:

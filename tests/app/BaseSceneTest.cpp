@@ -158,6 +158,25 @@ TEST(BaseScene, ANoticeOfAnUnknownKindUsesUpItsTurnAndOneOfKindSixHoldsTheQueues
     EXPECT_EQ(game.takeToast(), "Held too");
 }
 
+TEST(BaseScene, AReplysToastFollowsTheToastOnScreenBeforeTheQueueAndWhatStillWaitsGoesToTheNextScene)
+{
+    Game game;
+    game.scene()->showToast("Queued first", 1);
+    game.waitFor("__toast");
+    BaseScene::postToast("Reply", 1);
+    game.scene()->showToast("Queued second", 1);
+    EXPECT_EQ(game.takeToast(), "Queued first");
+    EXPECT_EQ(game.takeToast(), "Reply");
+    EXPECT_EQ(game.takeToast(), "Queued second");
+
+    game.scene()->showToast("Cut short", 5);
+    game.waitFor("__toast");
+    BaseScene::postToast("Late reply", 1);
+    BaseScene::switchScene(game.scene(), BaseScene::create(SceneId::Lobby));
+    game.awaitScene(SceneId::Lobby);
+    EXPECT_EQ(game.takeToast(), "Late reply");
+}
+
 TEST(BaseScene, ItsDialogsShareOneDimLayerThatGoesWithTheLast)
 {
     Game game;

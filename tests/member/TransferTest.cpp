@@ -1,5 +1,6 @@
 // Moving the offline record to another installation through the stand-in server.
 
+#include "app/SceneSplash.h"
 #include "dialogs/DialogAgreement.h"
 #include "dialogs/DialogMessage.h"
 #include "foundation/Configuration.h"
@@ -173,6 +174,43 @@ TEST_F(RecordTransfer, AReplyThatComesWhileTheSceneGivesWayIsShownByTheNextOne)
         game.awaitScene(SceneId::Welcome);
         game.enter(BaseScene::create(SceneId::None));
     }
+}
+
+TEST_F(RecordTransfer, ItsOutcomeShowsAtOnceInALogInSceneThatANoticeOfTheBroadcastHolds)
+{
+    // A notice that shows nothing holds the log-in scene's queues for the rest of its life.
+    Game::profile().setBool("UserAgreement", true);
+    game.server().answer("U01", standin::resultXml(R"(<notice type="6"><title/><content>Held</content></notice>)"));
+    game.show(SceneSplash::create());
+    game.awaitScene(SceneId::Welcome);
+    game.waitFor("panel/loginacc");
+    game.advance(1);
+    ASSERT_THAT(noticeQueue, IsEmpty()) << "the log-in scene has taken the notice";
+
+    const auto upload = [this] {
+        game.click("setting");
+        game.advance(1);
+        game.click("item1006");
+        game.waitForDialog<DialogTransfer>();
+        game.click("upload");
+        confirm();
+    };
+    Game::profile().setInt64("Games_Point", 25000);
+    game.server().answer("U15", standin::resultXml({}, 3));
+    upload();
+    EXPECT_EQ(game.takeToast(), localized("transfer_failed"));
+    EXPECT_EQ(Game::profile().getInt64("Games_Point"), 25000);
+    game.press(KeyCode::KEY_ESCAPE);
+    game.waitUntilNoDialog();
+
+    game.server().answer("U15", standin::resultXml(standin::xmlElement("code", "K7Q2")));
+    upload();
+    game.waitForDialog<DialogMessage>();
+    EXPECT_THAT(game.texts(game.dialog()), Contains(localized("transfer_uploadsucces", "K7Q2")));
+    game.advance(5.5f);
+    game.click("ok");
+    game.awaitScene(SceneId::Welcome);
+    EXPECT_EQ(Game::profile().getString("TransferCode"), "K7Q2");
 }
 
 TEST_F(RecordTransfer, AScriptThatIsNotWhollyGoodChangesNothing)

@@ -1,5 +1,6 @@
 // Holds the message tables of docs/protocol.md to the records that write and read the messages: every message that the
-// game sends or reads has a row there with its code, and its fields in the order in which the record writes them.
+// game sends or reads has a row there with its code, and its fields in the order in which the record writes them; and
+// every message of its examples has the fields of its row, and is read by its record.
 
 #include "foundation/core/Text.h"
 #include "rules/GameMsgOnline.h"
@@ -18,6 +19,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -71,6 +73,48 @@ std::vector<Row> readMessageTables()
         }
     }
     return rows;
+}
+
+/// A message of one of the document's examples, with its separators; the sender is empty where the example does not
+/// name it.
+struct Example
+{
+    std::string from;
+    std::string message;
+};
+
+/// The messages of the blocks that follow the paragraphs beginning "**An example**", but those that the block shortens
+/// with "...". A line of such a block holds a message, after "server" or "client" where the block names the sender, and
+/// a note after it.
+std::vector<Example> readExamples()
+{
+    std::ifstream file(kDocument);
+    std::vector<Example> examples;
+    bool awaited = false;
+    bool inBlock = false;
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with("**An example**")) {
+            awaited = true;
+        } else if (line.starts_with("```")) {
+            inBlock = awaited && !inBlock;
+            awaited = false;
+        } else if (inBlock) {
+            std::istringstream words(line);
+            Example example;
+            words >> example.message;
+            if (example.message == "server" || example.message == "client") {
+                example.from = example.message;
+                words >> example.message;
+            }
+            if (example.message.find("...") != std::string::npos)
+                continue;
+            std::ranges::replace(example.message, '|', '\x01');
+            std::ranges::replace(example.message, '^', '\x02');
+            std::ranges::replace(example.message, '#', '\x03');
+            examples.push_back(example);
+        }
+    }
+    return examples;
 }
 
 // The notation of the fields column: "a, b" are fields joined by 01, "header" is code, serial and user, "x×4" four
@@ -509,6 +553,54 @@ TEST_F(ProtocolDocumentTest, RecordsReadTheMessagesThatItDescribes)
             EXPECT_TRUE(sample.parses(message)) << keyOf(row->hex, row->from) << " does not read " << shown(message);
         }
     }
+}
+
+TEST_F(ProtocolDocumentTest, ItsExamplesHaveTheFieldsOfTheirRowsAndAreRead)
+{
+    const std::vector<Example> examples = readExamples();
+    EXPECT_GT(examples.size(), 20u);
+    for (const auto& [from, message] : examples) {
+        bool read = false;
+        std::vector<std::string> faults;
+        for (const Sample& sample : samples) {
+            const Row* row = rowOf(sample);
+            if (!row || row->hex != hexCodeOf(message) || (!from.empty() && row->from != from))
+                continue;
+            std::string fault = compare(row->fields, message);
+            if (fault.empty() && !sample.parses(message))
+                fault = "its record does not read it";
+            read = fault.empty();
+            if (read)
+                break;
+            faults.push_back(keyOf(row->hex, row->from) + ": " + fault);
+        }
+        EXPECT_TRUE(read) << shown(message) << " " << fmt::format("{}", fmt::join(faults, "; "));
+    }
+}
+
+TEST(ProtocolExamples, OfferAChowOnlyOnTheDiscardOfThePlayerBefore)
+{
+    // Each user's table position, from the draw for seats.
+    std::map<std::string, int> positions;
+    std::string discarder;
+    int chowOffers = 0;
+    for (const Example& example : readExamples()) {
+        const std::vector<std::string> fields = splitString(example.message, wire::kFieldSeparator);
+        const std::string& code = fields[0];
+        if (code == "bbe") {
+            for (size_t seat = 0; seat < kSeatCount; ++seat)
+                positions[fields[12 + seat]] = std::stoi(fields[16 + seat], nullptr, 16);
+        } else if (code == "bc8" || code == "bc9") {
+            discarder = fields[2];
+        } else if (code == "bd2" && (std::stoi(fields[4], nullptr, 16) & static_cast<int>(ActionKind::Chow)) != 0) {
+            ++chowOffers;
+            const std::string& offered = fields[2];
+            ASSERT_TRUE(positions.contains(offered) && positions.contains(discarder)) << shown(example.message);
+            EXPECT_EQ((positions[discarder] + 1) % kSeatCount, positions[offered])
+                << shown(example.message) << " follows a discard of " << discarder;
+        }
+    }
+    EXPECT_GT(chowOffers, 0);
 }
 
 TEST(ProtocolNotation, TellsAMessageFromOneOfAnotherShape)

@@ -280,3 +280,33 @@ TEST_F(OfflineMenu, AHeldKeyThatClosesTheLanguageListOrTheSideMenuStaysInTheMenu
         }
     }
 }
+
+TEST_F(OfflineMenu, AButtonOrKeyHeldWhileTheWindowLosesTheFocusDoesNothingAndThePressesAfterItAct)
+{
+    using Key = ax::EventKeyboard::KeyCode;
+    Game::profile().setString("Games_Nickname", "Player");
+    // The player turns to another window with the button still down on the record, or with Escape held.
+    for (const bool key : {false, true}) {
+        BaseScene* menu = enterMenu();
+        game.waitUntilNoDialog();
+        if (key)
+            game.keyDown(Key::KEY_ESCAPE);
+        else
+            game.touchDown(game.waitFor("achievement"));
+        game.advance(0.2f);
+        game.loseFocus();
+        game.advance(1);
+        game.regainFocus();
+        game.advance(1);
+        EXPECT_EQ(game.scene(), menu) << key;
+        EXPECT_FALSE(game.director().isSwitchingScenes()) << key;
+        EXPECT_THAT(game.dialog(), IsNull()) << key;
+    }
+
+    game.click("achievement");
+    EXPECT_THAT(game.waitForDialog<DialogMemberSingle>(), NotNull());
+    game.click("back");
+    game.waitUntilNoDialog();
+    game.press(Key::KEY_ESCAPE);
+    EXPECT_THAT(game.awaitScene(SceneId::Welcome), NotNull());
+}

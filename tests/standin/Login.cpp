@@ -108,7 +108,8 @@ std::string loginReply(const Member& member, const std::string& loginKey)
                      numberElement("coin", member.coins) + numberElement("point", member.points) +
                      numberElement("level", member.level) + numberElement("actionregister", member.registerPrompt) +
                      numberElement("purchasemascot", member.purchaseOfferState) +
-                     xmlElement("extrarole", fmt::format("{}", fmt::join(member.extraRoles, ","))));
+                     xmlElement("extrarole", fmt::format("{}", fmt::join(member.extraRoles, ","))) +
+                     member.remoteSettings);
 }
 
 void serveLogin(StandIn& standIn)

@@ -2,12 +2,24 @@
 
 #include "foundation/core/Text.h"
 #include "platform/desktop/Machine.h"
+#include "standin/Referrals.h"
+
+#include <fmt/format.h>
 
 namespace standin {
 
 namespace {
 
 constexpr int kSessionLost = -4;
+// The character on offer can be bought; once a coin pack has been bought, it can be claimed.
+constexpr int kRoleOffered = 0;
+
+/// Turns the referrals on with the code whose bonuses wait, and asks for a rating at once.
+std::string showcaseSettings()
+{
+    return fmt::format(R"(<referrersystem enable="true"/><myreferrer id="{}"/><rating show="1" day="60"/>)",
+                       ReferralRecord().code);
+}
 
 } // namespace
 
@@ -23,6 +35,15 @@ Members::Members()
          .pointTrack = "1d4c0,1c520,1c520,1e848,1f400",
          .bestCards = "1766966400@8@61,62-3,1-11,11,11,11,12,13,14,21,21&1766880000@5@65--31,32,33,41,41"});
     add({.account = kSecondAccount, .password = kDemoPassword, .points = 86000, .coins = 50, .role = 2, .level = 4});
+    add({.account = kShowcaseAccount,
+         .password = kDemoPassword,
+         .points = 64000,
+         .coins = 120,
+         .role = 3,
+         .level = 9,
+         .purchaseOfferState = kRoleOffered,
+         .registerPrompt = true,
+         .remoteSettings = showcaseSettings()});
 }
 
 uint32_t Members::add(Member member)

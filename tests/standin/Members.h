@@ -22,6 +22,9 @@ struct Member
     int purchaseOfferState = -1;
     /// The online menu offers the prize-exchange registration.
     bool registerPrompt = false;
+    /// Elements of the start-up broadcast that come with the member's log-in reply, and so hold for the rest of the
+    /// client's run, such as the referral switch.
+    std::string remoteSettings;
     /// The member information: rows of {label, value}, the points history in hexadecimal, and the best hands.
     std::vector<std::pair<std::string, std::string>> records;
     std::string pointTrack;
@@ -34,10 +37,12 @@ struct Member
 class Members
 {
 public:
-    // The two members that are there from the start, so that two clients can meet.
+    // The members that are there from the start: two, so that two clients can meet, and one whose log-in brings every
+    // offer and prompt of the online menu, so that each of them can be seen.
     static constexpr uint32_t kDemoId = 1001;
     static constexpr const char* kDemoAccount = "demo";
     static constexpr const char* kSecondAccount = "demo2";
+    static constexpr const char* kShowcaseAccount = "showcase";
     static constexpr const char* kDemoPassword = "mahjong";
 
     /// Gives the reply's XML, and may change the caller's record. It runs under the store's recursive lock.

@@ -189,6 +189,18 @@ TEST_F(PurchaseOfferTest, AClaimAnsweredWhileTheMenuGivesWayIsToldInTheNextScene
     EXPECT_THAT(MemberState::extraRoleIds, Contains(20));
 }
 
+TEST_F(PurchaseOfferTest, AClaimIsToldAtOnceInAMenuWhoseQueuesANoticeHolds)
+{
+    enterMenu(PurchaseOffer::Claimable);
+    // A notice of a kind that shows nothing holds the menu's queues for the rest of its life, once it is taken.
+    game.scene()->showNotice(NoticeType::Withheld, {}, "Held");
+    game.waitUntil([] { return noticeQueue.empty(); });
+    openPoster();
+    claim();
+    game.waitForDialog<DialogMessage>();
+    EXPECT_EQ(game.text("text"), "Little Long has joined your characters!");
+}
+
 TEST_F(PurchaseOfferTest, TheDeviceKeepsEachUnlockedCharacterOnce)
 {
     const std::pair<const char*, const char*> lists[] = {{"", "20"}, {"20", "20"}, {"3,20,7", "3,20,7"}};

@@ -6,10 +6,14 @@
 #include "dialogs/DialogAgreement.h"
 #include "dialogs/DialogInput.h"
 #include "dialogs/DialogMessage.h"
+#include "dialogs/DialogRating.h"
 #include "foundation/Language.h"
 #include "foundation/MemberState.h"
 #include "foundation/ProfileSqlite.h"
 #include "foundation/core/Random.h"
+#include "member/DialogReferrer.h"
+#include "member/DialogReferrerClaim.h"
+#include "member/DialogRegister.h"
 #include "member/DialogService.h"
 #include "member/DialogTransfer.h"
 #include "platform/engine/base/RandomHelper.h"
@@ -244,6 +248,52 @@ TEST(Login, ByAccountOpensTheOnlineMenuAndPrefillsTheNextStartWithoutAClearPassw
     EXPECT_EQ(box(game, "password").getText(), Members::kDemoPassword);
     EXPECT_EQ(Game::profile().getInt("LastLoginType"), 1);
     EXPECT_FALSE(profileHolds(Members::kDemoPassword));
+}
+
+TEST(Login, TheShowcaseAccountLeadsToEveryOfferAndPromptOfTheOnlineMenu)
+{
+    Game game({.server = true});
+    openPanel(game);
+    logInByAccount(game, Members::kShowcaseAccount, Members::kDemoPassword);
+    game.awaitScene(SceneId::SelectConnect);
+    game.awaitReplies();
+    const auto closeWithEscape = [&] {
+        game.press(ax::EventKeyboard::KeyCode::KEY_ESCAPE);
+        game.waitUntilNoDialog();
+        game.advance(1);
+    };
+
+    ASSERT_THAT(game.waitForDialog<DialogRating>(), NotNull());
+    game.screenshot("showcase-rating");
+    closeWithEscape();
+    game.screenshot("showcase-menu");
+
+    game.click("actionregister");
+    ASSERT_THAT(game.waitForDialog<DialogRegister>(), NotNull());
+    game.screenshot("showcase-registration");
+    closeWithEscape();
+
+    game.click("purchaseoffericon");
+    game.waitFor("PurchaseOffer");
+    game.advance(1);
+    game.screenshot("showcase-offer");
+    game.click("PurchaseOffer/x");
+    game.waitUntilGone("PurchaseOffer");
+    game.advance(1);
+
+    game.click("referrer");
+    ASSERT_THAT(game.waitForDialog<DialogReferrerClaim>(), NotNull());
+    game.screenshot("showcase-referral-claim");
+    closeWithEscape();
+
+    game.click("setting");
+    game.waitFor("menuPage");
+    game.advance(1);
+    game.click("item1008");
+    ASSERT_THAT(game.waitForDialog<DialogReferrer>(), NotNull());
+    game.awaitReplies();
+    game.advance(1);
+    game.screenshot("showcase-referrals");
 }
 
 TEST(Login, ARefusedPasswordToastsAndDropsTheAccount)

@@ -1,5 +1,6 @@
 // The lobby's list of tables, and its ways back to the online menu.
 
+#include "dialogs/DialogMessage.h"
 #include "dialogs/DialogPlayerInfo.h"
 #include "foundation/MemberState.h"
 #include "foundation/OnlineState.h"
@@ -339,6 +340,24 @@ TEST_F(Lobby, ATouchOnASeatedPlayerOpensTheirCard)
     EXPECT_EQ(game.server().calls("U24").back().text("id"), "2003");
     EXPECT_EQ(game.text("nickname"), "Old Wang");
     EXPECT_THAT(heard(MsgCode::JoinSession), IsEmpty()) << "the touch is not meant for the table";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Lobby, ItsSideMenuIsDimmedUnderADialogLikeTheRest)
+{
+    enterLobby();
+    game.click("setting");
+    game.advance(1);
+    // The white of the arrow on the menu's back button, in the corner that no dialog covers.
+    const ax::Vec2 arrow{48, 664};
+    EXPECT_PRED2(looksLike, game.pixel(arrow), ax::Color4B(255, 246, 218, 255));
+    server().tellEveryone(GameMsgNotice{.title = "Notice", .text = "Closing at ten"}.build());
+    game.waitForDialog<DialogMessage>();
+    ASSERT_TRUE(game.find("menuPage/back"));
+    EXPECT_PRED2(looksLike, game.pixel(arrow), ax::Color4B(51, 49, 44, 255)) << "dimmed as the lobby is";
 }
 
 } // namespace

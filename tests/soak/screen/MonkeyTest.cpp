@@ -1,7 +1,8 @@
-// A player who presses anything: random clicks, drags, wheel turns, keys tapped or held and typing across every scene
-// that can be reached from the offline menu and from the online one, with the stand-in server behind the log-in scene
-// and the online menus, and presses that land while panels and pages slide, dialogs fade and scenes switch. Nothing may
-// crash, hang or miss a frame, sound or text. ZELOMAR_SOAK_EVENTS sets how many events a run sends and
+// A player who presses anything: random clicks, double and triple clicks, drags, wheel turns, keys tapped or held and
+// typing across every scene that can be reached from the offline menu and from the online one, with the stand-in server
+// behind the log-in scene and the online menus, presses that land while panels and pages slide, dialogs fade and scenes
+// switch, and turns to another window while keys and the button are held. Nothing may crash, hang or miss a frame,
+// sound or text. ZELOMAR_SOAK_EVENTS sets how many events a run sends and
 // ZELOMAR_SOAK_SEED which run it is; without them the run is short enough for the sanitized build.
 
 #include "foundation/ProfileSqlite.h"
@@ -17,6 +18,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
@@ -50,6 +52,10 @@ constexpr int kDrawEvery = 45;
 constexpr int kLongestHoldFrames = kFrameRate / 2;
 /// Game time between a press and the next one that lands while what it started moves or fades.
 constexpr float kLongestPressGap = 0.6f;
+/// From the end of one click of a double click to the start of the next.
+constexpr int kFramesBetweenClicks = std::max(static_cast<int>(Journey::kDoubleClickGap * kFrameRate + 0.5f) - 2, 0);
+/// Game time for which another window has the focus, at the most.
+constexpr float kLongestAway = 1.5f;
 /// Keys that close, confirm or go back, which are the ones that start or stop a slide.
 constexpr std::array kSlideKeys{Key::KEY_ESCAPE, Key::KEY_ENTER, Key::KEY_BACKSPACE, Key::KEY_SPACE};
 
@@ -155,6 +161,9 @@ public:
     /// Presses and keys that landed during a switch of scenes.
     int fadePresses = 0;
     int heldKeys = 0;
+    int repeatedClicks = 0;
+    /// Times the window lost the focus while a key or the button was down.
+    int focusLosses = 0;
 
 private:
     int below(int end) { return std::uniform_int_distribution<int>(0, end - 1)(random_); }
@@ -172,6 +181,8 @@ private:
             return pressWidget();
         if (roll < 30)
             return pressWhileMoving();
+        if (roll < 34)
+            return turnAway();
         if (roll < 48) {
             const ax::Vec2 point = anywhere();
             game_.click(point);
@@ -249,8 +260,49 @@ private:
         ax::ui::Widget* widget = found[below(found.size())];
         // The press may well remove the widget.
         std::string pressed = fmt::format("press {} \"{}\"", className(widget, typeid(*widget)), widget->getName());
-        game_.click(Journey::centerOf(widget));
-        return pressed;
+        return pressed + clickOn(widget);
+    }
+
+    /// Once, or twice or three times as a player's double or triple click: the later clicks land where the first did,
+    /// whatever lies there by then, and the first is a point click too, as something may lie over the widget's middle.
+    std::string clickOn(const ax::ui::Widget* widget)
+    {
+        const int roll = below(8);
+        const int clicks = roll == 0 ? 3 : roll < 3 ? 2 : 1;
+        const ax::Vec2 point = Journey::centerOf(widget);
+        for (int click = 0; click < clicks; ++click) {
+            // A click takes two frames: down in one, up in the next.
+            if (click > 0)
+                game_.step(kFramesBetweenClicks);
+            game_.click(point);
+        }
+        repeatedClicks += clicks > 1 ? 1 : 0;
+        return clicks == 1 ? "" : clicks == 2 ? " twice" : " three times";
+    }
+
+    /// Holds keys, the button or both, turns to another window for a while and comes back, as a player does who
+    /// switches windows in the middle of a press: at rest, or while what the press began moves or fades.
+    std::string turnAway()
+    {
+        std::string held;
+        const int roll = below(4);
+        if (roll != 1) {
+            const Key key = below(3) == 0 ? kSlideKeys[below(kSlideKeys.size())] : kKeys[below(kKeys.size())];
+            game_.keyDown(key);
+            held = fmt::format("key {}", static_cast<int>(key));
+        }
+        if (roll != 0) {
+            const ax::Vec2 point = widgetPoint();
+            game_.touchDown(point);
+            held += fmt::format("{}button at ({:.0f}, {:.0f})", held.empty() ? "" : " and the ", point.x, point.y);
+        }
+        letTimePass();
+        ++focusLosses;
+        game_.loseFocus();
+        const float away = between(0, kLongestAway);
+        game_.advance(away);
+        game_.regainFocus();
+        return fmt::format("{} held as the focus went for {:.2f} s", held, away);
     }
 
     /// A player who presses again before the first press has taken effect: one button or key, then, at several moments
@@ -291,7 +343,7 @@ private:
             leavingPresses += moving.empty() ? 0 : 1;
             pressed += fmt::format(", then the {} {} \"{}\"", moving.empty() ? "still" : "moving",
                                    className(widget, typeid(*widget)), widget->getName());
-            game_.click(Journey::centerOf(widget));
+            pressed += clickOn(widget);
         }
         return pressed;
     }
@@ -302,6 +354,10 @@ private:
         for (int press = 0, presses = 1 + below(3); press < presses && game_.director().isSwitchingScenes(); ++press) {
             letTimePass();
             ++fadePresses;
+            if (below(6) == 0) {
+                remember("during the switch: " + turnAway());
+                continue;
+            }
             if (below(3) == 0) {
                 remember("during the switch: " + holdKey(kSlideKeys[below(kSlideKeys.size())]));
                 continue;
@@ -432,11 +488,13 @@ TEST(Monkey, PressesAnythingAcrossTheScenesWithoutBreakingTheGame)
         game.screenshot("monkey-end");
         const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         fmt::print("{} events with seed {} in {:.0f} s; {} exits, {} times taken back to a menu, {} presses "
-                   "of buttons on their way, {} presses during switches of scenes, {} keys held\n"
+                   "of buttons on their way, {} presses during switches of scenes, {} keys held, {} double or triple "
+                   "clicks, {} times the focus went while something was held\n"
                    "Scenes:\n{}Dialogs:\n{}Desktop: {} boxes, {} file dialogs, {} addresses, {} toasts, all recorded\n",
                    events, seed, seconds, monkey.exits, monkey.steeredBack, monkey.leavingPresses, monkey.fadePresses,
-                   monkey.heldKeys, listed(monkey.scenes), listed(monkey.dialogs), game.desktop().boxes.size(),
-                   game.desktop().fileDialogs.size(), game.desktop().openedUrls.size(), game.desktop().toasts.size());
+                   monkey.heldKeys, monkey.repeatedClicks, monkey.focusLosses, listed(monkey.scenes),
+                   listed(monkey.dialogs), game.desktop().boxes.size(), game.desktop().fileDialogs.size(),
+                   game.desktop().openedUrls.size(), game.desktop().toasts.size());
     }
     BrowserProcess::setProgram({});
 }

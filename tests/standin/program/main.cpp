@@ -23,6 +23,8 @@ void introduce(const standin::StandIn& server)
     std::cout << "Game server: " << server.game.url() << '\n';
     std::cout << "Demo account: " << Members::kDemoAccount << ", password: " << Members::kDemoPassword << '\n'
               << "For a second player: " << Members::kSecondAccount << ", with the same password\n"
+              << "For every offer and prompt of the online menu: " << Members::kShowcaseAccount
+              << ", with the same password\n"
               << "Log-in code: " << standin::kDemoLoginCode << '\n'
               << std::endl;
 }

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 using namespace ax;
 
@@ -236,8 +237,7 @@ bool Journey::reachable(const Node* node)
 {
     const bool canPress = touchOn(node).empty();
     director().getEventDispatcher()->cancelTouch();
-    view().handlePointerButton(false);
-    step();
+    touchUp();
     return canPress;
 }
 
@@ -316,11 +316,13 @@ void Journey::touchDown(Vec2 point)
         fail(fmt::format("{} is off the screen", testing::PrintToString(point)));
     view().handlePointerMove(view().worldToWindow(point));
     view().handlePointerButton(true);
+    buttonDown_ = true;
     step();
 }
 
 void Journey::touchUp()
 {
+    buttonDown_ = false;
     view().handlePointerButton(false);
     step();
 }
@@ -363,12 +365,14 @@ void Journey::hold(Key key, float seconds, KeyModifiers modifiers)
 
 void Journey::keyDown(Key key, KeyModifiers modifiers)
 {
+    keysDown_.insert(key);
     view().handleKey(key, EventKeyboard::Phase::Pressed, modifiers);
     step();
 }
 
 void Journey::keyUp(Key key, KeyModifiers modifiers)
 {
+    keysDown_.erase(key);
     view().handleKey(key, EventKeyboard::Phase::Released, modifiers);
     step();
 }
@@ -383,6 +387,23 @@ void Journey::type(std::string_view utf8)
         view().handleKey(key, EventKeyboard::Phase::Released, {});
         utf8.remove_prefix(character.size());
     }
+    step();
+}
+
+void Journey::loseFocus()
+{
+    view().handleFocus(false);
+    // Without the modifiers, as the desktop sends them.
+    for (const Key key : std::exchange(keysDown_, {}))
+        view().handleKey(key, EventKeyboard::Phase::Released, {});
+    if (std::exchange(buttonDown_, false))
+        view().handlePointerButton(false);
+    step();
+}
+
+void Journey::regainFocus()
+{
+    view().handleFocus(true);
     step();
 }
 

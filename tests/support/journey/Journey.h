@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <iosfwd>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,6 +112,10 @@ public:
     void keyUp(Key key, ax::KeyModifiers modifiers = {});
     /// Letters and spaces come with their key presses, as from a keyboard.
     void type(std::string_view utf8);
+    /// The window loses the focus to another one, and the desktop lets go of every key and of the button that the
+    /// test holds down, as it does then.
+    void loseFocus();
+    void regainFocus();
 
     // The picture
 
@@ -147,6 +152,8 @@ private:
     std::function<void(std::chrono::nanoseconds)> onFrame_;
     int drawEvery_ = 0;
     int framesUndrawn_ = 0;
+    std::set<Key> keysDown_;
+    bool buttonDown_ = false;
 };
 
 /// Whether no channel differs by more than the tolerance: `EXPECT_PRED2(looksLike, game.pixel(p), Color4B::RED)`.

@@ -299,3 +299,36 @@ TEST_F(TableOffline, TheMenuSwitchesSoundAndTheOptionsStoreTheSpeed)
 }
 
 } // namespace
+
+TEST_F(TableOffline, ATileOrAClaimButtonHeldWhileTheWindowLosesTheFocusIsNotPlayed)
+{
+    player.startOffline({.seed = kDealerSeed});
+    ASSERT_EQ(player.waitForDecision(), WACTION::Discard);
+    const std::vector<Tile> hand = player.concealedTiles();
+    // A swipe up from a tile would discard it when it is let go.
+    const ax::Vector<ax::Node*>& sprites = game.find("hand0")->getChildren();
+    const auto last = std::ranges::find(sprites, hand.back(), &ax::Node::getTag);
+    ASSERT_NE(last, sprites.end());
+    const ax::Vec2 tile = Journey::centerOf(*last);
+    game.touchDown(tile);
+    for (int step = 1; step <= 4; ++step)
+        game.moveMouse(tile + ax::Vec2(0, 20.f * float(step)));
+    game.loseFocus();
+    game.advance(0.5f);
+    game.regainFocus();
+    EXPECT_EQ(table().getPendingAction(), WACTION::Discard);
+    EXPECT_EQ(player.concealedTiles(), hand);
+    EXPECT_THAT(player.tilesIn("ocean"), IsEmpty());
+
+    player.playUntil([&] { return player.offeredActions().size() > 1; });
+    const std::vector<ActionKind> offered = player.offeredActions();
+    const auto claim = std::ranges::find_if(offered, [](ActionKind kind) { return kind != ActionKind::Pass; });
+    ASSERT_NE(claim, offered.end());
+    game.advance(1);
+    game.touchDown(table().getChildByName("selection")->getChildByTag(static_cast<int>(*claim)));
+    game.loseFocus();
+    game.advance(0.5f);
+    game.regainFocus();
+    EXPECT_EQ(table().getPendingAction(), WACTION::Claim);
+    EXPECT_EQ(player.offeredActions(), offered);
+}

@@ -5,6 +5,7 @@
 #include "foundation/ProfileSqlite.h"
 #include "foundation/SessionSettings.h"
 #include "net/WSNetwork.h"
+#include "scenes/SceneGameOnline.h"
 #include "table/TableValues.h"
 #include "table/play/OnlineTable.h"
 
@@ -227,12 +228,21 @@ TEST_F(TableOnline, SilenceIsMarkedAtFifteenSecondsAndEndsTheTableAtThirty)
     expectScene(SceneId::Lobby);
 }
 
-TEST_F(TableOnline, AnErrorEndsTheTableWithoutBlame)
+TEST_F(TableOnline, AnErrorEndsTheTableWithoutBlameAndTheLobbySaysSo)
 {
-    receive(handUnderWay(kHand));
-    table().onReceiveMessage(GameMsgHeader{MsgCode::TableError, 21}.build());
-    expectScene(SceneId::Lobby);
-    EXPECT_THAT(takeSent(), ElementsAre(fields({"5e8", "1"}), "5e0"));
+    for (const MsgCode code : {MsgCode::ServerError, MsgCode::TableError, MsgCode::EngineError}) {
+        SCOPED_TRACE(static_cast<int>(code));
+        if (!player.atTable())
+            game.enter(SceneGameOnline::create());
+        receive(handUnderWay(kHand));
+        takeSent();
+        sendFromServer(GameMsgHeader{code, 21}.build());
+        expectScene(SceneId::Lobby);
+        EXPECT_EQ(game.takeToast(), localized("game_error", 21));
+        const std::vector<std::string> sent = takeSent();
+        ASSERT_THAT(sent, SizeIs(Ge(2)));
+        EXPECT_THAT(std::vector(sent.begin(), sent.begin() + 2), ElementsAre(fields({"5e8", "1"}), "5e0"));
+    }
 }
 
 TEST_F(TableOnline, ATableThatTheServerClosesLeadsToTheLogIn)

@@ -277,6 +277,9 @@ void GLView::handleResize(Size size)
 
 void GLView::handleFocus(bool focused)
 {
+    focused_ = focused;
+    if (!focused)
+        abandonHeldInput();
     announce(focused ? EVENT_WINDOW_FOCUSED : EVENT_WINDOW_UNFOCUSED);
     tellApplication(focused ? &Application::applicationWindowFocused : &Application::applicationWindowUnfocused);
 }

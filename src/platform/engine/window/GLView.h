@@ -4,6 +4,7 @@
 #include "platform/engine/scene/Event.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,9 @@ public:
     void handleScroll(Vec2 notches);
     void handleKey(EventKeyboard::KeyCode key, EventKeyboard::Phase phase, KeyModifiers modifiers);
     void handleText(std::string_view utf8);
+    /// Losing the focus cancels the touch under way. The desktop then lets go of every key and button held in the
+    /// window, and none of those releases acts.
+    void handleFocus(bool focused);
 
 private:
     explicit GLView(GLFWwindow* window);
@@ -85,7 +89,7 @@ private:
     void dispatchTouch(EventTouch::Phase phase);
     void handleMove(Vec2 position);
     void handleResize(Size size);
-    void handleFocus(bool focused);
+    void abandonHeldInput();
     void handleMinimize(bool minimized);
 
     GLFWwindow* window_;
@@ -93,6 +97,11 @@ private:
     Size designSize_;
     Vec2 pointer_;
     std::optional<Touch> touch_;
+    bool focused_ = true;
+    /// Pressed since the window last lost the focus, and not yet let go.
+    std::set<EventKeyboard::KeyCode> keysDown_;
+    /// Held when the window lost the focus: their releases end nothing.
+    std::set<EventKeyboard::KeyCode> keysLeftBehind_;
     bool minimized_ = false;
     /// What this program last put on the clipboard, and the window that has held it since.
     std::string clipboardText_;

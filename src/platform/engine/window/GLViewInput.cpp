@@ -125,6 +125,7 @@ void GLView::handlePointerMove(Vec2 pixel)
 
 void GLView::handlePointerButton(bool down)
 {
+    // A release without a touch under way is of a press from before the window lost the focus.
     if (down) {
         touch_.emplace(windowToWorld(pointer_));
         dispatchTouch(EventTouch::Phase::Began);
@@ -146,8 +147,27 @@ void GLView::handleScroll(Vec2 notches)
 
 void GLView::handleKey(KeyCode key, EventKeyboard::Phase phase, KeyModifiers modifiers)
 {
-    if (key != KeyCode::KEY_NONE)
-        dispatch(EventKeyboard(key, phase, modifiers));
+    if (key == KeyCode::KEY_NONE)
+        return;
+    if (phase != EventKeyboard::Phase::Released) {
+        keysLeftBehind_.erase(key);
+        keysDown_.insert(key);
+    } else if (!keysDown_.erase(key) && (!focused_ || keysLeftBehind_.erase(key))) {
+        // Its press came before the window lost the focus. While the focus is away that holds for every key not
+        // pressed since, as the desktop sends these releases without the Num Lock that may have made the press a digit.
+        return;
+    }
+    dispatch(EventKeyboard(key, phase, modifiers));
+}
+
+// A player who turns to another window while holding a key or the button has not let go of it over the game: what the
+// press began ends without acting, and the releases that the desktop sends then reach nothing.
+void GLView::abandonHeldInput()
+{
+    touch_.reset();
+    Director::getInstance()->getEventDispatcher()->cancelTouch();
+    keysLeftBehind_.merge(keysDown_);
+    keysDown_.clear();
 }
 
 void GLView::handleText(std::string_view utf8)

@@ -3,6 +3,7 @@
 #include "platform/engine/window/Application.h"
 #include "platform/engine/window/GLView.h"
 #include "support/files/LogCapture.h"
+#include "support/journey/HeardInput.h"
 #include "support/journey/Journey.h"
 
 #define GLFW_INCLUDE_NONE
@@ -174,6 +175,41 @@ TEST(WindowTest, LoopRunsNoFasterThanItsInterval)
     };
     application.run();
     EXPECT_LE(frames, 17);
+}
+
+TEST(WindowTest, AWindowThatLosesTheFocusCancelsTheTouchAndLetsNoReleaseOfAnEarlierPressThrough)
+{
+    using enum EventKeyboard::KeyCode;
+    Journey game;
+    GLView& view = *game.director().getGLView();
+    HeardInput input(*game.director().getEventDispatcher());
+    std::vector<std::string>& heard = input.words;
+
+    game.touchDown(Vec2(640, 360));
+    game.keyDown(KEY_ESCAPE);
+    game.keyDown(KEY_ENTER);
+    // A keypad 8 pressed with Num Lock on comes up as the keypad's Up: the desktop's releases carry no Num Lock.
+    view.handleKey(EventKeyboard::digitKey(8), EventKeyboard::Phase::Pressed, {});
+    heard.clear();
+    game.loseFocus();
+    view.handleKey(KEY_KP_UP, EventKeyboard::Phase::Released, {});
+    EXPECT_THAT(heard, ElementsAre("cancelled", "unfocused"));
+
+    // Pressed while the window has no focus, as a click that gives it back may be.
+    heard.clear();
+    game.touchDown(Vec2(640, 360));
+    game.regainFocus();
+    game.touchUp();
+    game.press(KEY_ESCAPE);
+    EXPECT_THAT(heard, ElementsAre("began", "focused", "ended", "down 6", "up 6"));
+
+    // A release that comes only once the focus is back is still of a press from before.
+    game.keyDown(KEY_SPACE);
+    heard.clear();
+    view.handleFocus(false);
+    view.handleFocus(true);
+    game.keyUp(KEY_SPACE);
+    EXPECT_THAT(heard, ElementsAre("unfocused", "focused"));
 }
 
 TEST(JourneyTest, FailsOnAMissThatWasNotAskedForAndOnANodeThatNeverComes)
