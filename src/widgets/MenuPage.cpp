@@ -34,9 +34,11 @@ struct CaptionLayout
     LabelSpec words;
 };
 
+// Within the dark band that the picture leaves under its icon (x 14 to 182), clear of the band's rounded ends: a long
+// word is made smaller rather than run over them.
 constexpr CaptionLayout kNormalCaption{
-    .whole = {.size = 38, .outline = kBlackOutline, .fill = {11, 20, 174, 50}, .lineSpacing = 42},
-    .words = {.size = 26, .outline = kBlackOutline, .fill = {11, 20, 174, 50}, .lineSpacing = 26}};
+    .whole = {.size = 38, .outline = kBlackOutline, .fill = {22, 20, 152, 50}, .lineSpacing = 42},
+    .words = {.size = 26, .outline = kBlackOutline, .fill = {22, 20, 152, 50}, .lineSpacing = 26}};
 constexpr CaptionLayout kPressedCaption{
     .whole = {.size = 32, .outline = kBlackOutline, .fill = {19, 24, 158, 46}, .lineSpacing = 36},
     .words = {.size = 20, .outline = kBlackOutline, .fill = {19, 29, 158, 46}, .lineSpacing = 20}};

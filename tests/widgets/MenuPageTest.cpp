@@ -117,7 +117,13 @@ TEST_F(MenuPageTest, ADoubleClickReportsOnce)
     EXPECT_EQ(reports, std::vector{5});
 }
 
-// English words stand centred one above the other, on the picture as it rests and as it is pressed.
+/// The dark band under an item's icon, from one rounded end to the other, in the picture's own units.
+constexpr float kBandLeft = 14;
+constexpr float kBandRight = 182;
+constexpr float kBandEnd = 6;
+
+// English words stand centred one above the other, on the picture as it rests and as it is pressed, and no caption
+// runs over the ends of the band that it stands on.
 TEST_F(MenuPageTest, WritesTwoEnglishWordsOnTwoLines)
 {
     for (const uint8_t language : {Language::kTraditionalChinese, Language::kSimplifiedChinese, Language::kEnglish}) {
@@ -133,8 +139,14 @@ TEST_F(MenuPageTest, WritesTwoEnglishWordsOnTwoLines)
                 const bool twoWords = localized(kItems[item - 1].first).find(' ') != std::string::npos;
                 ASSERT_EQ(labels.size(), language == Language::kEnglish && twoWords ? 2u : 1u) << item;
                 const float middle = worldBox(*picture).getMidX();
-                for (const ax::Node* label : labels)
-                    EXPECT_NEAR(textBox(dynamic_cast<const ax::Label&>(*label)).getMidX(), middle, 1) << item;
+                const float left = picture->convertToWorldSpace({kBandLeft + kBandEnd, 0}).x;
+                const float right = picture->convertToWorldSpace({kBandRight - kBandEnd, 0}).x;
+                for (const ax::Node* label : labels) {
+                    const ax::Rect text = textBox(dynamic_cast<const ax::Label&>(*label));
+                    EXPECT_NEAR(text.getMidX(), middle, 1) << item;
+                    EXPECT_GE(text.getMinX(), left) << item;
+                    EXPECT_LE(text.getMaxX(), right) << item;
+                }
                 if (labels.size() == 2) {
                     EXPECT_GE(textBox(dynamic_cast<const ax::Label&>(*labels.front())).getMinY(),
                               textBox(dynamic_cast<const ax::Label&>(*labels.back())).getMaxY() - 4)
