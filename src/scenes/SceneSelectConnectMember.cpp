@@ -15,8 +15,10 @@ using Page = DialogMemberConnect::Page;
 
 /// Beside the name frame.
 constexpr Vec2 kChangePlace{700, 662};
-/// The menu's player card and the prize button, which the profile's title bar and panel would cut.
-constexpr std::string_view kUnderProfile[] = {"avatarframe", "nameframe", "changerole", "actionregister"};
+/// The menu's player card, the prize button, the offer's badge and the referral claim, which the profile's title bar,
+/// panel and stage would cut.
+constexpr std::string_view kUnderProfile[] = {"avatarframe",    "nameframe",         "changerole",
+                                              "actionregister", "purchaseoffericon", "referrer"};
 
 /// Moves the node "stage" to another parent with its actions and children as they are.
 void moveStage(Node& from, Node& to)
