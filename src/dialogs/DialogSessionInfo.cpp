@@ -42,11 +42,18 @@ constexpr LabelSpec kWinds{.size = 22,
                            .name = "winds"};
 
 constexpr LabelSpec kValue{.size = 40, .color = kValueColor, .outline = {Color4B::WHITE, 2}};
+/// A value keeps this far inside its box, so that a long one that shrinks to fit does not meet the caption before it.
+constexpr float kValueInset = 8;
 constexpr LabelSpec kCaption{.size = 40, .outline = {kCaptionOutline, 3}};
 
 std::string windText(int digit)
 {
     return localized(fmt::format("game_home{}", digit - 1));
+}
+
+Rect insideValueBox(const Rect& box)
+{
+    return {box.origin.x + kValueInset, box.origin.y, box.size.width - 2 * kValueInset, box.size.height};
 }
 
 DrawNode* addBox(Node* parent, const Rect& area, Color4B color)
@@ -92,7 +99,8 @@ bool DialogSessionInfo::create()
     addTablePicture();
     addRow("tableinfo_speed", {229, 462, 118, 64}, {351, 467, 145, 53},
            localized(fmt::format("lobby_speed{}", info_.speed)));
-    addRow("tableinfo_round", {522, 462, 118, 64}, {644, 467, 145, 53},
+    // Its box ends before the frame's upper right ornament.
+    addRow("tableinfo_round", {522, 462, 118, 64}, {644, 467, 140, 53},
            localized(fmt::format("lobby_round{}", info_.rounds)));
     addRow("tableinfo_ditai", {229, 395, 118, 64}, {351, 399, 436, 53},
            formatText(localized("game_ditai"), info_.base, info_.tai));
@@ -125,7 +133,7 @@ void DialogSessionInfo::addRow(std::string_view caption, const Rect& captionArea
                                const std::string& value)
 {
     addBox(this, box, kBoxColor);
-    addLabel(this, value, kValue.filling(box).named(caption));
+    addLabel(this, value, kValue.filling(insideValueBox(box)).named(caption));
     addLabel(this, localized(caption), kCaption.filling(captionArea));
 }
 
@@ -136,7 +144,7 @@ void DialogSessionInfo::addProgress()
     if (filled > 0)
         addBox(this, {kProgressBox.origin, {filled, kProgressBox.size.height}}, kBarColor)->setName("progressbar");
     addLabel(this, formatText(localized("tableinfo_progressinfo"), info_.progress),
-             kValue.filling(kProgressBox).named("tableinfo_progress"));
+             kValue.filling(insideValueBox(kProgressBox)).named("tableinfo_progress"));
     addLabel(this, localized("tableinfo_progress"), kCaption.filling({50, 254, 218, 64}));
 }
 

@@ -22,9 +22,15 @@ constexpr int64_t kNewProfilePoints = 10000;
 constexpr float kToastSeconds = 3;
 constexpr float kSliderY = 280;
 
+// The ingot on its disc fills the paper between the title and the line of the count, which stands clear of both it and
+// the slider.
+constexpr float kInfoY = 338;
 constexpr Color4B kBonusGround{146, 225, 255, 255};
-constexpr float kBonusGroundRadius = 100;
+constexpr float kBonusGroundY = 450;
+constexpr float kBonusGroundRadius = 76;
 constexpr unsigned kBonusGroundSegments = 50;
+constexpr float kBonusY = 458;
+constexpr float kBonusScale = 0.8f;
 constexpr float kBonusTilt = -10;
 constexpr float kBonusRockSeconds = 1.5f;
 constexpr float kBonusRock = 20;
@@ -89,14 +95,17 @@ void DialogReferrerClaim::addChoice()
 {
     const float middle = getContentSize().width / 2;
     auto* ground = DrawNode::create();
-    ground->drawSolidCircle({middle, 430}, kBonusGroundRadius, kBonusGroundSegments, kBonusGround);
-    addChild(ground);
-    Sprite* bonus = addSprite(this, atlasMisc, "bonus", {.position = {middle, 470}, .name = "bonus"});
+    ground->setContentSize({2 * kBonusGroundRadius, 2 * kBonusGroundRadius});
+    ground->drawSolidCircle({kBonusGroundRadius, kBonusGroundRadius}, kBonusGroundRadius, kBonusGroundSegments,
+                            kBonusGround);
+    addPlaced(this, ground, {.position = {middle, kBonusGroundY}, .name = "bonusground"});
+    Sprite* bonus =
+        addSprite(this, atlasMisc, "bonus", {.position = {middle, kBonusY}, .scale = kBonusScale, .name = "bonus"});
     bonus->setRotation(kBonusTilt);
     bonus->runAction(RepeatForever::create(Sequence::create(RotateBy::create(kBonusRockSeconds, kBonusRock),
                                                             RotateBy::create(kBonusRockSeconds, -kBonusRock))));
 
-    Label* info = addLabel(this, localized("referrer_info", claimable_), kInfoText.at({middle, 380}));
+    Label* info = addLabel(this, localized("referrer_info", claimable_), kInfoText.at({middle, kInfoY}));
     const Size infoSize = info->getContentSize();
     addLabel(info, "0", kRemainText.at({infoSize.width + 5, infoSize.height / 2}));
 

@@ -25,13 +25,14 @@ struct FieldLayout
     std::string_view placeholder;
 };
 
-// Indexed by `DialogRegister::Field`: name, telephone, ID card, e-mail and address.
+// Indexed by `DialogRegister::Field`: name, telephone, ID card, e-mail and address. The first row stands below the
+// frame's upper corner ornaments, which the right column's boxes would otherwise run into.
 constexpr FieldLayout kFields[] = {
-    {"name", "register_name", {200, 480, 210, 38}, 32, 1, {}},
-    {"tel", "register_tel", {600, 420, 210, 38}, 30, 4, {}},
-    {"icno", "register_icno", {200, 420, 210, 38}, 30, 3, {}},
-    {"email", "register_email", {600, 480, 210, 38}, 30, 2, "hint_service_contact"},
-    {"address", "register_address", {200, 360, 610, 38}, 30, 5, {}},
+    {"name", "register_name", {200, 446, 210, 38}, 32, 1, {}},
+    {"tel", "register_tel", {600, 396, 210, 38}, 30, 4, {}},
+    {"icno", "register_icno", {200, 396, 210, 38}, 30, 3, {}},
+    {"email", "register_email", {600, 446, 210, 38}, 30, 2, "hint_service_contact"},
+    {"address", "register_address", {200, 346, 610, 38}, 30, 5, {}},
 };
 constexpr float kPlaceholderSize = 32;
 constexpr Color4B kOutline = Color4B::BLACK;
@@ -53,10 +54,10 @@ constexpr LabelSpec kNote{.size = 30,
                           .align = Align::Left};
 constexpr std::string_view kNotes[] = {"register_note1", "register_note2", "register_note3", "register_note4",
                                        "register_note5"};
-constexpr float kNoteY[] = {256, 220, 185, 150, 115};
+constexpr float kNoteY[] = {250, 215, 180, 145, 110};
 constexpr float kNoteX = 34;
 
-constexpr Vec2 kPointOption{210, 322};
+constexpr Vec2 kPointOption{210, 310};
 constexpr float kPointOptionScale = 0.8f;
 constexpr float kOptionGap = 20;
 

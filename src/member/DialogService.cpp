@@ -28,16 +28,18 @@ constexpr LabelSpec kCaption{.size = 30, .color = Color4B::BLACK, .anchor = Vec2
 constexpr float kCaptionRight = 184;
 
 constexpr LabelSpec kTitle{.size = 40, .outline = kBlackOutline, .position = {405, 562}, .box = {600, 60}};
-// A little inside the frame that the page's picture leaves for it, clear of the ornament in its corner.
+// A little inside the frame that the page's picture leaves for it, clear of the ornament in its corner and of the send
+// button.
 constexpr LabelSpec kNote{
-    .size = 30, .color = {120, 71, 65, 255}, .fill = {44, 26, 533, 69}, .align = Align::Left, .name = "describe"};
+    .size = 30, .color = {120, 71, 65, 255}, .fill = {62, 22, 440, 74}, .align = Align::Left, .name = "describe"};
 
 constexpr Rect kPictureFrame{36, 125, 156, 88};
 constexpr Color4B kPictureFrameColour{159, 117, 107, 255};
 
+// On the paper, left of the ornament in its corner.
 constexpr ButtonSpec kSend{.atlas = &atlasLocale,
                            .frames = "btnsend",
-                           .position = {702, 60},
+                           .position = {630, 60},
                            .name = "send",
                            .focusOrder = 1,
                            .feedback = false};
@@ -45,7 +47,8 @@ constexpr ButtonSpec kSend{.atlas = &atlasLocale,
 constexpr ButtonSpec kBack{
     .frames = "btnback", .position = {-158, 607}, .name = "back", .focusOrder = 2, .feedback = false};
 constexpr ButtonSpec kUpload{.frames = "upload", .position = {113, 168}, .name = "upload", .focusOrder = 3};
-constexpr ButtonSpec kOpenList{.frames = "spinner", .position = {745, 494}, .name = "opentype", .focusOrder = 4};
+// Beside the topic's box, below the title band and left of the ornament in the corner.
+constexpr ButtonSpec kOpenList{.frames = "spinner", .position = {716, 488}, .name = "opentype", .focusOrder = 4};
 
 constexpr Rect kTopicArea{228, 474, 440, 40};
 constexpr float kListFontSize = 32;

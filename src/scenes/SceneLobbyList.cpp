@@ -15,6 +15,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <span>
+
 namespace {
 
 constexpr ax::Size kHalfSize{594, 182};
@@ -33,9 +36,13 @@ constexpr ax::Vec2 kTypeAt{62, 122};
 constexpr ax::Rect kNoteArea{120, 134, 302, 36};
 constexpr ax::Rect kNoteAreaBesideWarning{166, 134, 256, 36};
 constexpr ax::Vec2 kWarningAt{136, 152};
-constexpr ax::Vec2 kTermsAt{120, 104};
-constexpr ax::Vec2 kBaseAt{330, 104};
-constexpr ax::Vec2 kTaiAt{450, 104};
+// The line of the speed and rounds, the base stake and the tai stake: each text starts at its own place, so that the
+// columns of the list line up, unless the text before it reaches there.
+constexpr float kTermsY = 104;
+constexpr float kTermsColumns[] = {120, 330, 450};
+constexpr float kTermsGap = 16;
+/// Clear of the plate's corner ornaments.
+constexpr float kTermsLineEnd = 570;
 constexpr ax::Vec2 kLockAt{548, 152};
 constexpr ax::Vec2 kTimeAt{470, 152};
 constexpr ax::Vec2 kInfoMarkAt{24, 156};
@@ -57,6 +64,32 @@ std::string runningTime(int64_t openedAt)
     // Hours are not shown.
     const int64_t seconds = std::max<int64_t>(0, Function::nowSeconds() - openedAt);
     return fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+}
+
+/// Puts the texts of the terms line in their columns, pushed right by a long one before them; a line that would run
+/// past the plate's end is made smaller as a whole and set from the first column with the gaps alone.
+void layOutTerms(std::span<ax::Label* const> labels)
+{
+    float end = 0;
+    float widths = 0;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const float width = labels[i]->getContentSize().width;
+        end = std::max(end, kTermsColumns[i]) + width;
+        widths += width;
+        if (i + 1 < labels.size())
+            end += kTermsGap;
+    }
+    const float gaps = kTermsGap * static_cast<float>(labels.size() - 1);
+    const bool fits = end <= kTermsLineEnd;
+    const float scale = fits ? 1 : (kTermsLineEnd - kTermsColumns[0] - gaps) / widths;
+    float x = kTermsColumns[0];
+    for (size_t i = 0; i < labels.size(); ++i) {
+        if (fits)
+            x = std::max(x, kTermsColumns[i]);
+        labels[i]->setScale(scale);
+        labels[i]->setPosition(x, kTermsY);
+        x += labels[i]->getContentSize().width * scale + kTermsGap;
+    }
 }
 
 ax::Action* blinking()
@@ -384,12 +417,14 @@ void SceneLobby::drawSession(ax::Node& half, const LobbySession& session)
         note->setName(kInfo);
         half.addChild(note);
     }
-    addLabel(&half,
-             localized(fmt::format("lobby_speed{}", session.terms.speed)) + "/" +
-                 localized(fmt::format("lobby_round{}", session.terms.rounds)),
-             kTermsText.at(kTermsAt).with(&LabelSpec::box, {200, 36}));
-    addLabel(&half, formatText(localized("lobby_di"), session.terms.di), kTermsText.at(kBaseAt));
-    addLabel(&half, formatText(localized("lobby_tai"), session.terms.tai), kTermsText.at(kTaiAt));
+    const std::array<ax::Label*, std::size(kTermsColumns)> terms{
+        addLabel(&half,
+                 localized(fmt::format("lobby_speed{}", session.terms.speed)) + "/" +
+                     localized(fmt::format("lobby_round{}", session.terms.rounds)),
+                 kTermsText),
+        addLabel(&half, formatText(localized("lobby_di"), session.terms.di), kTermsText),
+        addLabel(&half, formatText(localized("lobby_tai"), session.terms.tai), kTermsText)};
+    layOutTerms(terms);
     if (!session.password.empty())
         addSprite(&half, atlasMisc, "lock", {.position = kLockAt});
     ax::Label* time = addLabel(&half, runningTime(session.openedAt), kTermsText.at(kTimeAt));

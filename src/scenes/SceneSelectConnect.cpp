@@ -178,14 +178,14 @@ void SceneSelectConnect::addStage()
 
 void SceneSelectConnect::addMemberCard()
 {
-    Sprite* avatarFrame = addSprite(this, atlasMisc, "avatarframe", {.position = kAvatarPlace});
+    Sprite* avatarFrame = addSprite(this, atlasMisc, "avatarframe", {.position = kAvatarPlace, .name = "avatarframe"});
     const Size inside = avatarFrame->getContentSize() * 0.75f;
     const Vec2 middle{inside.width / 1.5f, inside.height / 1.5f};
     addAvatar(avatarFrame, MemberState::roleId, 0, {.position = middle, .size = inside, .name = "icon"});
     // Over the avatar, which a new character replaces.
     addLevelBadge(avatarFrame, MemberState::level, {.position = kLevelPlace, .name = "level", .z = 1});
 
-    Sprite* nameFrame = addSprite(this, atlasMisc, "nameframe", {.position = kNamePlace});
+    Sprite* nameFrame = addSprite(this, atlasMisc, "nameframe", {.position = kNamePlace, .name = "nameframe"});
     CScrollText* name = CScrollText::create(kNameArea, true);
     name->setName("nicknamescene");
     name->setFontSize(40);

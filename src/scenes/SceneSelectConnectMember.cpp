@@ -1,9 +1,10 @@
 // The way from the online menu into the member's profile. While the profile is open it shows the menu's stage, with
-// the character on it, and the speech bubble waits hidden.
+// the character on it, and the speech bubble and the menu's player card wait hidden.
 
 #include "scenes/SceneSelectConnect.h"
 
 #include "member/DialogMemberConnect.h"
+#include "member/ProfileViews.h"
 #include "widgets/Buttons.h"
 
 using namespace ax;
@@ -14,6 +15,10 @@ using Page = DialogMemberConnect::Page;
 
 /// Beside the name frame.
 constexpr Vec2 kChangePlace{700, 662};
+/// The menu's player card, the prize button, the offer's badge and the referral claim, which the profile's title bar,
+/// panel and stage would cut.
+constexpr std::string_view kUnderProfile[] = {"avatarframe",    "nameframe",         "changerole",
+                                              "actionregister", "purchaseoffericon", "referrer"};
 
 /// Moves the node "stage" to another parent with its actions and children as they are.
 void moveStage(Node& from, Node& to)
@@ -65,11 +70,15 @@ void SceneSelectConnect::addMemberButtons(Node* avatarFrame, Node* nameFrame)
 void SceneSelectConnect::onButtonMember(CButton* sender)
 {
     auto* dialog = DialogMemberConnect::createDialog(this, static_cast<Page>(sender->getTag()));
-    dialog->onResult = [this](DialogMemberConnect* closing, DialogResult) {
+    dialog->show();
+    if (!dialog->isShown())
+        return;
+    dialog->onResult = [this, hidden = hideUnderProfile(*this, kUnderProfile)](DialogMemberConnect* closing,
+                                                                               DialogResult) {
+        showAgain(hidden);
         showSpeechBubble(*this, true);
         moveStage(*closing, *this);
     };
-    dialog->show();
     showSpeechBubble(*this, false);
     moveStage(*this, *dialog);
 }

@@ -106,7 +106,7 @@ void SceneSelectSingle::addLogo()
 
 void SceneSelectSingle::addMarquee()
 {
-    Sprite* frame = addSprite(this, atlasMisc, "marqueebg", {.position = {431, 488}});
+    Sprite* frame = addSprite(this, atlasMisc, "marqueebg", {.position = {431, 488}, .name = "marqueebg"});
     CMarquee* marquee = CMarquee::create({127, 16, 646, 49}, true);
     marquee->setName("marquee");
     marquee->setFontSize(42);
@@ -140,7 +140,8 @@ void SceneSelectSingle::addStage()
 
 void SceneSelectSingle::addPlayerCard()
 {
-    Sprite* card = addSprite(this, atlasMisc, "nameframe", {.position = {24, 589}, .anchor = Vec2::ANCHOR_BOTTOM_LEFT});
+    Sprite* card = addSprite(this, atlasMisc, "nameframe",
+                             {.position = {24, 589}, .anchor = Vec2::ANCHOR_BOTTOM_LEFT, .name = "nameframe"});
     auto* name = CScrollText::createWithFont({170, 30, 320, 50}, kGameFont);
     name->setName("nicknamescene");
     name->setFontSize(kNameText.size);
@@ -154,8 +155,8 @@ void SceneSelectSingle::addPlayerCard()
         {.position = {345, 55}, .size = {350, 80}, .name = "namebutton", .tag = 1, .focusOrder = 2, .feedback = false},
         member);
 
-    Sprite* frame =
-        addSprite(this, atlasMisc, "avatarframe", {.position = {24, 582}, .anchor = Vec2::ANCHOR_BOTTOM_LEFT});
+    Sprite* frame = addSprite(this, atlasMisc, "avatarframe",
+                              {.position = {24, 582}, .anchor = Vec2::ANCHOR_BOTTOM_LEFT, .name = "avatarframe"});
     const Vec2 middle = (frame->getContentSize() / 2).toVec2();
     addSprite(frame, atlasRole, fmt::format("icon{}", MemberState::roleId),
               {.position = middle, .size = {95, 94}, .name = "icon"});

@@ -11,6 +11,7 @@
 #include "foundation/ProfileSqlite.h"
 #include "foundation/core/Function.h"
 #include "member/DialogMemberSingle.h"
+#include "member/ProfileViews.h"
 #include "net/HttpData.h"
 #include "scenes/LoginReply.h"
 #include "scenes/Rating.h"
@@ -64,6 +65,10 @@ std::string numbered(std::string_view key, int roleId)
 {
     return fmt::format("{}{}", key, roleId);
 }
+
+/// The menu's player card, its news line and the edge of its first button, which the profile's title bar, panel and
+/// stage would cut.
+constexpr std::string_view kUnderProfile[] = {"avatarframe", "nameframe", "btnchange", "marqueebg", "startgame"};
 
 /// Moves a node to another parent without stopping what it does.
 void moveNode(Node* node, Node* parent)
@@ -243,11 +248,14 @@ void SceneSelectSingle::onButtonMember(CButton* sender)
         return;
     sender->setEnabledDelayed(true, kButtonLockSeconds);
     auto* dialog = DialogMemberSingle::createDialog(this, static_cast<DialogMemberSingle::Page>(sender->getTag()));
-    dialog->onResult = [this](DialogMemberSingle*, DialogResult) {
+    dialog->show(nullptr);
+    if (!dialog->isShown())
+        return;
+    dialog->onResult = [this, hidden = hideUnderProfile(*this, kUnderProfile)](DialogMemberSingle*, DialogResult) {
+        showAgain(hidden);
         moveNode(getChildByName("stage", true), this);
         moveNode(getChildByName("saydialog", true), this);
     };
-    dialog->show(nullptr);
     moveNode(getChildByName("stage", true), dialog);
     moveNode(getChildByName("saydialog", true), dialog);
 }

@@ -60,7 +60,8 @@ struct StoreLink
 
 constexpr StoreLink kStoreLinks[] = {{"moregg", "url_googleplay", 255}, {"moreap", "url_applestore", 587}};
 constexpr float kStoreLinkY = -130;
-// Between the store buttons and the scene's version line, which it must not cover.
+// Between the store buttons and the scene's version line, which it must not cover; in the buttons' place when there are
+// none.
 constexpr LabelSpec kCodeNote{
     .size = 32, .outline = kBlackOutline, .position = {421, -207}, .box = {1240, 80}, .name = "codenote"};
 
@@ -98,11 +99,18 @@ void SceneWelcome::askForLoginCode()
         HttpData::sendLoginCode(2, code, replyTo(this, [this](const WebReply& reply) { onLoginCodeResult(reply); }));
     };
     dialog->show();
+    // A store without an address in this language is not offered: its button would do nothing.
+    bool anyStore = false;
     for (const StoreLink& link : kStoreLinks) {
+        std::string url = localized(link.urlKey);
+        if (url.empty())
+            continue;
+        anyStore = true;
         addButton(dialog, {.atlas = &atlasLocale, .normal = link.frame, .position = {link.x, kStoreLinkY}},
-                  [key = link.urlKey] { openURL(localized(key)); });
+                  [url = std::move(url)] { openURL(url); });
     }
-    addLabel(dialog, localized("welcome_logincodenote"), kCodeNote);
+    addLabel(dialog, localized("welcome_logincodenote"),
+             anyStore ? kCodeNote : kCodeNote.at({kCodeNote.position.x, kStoreLinkY}));
 }
 
 void SceneWelcome::onLoginCodeResult(const WebReply& reply)

@@ -27,16 +27,18 @@ constexpr float kColumnWidth = 232;
 constexpr float kUpperRowY = 473;
 constexpr float kLowerRowY = 242;
 
-/// How an item's text stands on one of its two pictures: whole, or as two English words on two lines.
+/// How an item's text stands on one of its two pictures: whole, or as English words on two lines.
 struct CaptionLayout
 {
     LabelSpec whole;
     LabelSpec words;
 };
 
+// Within the dark band that the picture leaves under its icon (x 14 to 182), clear of the band's rounded ends: a long
+// word is made smaller rather than run over them.
 constexpr CaptionLayout kNormalCaption{
-    .whole = {.size = 38, .outline = kBlackOutline, .fill = {11, 20, 174, 50}, .lineSpacing = 42},
-    .words = {.size = 26, .outline = kBlackOutline, .fill = {11, 20, 174, 50}, .lineSpacing = 26}};
+    .whole = {.size = 38, .outline = kBlackOutline, .fill = {22, 20, 152, 50}, .lineSpacing = 42},
+    .words = {.size = 26, .outline = kBlackOutline, .fill = {22, 20, 152, 50}, .lineSpacing = 26}};
 constexpr CaptionLayout kPressedCaption{
     .whole = {.size = 32, .outline = kBlackOutline, .fill = {19, 24, 158, 46}, .lineSpacing = 36},
     .words = {.size = 20, .outline = kBlackOutline, .fill = {19, 29, 158, 46}, .lineSpacing = 20}};
@@ -54,14 +56,18 @@ ax::Vec2 placeOfItem(size_t index, size_t count)
 
 void writeCaption(ax::Node* picture, const std::string& text, const CaptionLayout& layout)
 {
-    const std::vector<std::string> words = splitString(text, " ");
+    const std::vector<std::string_view> words = splitStringView(text, " ");
     if (Language::languageIndex != Language::kEnglish || words.size() < 2) {
         addLabel(picture, text, layout.whole);
         return;
     }
-    const LabelSpec word = layout.words.with(&LabelSpec::wrap, false);
-    addLabel(picture, "   " + words[0], word.with(&LabelSpec::align, Align::TopLeft));
-    addLabel(picture, words[1] + "   ", word.with(&LabelSpec::align, Align::BottomRight));
+    // Both lines stand in the middle of the picture, one above the other; words beyond the second join the second.
+    std::string rest(words[1]);
+    for (size_t word = 2; word < words.size(); ++word)
+        rest.append(" ").append(words[word]);
+    const LabelSpec line = layout.words.with(&LabelSpec::wrap, false);
+    addLabel(picture, words[0], line.with(&LabelSpec::align, Align::Top));
+    addLabel(picture, rest, line.with(&LabelSpec::align, Align::Bottom));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/engine/ui/EditBox.h"
 #include "scenes/SceneSelectSingle.h"
 #include "support/game/Game.h"
+#include "support/journey/Boxes.h"
 #include "widgets/CButton.h"
 
 using namespace testing;
@@ -40,6 +41,19 @@ protected:
 };
 
 } // namespace
+
+// The profile shows the player's own picture, name and level: nothing of the menu stands cut beside its panel and
+// stage or under its title bar, and the menu's card is back once it has closed.
+TEST_F(OfflineProfile, NothingOfTheMenuShowsBesideTheProfile)
+{
+    const ax::Rect besidePanel{0, 0, 474, 624};
+    EXPECT_THAT(partsShownIn(*game.scene(), besidePanel), Contains("level"));
+    open("namebutton");
+    EXPECT_THAT(partsShownIn(*game.scene(), besidePanel), IsEmpty());
+    game.click("back");
+    game.waitUntilNoDialog();
+    EXPECT_THAT(partsShownIn(*game.scene(), besidePanel), Contains("level"));
+}
 
 TEST_F(OfflineProfile, TheRecordPageGivesRatesOfTheHandsPlayed)
 {

@@ -1,7 +1,9 @@
 #include "widgets/MenuPage.h"
 #include "assets/Texture.h"
 #include "foundation/Language.h"
+#include "platform/engine/text/Label.h"
 #include "support/game/Game.h"
+#include "support/journey/Boxes.h"
 #include "widgets/CButton.h"
 
 namespace {
@@ -115,6 +117,13 @@ TEST_F(MenuPageTest, ADoubleClickReportsOnce)
     EXPECT_EQ(reports, std::vector{5});
 }
 
+/// The dark band under an item's icon, from one rounded end to the other, in the picture's own units.
+constexpr float kBandLeft = 14;
+constexpr float kBandRight = 182;
+constexpr float kBandEnd = 6;
+
+// English words stand centred one above the other, on the picture as it rests and as it is pressed, and no caption
+// runs over the ends of the band that it stands on.
 TEST_F(MenuPageTest, WritesTwoEnglishWordsOnTwoLines)
 {
     for (const uint8_t language : {Language::kTraditionalChinese, Language::kSimplifiedChinese, Language::kEnglish}) {
@@ -123,8 +132,28 @@ TEST_F(MenuPageTest, WritesTwoEnglishWordsOnTwoLines)
         open(10);
         game.press(KeyCode::KEY_LEFT_ARROW);
         game.screenshot("side-menu-" + std::to_string(language));
-        const size_t labels = game.find<CButton>("item1")->getNormalNode()->getChildrenCount();
-        EXPECT_EQ(labels, language == Language::kEnglish ? 2u : 1u);
+        for (int item = 1; item <= 10; ++item) {
+            const auto* button = game.find<CButton>("item" + std::to_string(item));
+            for (const ax::Node* picture : {button->getNormalNode(), button->getPressedNode()}) {
+                const auto& labels = picture->getChildren();
+                const bool twoWords = localized(kItems[item - 1].first).find(' ') != std::string::npos;
+                ASSERT_EQ(labels.size(), language == Language::kEnglish && twoWords ? 2u : 1u) << item;
+                const float middle = worldBox(*picture).getMidX();
+                const float left = picture->convertToWorldSpace({kBandLeft + kBandEnd, 0}).x;
+                const float right = picture->convertToWorldSpace({kBandRight - kBandEnd, 0}).x;
+                for (const ax::Node* label : labels) {
+                    const ax::Rect text = textBox(dynamic_cast<const ax::Label&>(*label));
+                    EXPECT_NEAR(text.getMidX(), middle, 1) << item;
+                    EXPECT_GE(text.getMinX(), left) << item;
+                    EXPECT_LE(text.getMaxX(), right) << item;
+                }
+                if (labels.size() == 2) {
+                    EXPECT_GE(textBox(dynamic_cast<const ax::Label&>(*labels.front())).getMinY(),
+                              textBox(dynamic_cast<const ax::Label&>(*labels.back())).getMaxY() - 4)
+                        << item;
+                }
+            }
+        }
         game.press(KeyCode::KEY_MENU);
         waitUntilClosed();
     }

@@ -1,12 +1,14 @@
 // The online menu's ways into the member's profile, which borrows the menu's stage while it is open.
 
 #include "assets/UploadRole.h"
+#include "dialogs/DialogRating.h"
 #include "foundation/MemberState.h"
 #include "member/DialogCropImage.h"
 #include "member/DialogMemberConnect.h"
 #include "platform/engine/ui/TableView.h"
 #include "scenes/SceneSelectConnect.h"
 #include "support/game/Game.h"
+#include "support/journey/Boxes.h"
 #include "widgets/pictures/CDownloadSprite.h"
 #include "widgets/pictures/PictureFiles.h"
 
@@ -17,10 +19,10 @@ namespace {
 class MenuMember : public Test
 {
 protected:
-    MenuMember()
+    explicit MenuMember(std::string_view account = standin::Members::kDemoAccount)
     {
         App::sayLines = {"Hello"};
-        game.logIn();
+        game.logIn(game.standIn().members.findByAccount(account).value().id);
         game.enter(SceneSelectConnect::create());
         game.advance(2);
         stage = game.scene()->getChildByName("stage");
@@ -45,6 +47,20 @@ protected:
     Game game{{.server = true}};
     ax::RefPtr<ax::Node> stage;
     ax::RefPtr<ax::Node> bubble;
+};
+
+/// A member whose menu shows every offer and prompt beside the player's card.
+class MenuMemberWithEveryOffer : public MenuMember
+{
+protected:
+    MenuMemberWithEveryOffer() : MenuMember(standin::Members::kShowcaseAccount)
+    {
+        // Its rating prompt comes first, and is put off.
+        game.waitForDialog<DialogRating>();
+        game.press(ax::EventKeyboard::KeyCode::KEY_ESCAPE);
+        game.waitUntilNoDialog();
+        game.advance(1);
+    }
 };
 
 } // namespace
@@ -80,6 +96,20 @@ TEST_F(MenuMember, EachButtonOpensItsPageAndTheStageComesBackWhole)
         EXPECT_TRUE(bubble->isVisible()) << button;
     }
     EXPECT_THAT(game.server().calls("U25"), SizeIs(1));
+}
+
+// The profile shows the member's own picture, name and level: nothing of the menu, its offers beside the card
+// included, stands cut beside its panel or under its title bar, and all of it is back once the profile has closed.
+TEST_F(MenuMemberWithEveryOffer, NothingOfTheMenuShowsBesideTheProfile)
+{
+    const ax::Rect besidePanel{0, 0, 474, 624};
+    const std::vector<std::string> menu = partsShownIn(*game.scene(), besidePanel);
+    EXPECT_THAT(menu, IsSupersetOf({"level", "purchaseoffericon", "actionregister"}));
+    openWith("namebutton");
+    game.screenshot("menu-member-profile");
+    EXPECT_THAT(partsShownIn(*game.scene(), besidePanel), IsEmpty());
+    close();
+    EXPECT_THAT(partsShownIn(*game.scene(), besidePanel), UnorderedElementsAreArray(menu));
 }
 
 namespace {

@@ -13,15 +13,21 @@
 #include "platform/engine/base/FileUtils.h"
 #include "platform/engine/render/Image.h"
 #include "platform/engine/scene/Director.h"
+#include "platform/engine/text/Label.h"
 #include "platform/engine/ui/EditBox.h"
 #include "scenes/SceneLobby.h"
 #include "scenes/SceneSelectConnect.h"
 #include "scenes/SceneSelectSingle.h"
 #include "scenes/SceneWelcome.h"
 #include "support/game/Game.h"
+#include "support/journey/Boxes.h"
 #include "table/TableValues.h"
+#include "widgets/CButton.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <functional>
 
 using namespace testing;
 
@@ -322,17 +328,61 @@ class ServiceInEveryLanguage : public TestWithParam<uint8_t>
 {
 };
 
+/// Where a dialog's picture leaves paper for its boxes and texts, in the picture's own units.
+struct Paper
+{
+    ax::Rect sheet;
+    std::array<ax::Rect, 4> cornerOrnaments;
+};
+
+constexpr Paper kLargeDialog{{18, 19, 806, 513},
+                             {{{28, 497, 25, 25}, {789, 497, 25, 25}, {28, 29, 25, 25}, {789, 29, 25, 25}}}};
+constexpr Paper kServicePage{{18, 19, 774, 505},
+                             {{{28, 489, 25, 25}, {757, 489, 25, 25}, {28, 29, 25, 25}, {757, 29, 25, 25}}}};
+
+/// Fails for a box, a text or a pictured button of the dialog that leaves its paper or meets an ornament. The title,
+/// on its band, and what stands outside the dialog on purpose are named as left out.
+void expectAllOnThePaper(const ax::Node& dialog, const Paper& paper, const std::vector<std::string>& leftOut)
+{
+    const ax::AffineTransform toWorld = dialog.getNodeToWorldTransform();
+    std::vector<std::pair<std::string, ax::Rect>> parts;
+    std::function<void(const ax::Node&)> collect = [&](const ax::Node& node) {
+        for (const ax::Node* child : node.getChildren()) {
+            const auto* label = dynamic_cast<const ax::Label*>(child);
+            const auto* button = dynamic_cast<const CButton*>(child);
+            if (!child->isVisible() || std::ranges::count(leftOut, label ? label->getString() : child->getName()))
+                continue;
+            if (dynamic_cast<const ax::ui::EditBox*>(child) || (button && button->getNormalNode()))
+                parts.emplace_back(child->getName(), worldBox(*child));
+            else if (label)
+                parts.emplace_back(label->getString(), textBox(*label));
+            else
+                collect(*child);
+        }
+    };
+    collect(dialog);
+    ASSERT_THAT(parts, Not(IsEmpty()));
+    const ax::Rect sheet = toWorld.apply(paper.sheet);
+    for (const auto& [what, part] : parts) {
+        EXPECT_EQ(sheet.intersection(part), part) << what;
+        for (const ax::Rect& ornament : paper.cornerOrnaments)
+            EXPECT_EQ(sharedArea(toWorld.apply(ornament), part), 0) << what;
+    }
+}
+
 TEST_P(ServiceInEveryLanguage, TheServiceAndPrizePagesHaveAllTheirPicturesAndTexts)
 {
     Game game({.language = GetParam(), .server = true});
     game.logIn();
     const std::string language = std::to_string(GetParam());
-    game.open(DialogService::createDialog(game.scene()));
+    const ax::Node* service = game.open(DialogService::createDialog(game.scene()));
     game.screenshot("service-" + language);
+    expectAllOnThePaper(*service, kServicePage, {localized("menu_service"), "back"});
     game.press(ax::EventKeyboard::KeyCode::KEY_ESCAPE);
     game.waitUntilNoDialog();
-    game.open(DialogRegister::createDialog(game.scene()));
+    const ax::Node* registration = game.open(DialogRegister::createDialog(game.scene()));
     game.screenshot("prize-registration-" + language);
+    expectAllOnThePaper(*registration, kLargeDialog, {localized("register_title")});
     EXPECT_THAT(game.takeMisses(), IsEmpty());
 }
 

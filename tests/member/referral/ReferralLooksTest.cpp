@@ -6,8 +6,10 @@
 #include "foundation/ProfileSqlite.h"
 #include "member/DialogReferrer.h"
 #include "member/DialogReferrerClaim.h"
+#include "platform/engine/text/Label.h"
 #include "scenes/SceneWelcome.h"
 #include "support/game/Game.h"
+#include "support/journey/Boxes.h"
 
 #include <fmt/format.h>
 
@@ -39,9 +41,25 @@ TEST_P(ReferralLooks, TheInvitationTheClaimAndTheSideMenu)
     game.click("back");
     game.waitUntilNoDialog();
 
-    game.open(DialogReferrerClaim::createDialog(game.scene(), 12, 100));
+    const ax::Node* claim = game.open(DialogReferrerClaim::createDialog(game.scene(), 12, 100));
     game.click("plus");
     game.screenshot(fmt::format("referrer-claim-{}", GetParam()));
+    // The count line stands between the rocking ingot on its disc and the slider, and the disc under the title band,
+    // which ends 532 above the dialog's foot.
+    const auto* remain = game.find<ax::Label>("remain");
+    ASSERT_THAT(remain, NotNull());
+    const auto* info = dynamic_cast<const ax::Label*>(remain->getParent());
+    ASSERT_THAT(info, NotNull());
+    ASSERT_THAT(game.find("bonusground"), NotNull());
+    const ax::Rect count = textBox(*info).unionWithRect(textBox(*remain));
+    const ax::Rect disc = worldBox(*game.find("bonusground"));
+    EXPECT_EQ(sharedArea(count, disc), 0);
+    EXPECT_EQ(sharedArea(count, worldBox(*game.find("slider"))), 0);
+    EXPECT_LE(disc.getMaxY(), worldBox(*claim).getMinY() + 532);
+    for (int turn = 0; turn < 4; ++turn) {
+        EXPECT_EQ(sharedArea(count, worldBox(*game.find("bonus"))), 0) << turn;
+        game.advance(0.75f);
+    }
     game.click("cancel");
     game.waitUntilNoDialog();
 

@@ -6,10 +6,12 @@
 #include "foundation/Language.h"
 #include "foundation/MemberState.h"
 #include "foundation/ProfileSqlite.h"
+#include "platform/engine/base/FileUtils.h"
 #include "scenes/RememberedAccounts.h"
 #include "scenes/SceneSelectConnect.h"
 #include "scenes/SceneWelcome.h"
 #include "support/game/Game.h"
+#include "support/journey/Boxes.h"
 
 #include <fmt/format.h>
 
@@ -17,13 +19,6 @@ using namespace testing;
 using standin::Members;
 
 namespace {
-
-ax::Rect worldBox(const ax::Node& node)
-{
-    const ax::Vec2 low = node.convertToWorldSpace(ax::Vec2::ZERO);
-    const ax::Vec2 high = node.convertToWorldSpace({node.getContentSize().width, node.getContentSize().height});
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
 
 class LoginLooks : public TestWithParam<uint8_t>
 {
@@ -58,11 +53,10 @@ TEST_P(LoginLooks, ThePanelItsWaysInTheNamePromptAndTheServerPage)
     game.click("signin/loginlc");
     game.waitForDialog<DialogInput>();
     shoot("login-code");
-    // The note stands between the store buttons and the version line.
-    for (const char* other : {"version", "moregg", "moreap"}) {
-        const ax::Size common = worldBox(*game.find("codenote")).intersection(worldBox(*game.find(other))).size;
-        EXPECT_EQ(common.width * common.height, 0) << other;
-    }
+    // No language names the stores' pages yet, so no button leads to them; the note keeps clear of the version line.
+    EXPECT_THAT(game.find("moregg"), IsNull());
+    EXPECT_THAT(game.find("moreap"), IsNull());
+    EXPECT_EQ(sharedArea(worldBox(*game.find("codenote")), worldBox(*game.find("version"))), 0);
     game.click("cancel");
     game.waitUntilNoDialog();
     game.advance(2);
@@ -100,3 +94,35 @@ TEST_P(LoginLooks, ThePanelItsWaysInTheNamePromptAndTheServerPage)
 
 INSTANTIATE_TEST_SUITE_P(Languages, LoginLooks,
                          Values(Language::kTraditionalChinese, Language::kSimplifiedChinese, Language::kEnglish));
+
+TEST(LoginCode, OffersTheStoresWhosePagesTheLanguageNames)
+{
+    Game game({.server = true});
+    // The shipped texts with one store's address, found before the shipped ones.
+    const TempFolder texts;
+    auto* files = ax::FileUtils::getInstance();
+    std::string english = files->getStringFromFile("language/en_us.json");
+    const std::string_view unnamed = R"("url_googleplay": "")";
+    const size_t at = english.find(unnamed);
+    ASSERT_NE(at, std::string::npos);
+    english.replace(at, unnamed.size(), R"("url_googleplay": "https://store.example/zelomar")");
+    texts.write("language/en_us.json", english);
+    files->setSearchPaths({texts.path()});
+    const std::unique_ptr<ax::FileUtils, void (*)(ax::FileUtils*)> searchBack(
+        files, [](ax::FileUtils* restored) { restored->setSearchPaths({}); });
+    Language::release();
+    Language::getInstance(Language::kEnglish);
+
+    Game::profile().setBool("UserAgreement", true);
+    game.enter(SceneWelcome::create());
+    game.waitFor("panel/loginacc");
+    game.advance(1);
+    game.click("signin/loginlc");
+    game.waitForDialog<DialogInput>();
+    game.screenshot("login-code-store");
+    EXPECT_THAT(game.find("moreap"), IsNull());
+    for (const char* other : {"version", "moregg"})
+        EXPECT_EQ(sharedArea(worldBox(*game.find("codenote")), worldBox(*game.find(other))), 0) << other;
+    game.click("moregg");
+    EXPECT_THAT(game.desktop().openedUrls, ElementsAre("https://store.example/zelomar"));
+}

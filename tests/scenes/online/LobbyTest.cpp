@@ -4,11 +4,16 @@
 #include "dialogs/DialogPlayerInfo.h"
 #include "foundation/MemberState.h"
 #include "foundation/OnlineState.h"
+#include "foundation/SessionSettings.h"
 #include "net/WSNetwork.h"
 #include "rules/MsgFields.h"
 #include "scenes/online/LobbyVisit.h"
+#include "support/journey/Boxes.h"
+
+#include <fmt/format.h>
 
 #include <functional>
+#include <limits>
 
 using namespace testing;
 
@@ -244,8 +249,73 @@ TEST_P(LobbyInEveryLanguage, HasAllItsPicturesAndTexts)
     game.awaitUntil([this] { return game.dialog() != nullptr; });
     game.advance(0.5f);
     game.screenshot("table-details-" + language);
+    // Each value stands apart from its caption.
+    for (const char* row : {"tableinfo_speed", "tableinfo_round", "tableinfo_ditai"}) {
+        const ax::Rect value = textBox(*game.find<ax::Label>(row));
+        ax::Rect caption;
+        for (const ax::Node* child : game.dialog()->getChildren()) {
+            if (const auto* label = dynamic_cast<const ax::Label*>(child);
+                label && label->getString() == localized(row))
+                caption = textBox(*label);
+        }
+        EXPECT_GE(value.getMinX() - caption.getMaxX(), 6) << row;
+    }
     game.click("cancel");
     EXPECT_THAT(game.takeMisses(), IsEmpty());
+}
+
+/// The half of a list row that shows that table.
+const ax::Node* plateOf(const ax::Node& root, uint16_t number)
+{
+    for (const ax::Node* child : root.getChildren()) {
+        if (child->getName() == "session" && child->getTag() == number)
+            return child;
+        if (const ax::Node* found = plateOf(*child, number))
+            return found;
+    }
+    return nullptr;
+}
+
+// Every stake pair that the new-table form offers, and the largest that the lobby's list can carry, with the longest
+// speed and rounds: the texts of a plate's line stay apart and on the plate.
+TEST_P(LobbyInEveryLanguage, KeepsTheTermsOfEachTableApartOnItsPlate)
+{
+    std::vector<LobbyMsgInfo::Stakes> stakes = standin::GameServer::defaultRules().stakes;
+    stakes.push_back({std::numeric_limits<uint32_t>::max(), std::numeric_limits<uint32_t>::max()});
+    for (uint16_t number = 1; const auto& [di, tai] : stakes) {
+        server().addTable(
+            {.number = number++, .terms = {.di = di, .tai = tai, .speed = 1, .rounds = 0}, .seats = {0x51, 0, 0, 0}});
+    }
+    enterLobby();
+    ASSERT_EQ(SessionSettings::stakePairs.size() + 1, stakes.size());
+    game.screenshot("lobby-stakes-" + std::to_string(GetParam()));
+
+    const std::string speedAndRounds = localized("lobby_speed1") + "/" + localized("lobby_round0");
+    for (uint16_t number = 1; const auto& [di, tai] : stakes) {
+        const ax::Node* plate = plateOf(*lobby, number);
+        ASSERT_THAT(plate, NotNull()) << number;
+        const auto textOn = [plate](const std::string& text) -> ax::Rect {
+            for (const ax::Node* child : plate->getChildren()) {
+                if (const auto* label = dynamic_cast<const ax::Label*>(child); label && label->getString() == text)
+                    return textBox(*label);
+            }
+            ADD_FAILURE() << "no " << text;
+            return {};
+        };
+        const ax::Rect line[] = {textOn(speedAndRounds), textOn(formatText(localized("lobby_di"), di)),
+                                 textOn(formatText(localized("lobby_tai"), tai))};
+        const ax::Rect onPlate = worldBox(*plate);
+        for (size_t i = 0; i < std::size(line); ++i) {
+            const std::string what = fmt::format("base {}, tai {}, text {}", di, tai, i);
+            EXPECT_LE(line[i].getMaxX(), onPlate.getMaxX() - 20) << what;
+            // Still to be read from a seat at the table.
+            EXPECT_GE(line[i].size.height, 20) << what;
+            if (i > 0) {
+                EXPECT_GE(line[i].getMinX() - line[i - 1].getMaxX(), 8) << what;
+            }
+        }
+        ++number;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, LobbyInEveryLanguage,
