@@ -190,6 +190,21 @@ TEST_F(TableOnline, TheLeaveQuestionClosesWhenTheCountdownEndsFirst)
     EXPECT_TRUE(player.atTable());
 }
 
+TEST_F(TableOnline, TheExitHeldWhileANoticeOpensAsksNothingWhenItComesUp)
+{
+    receive(handUnderWay(kHand));
+    showResult();
+    takeSent();
+    game.touchDown(game.waitFor("exitbutton"));
+    game.scene()->showNotice(NoticeType::Text, "Notice", "The servers restart at noon.");
+    const BaseDialog* notice = game.waitForDialog();
+    game.touchUp();
+    game.advance(1);
+    EXPECT_EQ(game.dialog(), notice);
+    EXPECT_THAT(takeSent(), IsEmpty());
+    EXPECT_TRUE(player.atTable());
+}
+
 TEST_F(TableOnline, AResultWithoutItsLastRowIsShownAndAnswered)
 {
     receive(handUnderWay(kHand));
@@ -261,6 +276,7 @@ TEST_F(TableOnline, TheSceneAnswersChecksShowsNoticesAndReportsALostConnection)
     sendFromServer(GameMsgNotice{.title = "Blank", .text = " \n "}.build());
     sendFromServer(GameMsgNotice{.title = " Notice ", .text = "Closing at ten\n"}.build());
     game.awaitUntil([&] { return game.dialog() != nullptr; });
+    game.waitForDialog();
     EXPECT_THAT(game.texts(game.dialog()), IsSupersetOf({"Notice", "Closing at ten"}));
     game.click("ok");
     game.waitUntilNoDialog();

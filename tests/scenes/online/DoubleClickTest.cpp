@@ -1,0 +1,378 @@
+// Players double-click by habit. What a click opens must not take the rest of the double click, nor may a button on
+// its way out pass it to what lies behind; and a press held while something opens over it must come to nothing.
+
+#include "app/NoticeEntry.h"
+#include "dialogs/DialogInput.h"
+#include "dialogs/DialogLeaderBoard.h"
+#include "dialogs/DialogMessage.h"
+#include "foundation/MemberState.h"
+#include "foundation/ProfileSqlite.h"
+#include "member/DialogMemberConnect.h"
+#include "member/DialogRegister.h"
+#include "member/DialogService.h"
+#include "platform/engine/text/Label.h"
+#include "platform/engine/ui/EditBox.h"
+#include "platform/engine/ui/TableView.h"
+#include "rules/GameMsg.h"
+#include "scenes/PageServer.h"
+#include "scenes/SceneSelectConnect.h"
+#include "scenes/SceneSelectSingle.h"
+#include "scenes/SceneWelcome.h"
+#include "scenes/SideMenu.h"
+#include "scenes/online/LobbyVisit.h"
+#include "widgets/CButton.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <typeinfo>
+
+using namespace testing;
+
+namespace {
+
+/// What stands open and what went out once the clicks have settled.
+struct Outcome
+{
+    SceneId scene = SceneId::None;
+    std::vector<std::string> dialogs;
+    std::vector<std::string> overlays;
+    std::vector<std::string> requests;
+    std::vector<std::string> messages;
+    size_t fileChoosers = 0;
+    /// What the top dialog shows, where that tells what a click chose in it.
+    std::string shown;
+
+    bool operator==(const Outcome&) const = default;
+};
+
+void PrintTo(const Outcome& outcome, std::ostream* out)
+{
+    *out << fmt::format(
+        "scene {}, dialogs [{}], open [{}], requests [{}], messages [{}], {} file choosers, showing \"{}\"",
+        static_cast<int>(outcome.scene), fmt::join(outcome.dialogs, " "), fmt::join(outcome.overlays, " "),
+        fmt::join(outcome.requests, " "), fmt::join(outcome.messages, " "), outcome.fileChoosers, outcome.shown);
+}
+
+/// What a click can open besides a dialog.
+constexpr const char* kOverlays[] = {"menuPage", "spinnerList", "serverpage", "gamemenu", "chat", "PurchaseOffer"};
+
+/// Everything that the game has asked of the stand-in so far.
+struct Sent
+{
+    size_t requests = 0;
+    size_t messages = 0;
+};
+
+Sent sentSoFar(Game& game)
+{
+    return {game.server().calls().size(), game.standIn().game.heard().size()};
+}
+
+Outcome outcomeOf(Game& game, const Sent& before)
+{
+    Outcome outcome;
+    outcome.scene = BaseScene::currentSceneId;
+    if (BaseScene* scene = game.scene()) {
+        for (ax::Node* child : scene->getChildren()) {
+            if (const auto* dialog = dynamic_cast<BaseDialog*>(child); dialog && dialog->isShown())
+                outcome.dialogs.push_back(dialog->getName().empty() ? typeid(*dialog).name() : dialog->getName());
+        }
+    }
+    for (const char* name : kOverlays) {
+        if (game.find(name))
+            outcome.overlays.emplace_back(name);
+    }
+    const std::vector<standin::ApiCall> calls = game.server().calls();
+    for (size_t i = before.requests; i < calls.size(); ++i)
+        outcome.requests.push_back(calls[i].key);
+    const std::vector<std::string> heard = game.standIn().game.heard();
+    for (size_t i = before.messages; i < heard.size(); ++i)
+        outcome.messages.push_back(fmt::format("{:x}", static_cast<int>(codeOf(heard[i]))));
+    outcome.fileChoosers = game.desktop().fileDialogs.size();
+    if (const BaseDialog* dialog = game.dialog()) {
+        if (const auto* title = dialog->getChildByName<ax::Label>("title"))
+            outcome.shown = title->getString();
+    }
+    return outcome;
+}
+
+// The screens, each at rest, as a player meets them.
+
+void offlineMenu(Game& game)
+{
+    Game::profile().setString("Games_Nickname", "Player");
+    game.enter(SceneSelectSingle::create());
+    game.advance(2);
+    game.awaitReplies();
+}
+
+/// The first start offline asks for a nickname, once the player has declined to restore a record; this one is too
+/// short, and the question comes again.
+void firstNickname(Game& game)
+{
+    Game::profile().setBool("Restore", false);
+    game.enter(SceneSelectSingle::create());
+    game.waitForDialog<DialogInput>();
+    game.find<ax::ui::EditBox>("input")->setText("Mei");
+}
+
+void offlineTable(Game& game)
+{
+    offlineMenu(game);
+    game.click("startgame");
+    game.awaitScene(SceneId::GameOffline);
+    game.waitFor("optionextend", 10);
+    game.advance(3);
+}
+
+void onlineMenu(Game& game)
+{
+    game.logIn();
+    game.enter(SceneSelectConnect::create());
+    game.advance(2);
+    game.awaitReplies();
+}
+
+void openSideMenu(Game& game)
+{
+    game.click("setting");
+    game.advance(0.5f);
+}
+
+/// Opens the dialog and closes it again; its reply is kept, and read at once the next time.
+void seeOnce(Game& game, const std::function<void()>& open)
+{
+    open();
+    game.waitForDialog();
+    game.awaitReplies();
+    game.advance(0.5f);
+    game.press(Journey::Key::KEY_ESCAPE);
+    game.waitUntilNoDialog();
+    // Longer than the pause of the button that opened it.
+    game.advance(1.2f);
+}
+
+void onlineMenuWithBoardsSeen(Game& game)
+{
+    onlineMenu(game);
+    seeOnce(game, [&game] { game.click("leaderboard"); });
+}
+
+void onlineSideMenuWithNewsSeen(Game& game)
+{
+    onlineMenu(game);
+    seeOnce(game, [&game] {
+        openSideMenu(game);
+        game.click(fmt::format("item{}", int{kMenuNews}));
+    });
+    openSideMenu(game);
+}
+
+/// Back is pressed a moment after the page began to slide in, over the panel that then comes back.
+void serverPageOpening(Game& game)
+{
+    onlineMenu(game);
+    game.click("server");
+    game.advance(0.05f);
+}
+
+void exchangeReady(Game& game)
+{
+    onlineMenu(game);
+    game.click("exchange");
+    game.waitForDialog();
+    game.awaitReplies();
+    game.click("coinfield");
+    game.advance(1);
+    game.click("spinnerList/item1");
+    game.advance(1);
+    game.click("spinnerList/ok");
+    game.advance(1);
+}
+
+void prizeRegistrationForPoints(Game& game)
+{
+    game.standIn().members.update(standin::Members::kDemoId, [](standin::Member& demo) { demo.registerPrompt = true; });
+    onlineMenu(game);
+    game.click("actionregister");
+    game.waitForDialog<DialogRegister>();
+    game.click("registerDialog/point");
+}
+
+void characterPage(Game& game)
+{
+    onlineMenu(game);
+    // So that the upload tile is in the first rows.
+    MemberState::availableRoleIds = {1, 2};
+    game.click("changerole");
+    game.waitForDialog<DialogMemberConnect>();
+    game.advance(0.5f);
+}
+
+const ax::Node* uploadTile(Game& game)
+{
+    for (ax::Node* row : game.find<ax::extension::TableView>("roletable")->getContainer()->getChildren()) {
+        if (ax::Node* icon = row->getChildByTag(App::kUploadedRoleId))
+            return icon;
+    }
+    return nullptr;
+}
+
+void logInPanel(Game& game)
+{
+    Game::profile().setBool("UserAgreement", true);
+    game.enter(SceneWelcome::create());
+    game.waitFor("panel/loginacc");
+    game.advance(1);
+}
+
+void customerService(Game& game)
+{
+    logInPanel(game);
+    game.click("panel/forget");
+    game.waitForDialog<DialogService>();
+}
+
+void lobby(Game& game)
+{
+    game.logIn();
+    BaseScene* menu = game.enter(BaseScene::create(SceneId::SelectConnect));
+    game.add(PageServer::create(menu))->setPosition(640, 360);
+    game.awaitReplies();
+    game.click("server1");
+    game.awaitScene(SceneId::Lobby);
+    game.awaitUntil([&game] { return game.find<CButton>("join") && game.find<CButton>("join")->isEnabled(); });
+    game.waitUntilGone("sceneLoading", 2);
+    game.advance(1);
+}
+
+/// A button that opens something, on a screen that a player reaches first.
+struct Opener
+{
+    const char* what;
+    std::function<void(Game&)> reach;
+    std::function<const ax::Node*(Game&)> button;
+};
+
+std::function<const ax::Node*(Game&)> named(std::string name)
+{
+    return [name = std::move(name)](Game& game) { return game.waitFor(name, 5); };
+}
+
+const Opener kOpeners[] = {
+    {"offline menu: side menu", offlineMenu, named("setting")},
+    {"offline menu: profile by the picture", offlineMenu, named("avatar")},
+    {"offline menu: profile by the name", offlineMenu, named("namebutton")},
+    {"offline menu: leader boards", offlineMenu, named("leaderboard")},
+    {"offline menu: achievements", offlineMenu, named("achievement")},
+    {"offline menu: a first nickname refused for its length", firstNickname, named("ok")},
+    {"offline table: table menu", offlineTable, named("optionextend")},
+    {"offline table: talk", offlineTable, named("talk")},
+    {"online menu: side menu", onlineMenu, named("setting")},
+    {"online menu: news in the side menu, read before", onlineSideMenuWithNewsSeen,
+     named(fmt::format("item{}", int{kMenuNews}))},
+    {"online menu: profile by the picture", onlineMenu, named("avatarbutton")},
+    {"online menu: profile by the name", onlineMenu, named("namebutton")},
+    {"online menu: leader boards", onlineMenu, named("leaderboard")},
+    {"online menu: leader boards, seen before", onlineMenuWithBoardsSeen, named("leaderboard")},
+    {"online menu: coin exchange", onlineMenu, named("exchange")},
+    {"online menu: coins", onlineMenu, named("coin")},
+    {"online menu: server page", onlineMenu, named("server")},
+    {"online menu: the server page's back as it opens", serverPageOpening, named("serverback")},
+    {"coin exchange: its question", exchangeReady, named("exchange/ok")},
+    {"prize registration: its question", prizeRegistrationForPoints, named("registerDialog/ok")},
+    {"character page: the upload tile", characterPage, uploadTile},
+    {"log-in: side menu", logInPanel, named("setting")},
+    {"log-in: customer service", logInPanel, named("panel/forget")},
+    {"log-in: registration", logInPanel, named("panel/register")},
+    {"customer service: its picture", customerService, named("upload")},
+    {"lobby: side menu", lobby, named("setting")},
+    {"lobby: new table", lobby, named("create")},
+};
+
+/// From the first click, long enough for every entry, fade and reply, and the same for any number of clicks.
+constexpr float kSettleSeconds = 2.5f;
+
+Outcome afterClicks(const Opener& opener, int clicks)
+{
+    Game game({.server = true});
+    opener.reach(game);
+    const ax::Node* button = opener.button(game);
+    if (!button)
+        throw std::runtime_error(std::string("no button for ") + opener.what);
+    const Sent before = sentSoFar(game);
+    const Outcome atRest = outcomeOf(game, before);
+    const BaseDialog* dialogAtRest = game.dialog();
+    game.clickRepeatedly(button, clicks);
+    game.advance(kSettleSeconds - static_cast<float>(clicks - 1) * Journey::kDoubleClickGap);
+    game.awaitReplies();
+    game.step();
+    Outcome outcome = outcomeOf(game, before);
+    if (clicks == 1 && outcome == atRest && game.dialog() == dialogAtRest)
+        ADD_FAILURE() << opener.what << ": a click opens nothing";
+    return outcome;
+}
+
+} // namespace
+
+TEST(DoubleClick, ADoubleOrTripleClickOpensWhatOneClickOpensAndNothingMore)
+{
+    for (const Opener& opener : kOpeners) {
+        const Outcome once = afterClicks(opener, 1);
+        for (const int clicks : {2, 3})
+            EXPECT_EQ(afterClicks(opener, clicks), once) << opener.what << ", " << clicks << " clicks";
+    }
+}
+
+namespace {
+
+/// A press held on a button while something opens over it, which comes up once that has opened.
+struct HeldPress
+{
+    const char* what;
+    std::function<void(Game&)> reach;
+    const char* button;
+    /// Opens something over the held button, as the game or the player's keys do.
+    std::function<void(Game&)> openOver;
+};
+
+void noticeFromServer(Game& game)
+{
+    game.scene()->showNotice(NoticeType::Text, "Notice", "The servers restart at noon.");
+}
+
+void escape(Game& game)
+{
+    game.press(Journey::Key::KEY_ESCAPE);
+}
+
+const HeldPress kHeldPresses[] = {
+    {"online menu's boards under a notice", onlineMenu, "leaderboard", noticeFromServer},
+    {"online menu's exchange under a notice", onlineMenu, "exchange", noticeFromServer},
+    {"log-in's forgotten password under the quit question", logInPanel, "panel/forget", escape},
+    {"lobby's new table under the leave question", lobby, "create", escape},
+    {"the table's talk button under the table menu", offlineTable, "talk",
+     [](Game& game) { game.press(Journey::Key::KEY_MENU); }},
+};
+
+} // namespace
+
+TEST(HeldPress, APressHeldWhileSomethingOpensOverItDoesNothingWhenItComesUp)
+{
+    for (const HeldPress& held : kHeldPresses) {
+        Game game({.server = true});
+        held.reach(game);
+        game.touchDown(game.waitFor(held.button, 5));
+        const Sent before = sentSoFar(game);
+        const Outcome atRest = outcomeOf(game, before);
+        held.openOver(game);
+        game.advance(0.5f);
+        const Outcome opened = outcomeOf(game, before);
+        ASSERT_NE(opened, atRest) << held.what << ": nothing opened";
+        game.touchUp();
+        game.advance(1.5f);
+        game.awaitReplies();
+        EXPECT_EQ(outcomeOf(game, before), opened) << held.what;
+    }
+}
