@@ -25,6 +25,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <span>
 #include <typeinfo>
 
 using namespace testing;
@@ -40,6 +41,8 @@ struct Outcome
     std::vector<std::string> requests;
     std::vector<std::string> messages;
     size_t fileChoosers = 0;
+    /// A button that acts on a click says so with its sound.
+    size_t clicksHeard = 0;
     /// What the top dialog shows, where that tells what a click chose in it.
     std::string shown;
 
@@ -48,10 +51,11 @@ struct Outcome
 
 void PrintTo(const Outcome& outcome, std::ostream* out)
 {
-    *out << fmt::format(
-        "scene {}, dialogs [{}], open [{}], requests [{}], messages [{}], {} file choosers, showing \"{}\"",
-        static_cast<int>(outcome.scene), fmt::join(outcome.dialogs, " "), fmt::join(outcome.overlays, " "),
-        fmt::join(outcome.requests, " "), fmt::join(outcome.messages, " "), outcome.fileChoosers, outcome.shown);
+    *out << fmt::format("scene {}, dialogs [{}], open [{}], requests [{}], messages [{}], {} file choosers, showing "
+                        "\"{}\", {} clicks heard",
+                        static_cast<int>(outcome.scene), fmt::join(outcome.dialogs, " "),
+                        fmt::join(outcome.overlays, " "), fmt::join(outcome.requests, " "),
+                        fmt::join(outcome.messages, " "), outcome.fileChoosers, outcome.shown, outcome.clicksHeard);
 }
 
 /// What a click can open besides a dialog.
@@ -90,6 +94,7 @@ Outcome outcomeOf(Game& game, const Sent& before)
     for (size_t i = before.messages; i < heard.size(); ++i)
         outcome.messages.push_back(fmt::format("{:x}", static_cast<int>(codeOf(heard[i]))));
     outcome.fileChoosers = game.desktop().fileDialogs.size();
+    outcome.clicksHeard = std::ranges::count(game.takeSounds(), std::string("click"));
     if (const BaseDialog* dialog = game.dialog()) {
         if (const auto* title = dialog->getChildByName<ax::Label>("title"))
             outcome.shown = title->getString();
@@ -247,6 +252,63 @@ void lobby(Game& game)
     game.advance(1);
 }
 
+/// Reaches the screen, then opens its side menu.
+std::function<void(Game&)> withSideMenu(std::function<void(Game&)> screen)
+{
+    return [screen = std::move(screen)](Game& game) {
+        screen(game);
+        openSideMenu(game);
+    };
+}
+
+/// An item of the side menu.
+std::function<const ax::Node*(Game&)> item(int id)
+{
+    return [id](Game& game) { return game.waitFor(fmt::format("item{}", id), 5); };
+}
+
+/// Reaches the screen with the referral switch on, which the side menus then offer.
+std::function<void(Game&)> withReferrals(std::function<void(Game&)> screen)
+{
+    return [screen = std::move(screen)](Game& game) {
+        App::referrer = true;
+        screen(game);
+    };
+}
+
+/// The demo member as the log-in reply describes it, changed.
+std::function<void(Game&)> onlineMenuWith(std::function<void(standin::Member&)> change)
+{
+    return [change = std::move(change)](Game& game) {
+        game.standIn().members.update(standin::Members::kDemoId, change);
+        onlineMenu(game);
+    };
+}
+
+void logInPanelFilled(Game& game)
+{
+    logInPanel(game);
+    game.find<ax::ui::EditBox>("panel/account")->setText(standin::Members::kDemoAccount);
+    game.find<ax::ui::EditBox>("panel/password")->setText(standin::Members::kDemoPassword);
+}
+
+/// The offline menu's change button has no name: it is the scene's button of that place in the keyboard order.
+const ax::Node* offlineChangeButton(Game& game)
+{
+    for (ax::Node* child : game.scene()->getChildren()) {
+        if (const auto* button = dynamic_cast<CButton*>(child); button && button->getKeyboardOrder() == 4)
+            return button;
+    }
+    return nullptr;
+}
+
+void tableMenu(Game& game)
+{
+    offlineTable(game);
+    game.click("optionextend");
+    game.advance(1);
+}
+
 /// A button that opens something, on a screen that a player reaches first.
 struct Opener
 {
@@ -260,22 +322,40 @@ std::function<const ax::Node*(Game&)> named(std::string name)
     return [name = std::move(name)](Game& game) { return game.waitFor(name, 5); };
 }
 
-const Opener kOpeners[] = {
+const Opener kOfflineMenuOpeners[] = {
     {"offline menu: side menu", offlineMenu, named("setting")},
     {"offline menu: profile by the picture", offlineMenu, named("avatar")},
     {"offline menu: profile by the name", offlineMenu, named("namebutton")},
     {"offline menu: leader boards", offlineMenu, named("leaderboard")},
     {"offline menu: achievements", offlineMenu, named("achievement")},
     {"offline menu: a first nickname refused for its length", firstNickname, named("ok")},
-    {"offline table: table menu", offlineTable, named("optionextend")},
-    {"offline table: talk", offlineTable, named("talk")},
+    {"offline menu: the table", offlineMenu, named("startgame")},
+    {"offline side menu: customer service", withSideMenu(offlineMenu), item(kMenuService)},
+    {"offline side menu: news", withSideMenu(offlineMenu), item(kMenuNews)},
+    {"offline side menu: languages", withSideMenu(offlineMenu), item(1007)},
+    {"offline side menu: exit", withSideMenu(offlineMenu), item(1006)},
+    {"offline menu: profile by the change button", offlineMenu, offlineChangeButton},
+    {"offline side menu: referrals", withSideMenu(withReferrals(offlineMenu)), item(kMenuReferrer)},
+};
+
+const Opener kOnlineMenuOpeners[] = {
     {"online menu: side menu", onlineMenu, named("setting")},
+    {"online side menu: customer service", withSideMenu(onlineMenu), item(kMenuService)},
+    {"online side menu: news", withSideMenu(onlineMenu), item(kMenuNews)},
+    {"online side menu: languages", withSideMenu(onlineMenu), item(1007)},
+    {"online side menu: leave", withSideMenu(onlineMenu), item(SceneSelectConnect::kMenuLeave)},
     {"online menu: news in the side menu, read before", onlineSideMenuWithNewsSeen,
      named(fmt::format("item{}", int{kMenuNews}))},
     {"online menu: profile by the picture", onlineMenu, named("avatarbutton")},
     {"online menu: profile by the name", onlineMenu, named("namebutton")},
     {"online menu: leader boards", onlineMenu, named("leaderboard")},
     {"online menu: leader boards, seen before", onlineMenuWithBoardsSeen, named("leaderboard")},
+    {"online menu: character by the change button", onlineMenu, named("changerole")},
+    {"online menu: prize registration", onlineMenuWith([](standin::Member& demo) { demo.registerPrompt = true; }),
+     named("actionregister")},
+    {"online menu: the offer poster", onlineMenuWith([](standin::Member& demo) { demo.purchaseOfferState = 0; }),
+     named("purchaseoffericon")},
+    {"online side menu: referrals", withSideMenu(withReferrals(onlineMenu)), item(kMenuReferrer)},
     {"online menu: coin exchange", onlineMenu, named("exchange")},
     {"online menu: coins", onlineMenu, named("coin")},
     {"online menu: server page", onlineMenu, named("server")},
@@ -283,12 +363,54 @@ const Opener kOpeners[] = {
     {"coin exchange: its question", exchangeReady, named("exchange/ok")},
     {"prize registration: its question", prizeRegistrationForPoints, named("registerDialog/ok")},
     {"character page: the upload tile", characterPage, uploadTile},
+};
+
+const Opener kLogInOpeners[] = {
     {"log-in: side menu", logInPanel, named("setting")},
     {"log-in: customer service", logInPanel, named("panel/forget")},
     {"log-in: registration", logInPanel, named("panel/register")},
+    {"log-in: remembered accounts", logInPanel, named("panel/otheraccount")},
+    {"log-in side menu: record transfer", withSideMenu(logInPanel), item(1006)},
+    {"log-in side menu: terms", withSideMenu(logInPanel), item(1007)},
+    {"log-in side menu: languages", withSideMenu(logInPanel), item(1005)},
+    {"log-in: log in", logInPanelFilled, named("panel/loginacc")},
+    {"log-in: sign in by a code", logInPanel, named("loginlc")},
+    {"log-in: sign in through a browser", logInPanel, named("logingg")},
+    {"log-in side menu: exit", withSideMenu(logInPanel), item(1010)},
     {"customer service: its picture", customerService, named("upload")},
+};
+
+const Opener kLobbyOpeners[] = {
     {"lobby: side menu", lobby, named("setting")},
     {"lobby: new table", lobby, named("create")},
+    {"lobby side menu: customer service", withSideMenu(lobby), item(kMenuService)},
+    {"lobby: back", lobby, named("back")},
+    {"lobby side menu: news", withSideMenu(lobby), item(kMenuNews)},
+    {"lobby side menu: exit", withSideMenu(lobby), item(1005)},
+    {"lobby: quick seat", lobby, named("join")},
+};
+
+const Opener kTableOpeners[] = {
+    {"offline table: table menu", offlineTable, named("optionextend")},
+    {"offline table: table menu by the bar", offlineTable, named("menuarea")},
+    {"table menu: options", tableMenu, named("gamemenu/mn_option")},
+    {"table menu: leave", tableMenu, named("gamemenu/mn_exit")},
+    {"offline table: talk", offlineTable, named("talk")},
+};
+
+/// The buttons of one place of the game that open something.
+struct Screen
+{
+    const char* name;
+    std::span<const Opener> openers;
+};
+
+const Screen kScreens[] = {
+    {"OfflineMenu", kOfflineMenuOpeners},
+    {"OnlineMenu", kOnlineMenuOpeners},
+    {"LogIn", kLogInOpeners},
+    {"Lobby", kLobbyOpeners},
+    {"Table", kTableOpeners},
 };
 
 /// From the first click, long enough for every entry, fade and reply, and the same for any number of clicks.
@@ -296,7 +418,7 @@ constexpr float kSettleSeconds = 2.5f;
 
 Outcome afterClicks(const Opener& opener, int clicks)
 {
-    Game game({.server = true});
+    Game game({.server = true, .sounds = true});
     opener.reach(game);
     const ax::Node* button = opener.button(game);
     if (!button)
@@ -316,14 +438,21 @@ Outcome afterClicks(const Opener& opener, int clicks)
 
 } // namespace
 
-TEST(DoubleClick, ADoubleOrTripleClickOpensWhatOneClickOpensAndNothingMore)
+class DoubleClick : public TestWithParam<Screen>
 {
-    for (const Opener& opener : kOpeners) {
+};
+
+TEST_P(DoubleClick, ADoubleOrTripleClickOpensWhatOneClickOpensAndNothingMore)
+{
+    for (const Opener& opener : GetParam().openers) {
         const Outcome once = afterClicks(opener, 1);
         for (const int clicks : {2, 3})
             EXPECT_EQ(afterClicks(opener, clicks), once) << opener.what << ", " << clicks << " clicks";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, DoubleClick, ValuesIn(kScreens),
+                         [](const TestParamInfo<Screen>& screen) { return std::string(screen.param.name); });
 
 namespace {
 
