@@ -6,6 +6,7 @@
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/scene/EventDispatcher.h"
 #include "widgets/Backdrops.h"
+#include "widgets/Buttons.h"
 #include "widgets/CBlockNode.h"
 #include "widgets/Sprites.h"
 
@@ -61,8 +62,8 @@ void BaseDialog::show(ActionInterval* action)
     if (state_ != State::Created || !getScene())
         return;
     state_ = State::Shown;
-    // A button that the player holds behind it would act when it is let go, over the dialog.
-    getEventDispatcher()->cancelTouch();
+    // Before it stands on top, so that the scene, or the dialog under it, hears of the cancelled touch that it held.
+    openOver(*this, 0);
     getScene()->pushDialog(this);
     if (!create())
         hide();

@@ -6,20 +6,26 @@
 #include "dialogs/DialogLeaderBoard.h"
 #include "dialogs/DialogMessage.h"
 #include "foundation/MemberState.h"
+#include "foundation/OnlineState.h"
 #include "foundation/ProfileSqlite.h"
+#include "foundation/SessionSettings.h"
 #include "member/DialogMemberConnect.h"
 #include "member/DialogRegister.h"
 #include "member/DialogService.h"
+#include "net/WSNetwork.h"
 #include "platform/engine/text/Label.h"
 #include "platform/engine/ui/EditBox.h"
 #include "platform/engine/ui/TableView.h"
 #include "rules/GameMsg.h"
 #include "scenes/PageServer.h"
+#include "scenes/SceneGameOnline.h"
 #include "scenes/SceneSelectConnect.h"
 #include "scenes/SceneSelectSingle.h"
 #include "scenes/SceneWelcome.h"
 #include "scenes/SideMenu.h"
 #include "scenes/online/LobbyVisit.h"
+#include "support/play/TableDriver.h"
+#include "table/play/OnlineTable.h"
 #include "widgets/CButton.h"
 
 #include <fmt/format.h>
@@ -61,19 +67,22 @@ void PrintTo(const Outcome& outcome, std::ostream* out)
 /// What a click can open besides a dialog.
 constexpr const char* kOverlays[] = {"menuPage", "spinnerList", "serverpage", "gamemenu", "chat", "PurchaseOffer"};
 
-/// Everything that the game has asked of the stand-in so far.
+/// Everything that the game has asked of the stand-in so far, and the clicks heard from then on.
 struct Sent
 {
     size_t requests = 0;
     size_t messages = 0;
+    /// Added to as they are heard, since the sounds are forgotten once they have been taken.
+    size_t clicks = 0;
 };
 
 Sent sentSoFar(Game& game)
 {
+    game.takeSounds();
     return {game.server().calls().size(), game.standIn().game.heard().size()};
 }
 
-Outcome outcomeOf(Game& game, const Sent& before)
+Outcome outcomeOf(Game& game, Sent& before)
 {
     Outcome outcome;
     outcome.scene = BaseScene::currentSceneId;
@@ -94,7 +103,8 @@ Outcome outcomeOf(Game& game, const Sent& before)
     for (size_t i = before.messages; i < heard.size(); ++i)
         outcome.messages.push_back(fmt::format("{:x}", static_cast<int>(codeOf(heard[i]))));
     outcome.fileChoosers = game.desktop().fileDialogs.size();
-    outcome.clicksHeard = std::ranges::count(game.takeSounds(), std::string("click"));
+    before.clicks += std::ranges::count(game.takeSounds(), std::string("click"));
+    outcome.clicksHeard = before.clicks;
     if (const BaseDialog* dialog = game.dialog()) {
         if (const auto* title = dialog->getChildByName<ax::Label>("title"))
             outcome.shown = title->getString();
@@ -423,7 +433,7 @@ Outcome afterClicks(const Opener& opener, int clicks)
     const ax::Node* button = opener.button(game);
     if (!button)
         throw std::runtime_error(std::string("no button for ") + opener.what);
-    const Sent before = sentSoFar(game);
+    Sent before = sentSoFar(game);
     const Outcome atRest = outcomeOf(game, before);
     const BaseDialog* dialogAtRest = game.dialog();
     game.clickRepeatedly(button, clicks);
@@ -476,11 +486,61 @@ void escape(Game& game)
     game.press(Journey::Key::KEY_ESCAPE);
 }
 
+/// Moves the keyboard focus to the named button and presses it, as a player who holds the mouse down elsewhere may.
+std::function<void(Game&)> byKeys(std::string name)
+{
+    return [name = std::move(name)](Game& game) {
+        const ax::Node* button = game.waitFor(name, 5);
+        for (int step = 0; step < 20 && game.focused() != button; ++step)
+            game.press(Journey::Key::KEY_DOWN_ARROW);
+        ASSERT_EQ(game.focused(), button) << "the keys never reach " << name;
+        game.press(Journey::Key::KEY_ENTER);
+    };
+}
+
+/// The stand-in's game server hears what the table sends; the test hands the table what it receives.
+struct OnlineHand : OnlineTable
+{
+    using OnlineTable::handUnderWay;
+    using OnlineTable::kLeft;
+    using OnlineTable::kOwn;
+    using OnlineTable::kRight;
+    using OnlineTable::kTop;
+};
+
+/// The online table's result panel, at the end of a hand that the player lost.
+void onlineResult(Game& game)
+{
+    WSNetwork* network = WSNetwork::acquire();
+    network->connect(game.standIn().game.url(), [](WSNetwork*, WSNetwork::STATUS) {});
+    game.awaitUntil([network] { return network->isOpen(); });
+    OnlineState::currentNetwork = network;
+    OnlineState::serverUserId = OnlineHand::kOwn;
+    SessionSettings::tableKind = 1;
+    Game::profile().setBool("UserAgreement", true);
+    game.enter(SceneGameOnline::create());
+    Kivhall& table = TableDriver(game).table();
+    table.onReceiveMessage(OnlineHand::handUnderWay("123m 789m 12345p 5556s E").build());
+    game.advance(2);
+    GameMsgResult result{.header = {MsgCode::Result, 6}, .seconds = 10, .baseStake = 100, .taiStake = 50};
+    result.players = {{{OnlineHand::kLeft, ResultRole::WonOnDiscard, 200, 4200, 2},
+                       {OnlineHand::kOwn, ResultRole::Discarder, 200, 800, 2},
+                       {OnlineHand::kRight},
+                       {OnlineHand::kTop}}};
+    table.onReceiveMessage(result.build());
+    game.waitFor("exitbutton", 5);
+    game.advance(1.5f);
+}
+
 const HeldPress kHeldPresses[] = {
     {"online menu's boards under a notice", onlineMenu, "leaderboard", noticeFromServer},
     {"online menu's exchange under a notice", onlineMenu, "exchange", noticeFromServer},
     {"log-in's forgotten password under the quit question", logInPanel, "panel/forget", escape},
     {"lobby's new table under the leave question", lobby, "create", escape},
+    {"online result's exit under a notice", onlineResult, "exitbutton", noticeFromServer},
+    {"online menu's boards under the side menu", onlineMenu, "leaderboard", byKeys("setting")},
+    {"log-in's forgotten password under the remembered accounts", logInPanel, "panel/forget",
+     byKeys("panel/otheraccount")},
     {"the table's talk button under the table menu", offlineTable, "talk",
      [](Game& game) { game.press(Journey::Key::KEY_MENU); }},
 };
@@ -490,13 +550,14 @@ const HeldPress kHeldPresses[] = {
 TEST(HeldPress, APressHeldWhileSomethingOpensOverItDoesNothingWhenItComesUp)
 {
     for (const HeldPress& held : kHeldPresses) {
-        Game game({.server = true});
+        Game game({.server = true, .sounds = true});
         held.reach(game);
         game.touchDown(game.waitFor(held.button, 5));
-        const Sent before = sentSoFar(game);
+        Sent before = sentSoFar(game);
         const Outcome atRest = outcomeOf(game, before);
         held.openOver(game);
-        game.advance(0.5f);
+        game.advance(1);
+        game.awaitReplies();
         const Outcome opened = outcomeOf(game, before);
         ASSERT_NE(opened, atRest) << held.what << ": nothing opened";
         game.touchUp();

@@ -190,21 +190,6 @@ TEST_F(TableOnline, TheLeaveQuestionClosesWhenTheCountdownEndsFirst)
     EXPECT_TRUE(player.atTable());
 }
 
-TEST_F(TableOnline, TheExitHeldWhileANoticeOpensAsksNothingWhenItComesUp)
-{
-    receive(handUnderWay(kHand));
-    showResult();
-    takeSent();
-    game.touchDown(game.waitFor("exitbutton"));
-    game.scene()->showNotice(NoticeType::Text, "Notice", "The servers restart at noon.");
-    const BaseDialog* notice = game.waitForDialog();
-    game.touchUp();
-    game.advance(1);
-    EXPECT_EQ(game.dialog(), notice);
-    EXPECT_THAT(takeSent(), IsEmpty());
-    EXPECT_TRUE(player.atTable());
-}
-
 TEST_F(TableOnline, AResultWithoutItsLastRowIsShownAndAnswered)
 {
     receive(handUnderWay(kHand));
