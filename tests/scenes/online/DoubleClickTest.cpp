@@ -430,6 +430,8 @@ Outcome afterClicks(const Opener& opener, int clicks)
 {
     Game game({.server = true, .sounds = true});
     opener.reach(game);
+    // What the screen asked for on its way in has reached the stand-in before the count starts.
+    game.awaitReplies();
     const ax::Node* button = opener.button(game);
     if (!button)
         throw std::runtime_error(std::string("no button for ") + opener.what);
@@ -552,6 +554,7 @@ TEST(HeldPress, APressHeldWhileSomethingOpensOverItDoesNothingWhenItComesUp)
     for (const HeldPress& held : kHeldPresses) {
         Game game({.server = true, .sounds = true});
         held.reach(game);
+        game.awaitReplies();
         game.touchDown(game.waitFor(held.button, 5));
         Sent before = sentSoFar(game);
         const Outcome atRest = outcomeOf(game, before);
