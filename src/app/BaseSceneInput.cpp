@@ -81,6 +81,8 @@ void BaseScene::listenInFront()
     auto* touches = makeTouchListener([this](TouchPhase phase, const Vec2& location) {
         if (phase == TouchPhase::Began)
             clearFocus();
+        if (hasDialog() && topDialog()->isComingIn())
+            return true;
         return hasDialog() && topDialog()->onTouch(phase, location);
     });
     Node* front = Node::create();

@@ -31,7 +31,8 @@ bool isOnScreen(const Node& node)
 
 bool takesClicks(const ui::Widget& widget)
 {
-    return widget.isRunning() && widget.isTouchEnabled() && widget.isEnabled() && widget.isVisible(true);
+    return widget.isRunning() && widget.isTouchEnabled() && !widget.isInert() && widget.isEnabled() &&
+           widget.isVisible(true);
 }
 
 ui::Widget* asFocusable(Node* node)

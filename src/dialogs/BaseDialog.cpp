@@ -6,6 +6,7 @@
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/scene/EventDispatcher.h"
 #include "widgets/Backdrops.h"
+#include "widgets/Buttons.h"
 #include "widgets/CBlockNode.h"
 #include "widgets/Sprites.h"
 
@@ -20,6 +21,7 @@ constexpr float kFadeOutSeconds = 0.2f;
 /// A little larger than the screen.
 constexpr Size kDimSize{1312, 752};
 constexpr int kBehindPageZ = -1;
+constexpr std::string_view kEntryBlockName = "_dialogEntryBlock";
 
 /// A page is a picture of another program's, which would stand whole over the fading dialog.
 void hideWebPages(Node* node)
@@ -60,6 +62,8 @@ void BaseDialog::show(ActionInterval* action)
     if (state_ != State::Created || !getScene())
         return;
     state_ = State::Shown;
+    // Before it stands on top, so that the scene, or the dialog under it, hears of the cancelled touch that it held.
+    openOver(*this, 0);
     getScene()->pushDialog(this);
     if (!create())
         hide();
@@ -68,7 +72,14 @@ void BaseDialog::show(ActionInterval* action)
 
     addDimLayer();
     addChild(CBlockNode::create(), kBehindPageZ, "_dlgBlock");
-    runAction(Sequence::create(action, [this] { onShown(); }));
+    // What lands while it comes in is the rest of the double click that opened it, meant for something else.
+    comingIn_ = true;
+    addChild(CBlockNode::create(), INT_MAX, kEntryBlockName);
+    runAction(Sequence::create(action, [this] {
+        comingIn_ = false;
+        removeChildByName(kEntryBlockName);
+        onShown();
+    }));
 }
 
 void BaseDialog::hide()

@@ -9,6 +9,7 @@
 #include "net/HttpData.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/engine/base/FileUtils.h"
+#include "widgets/Buttons.h"
 #include "widgets/crop/UprightPhoto.h"
 #include "widgets/pictures/CDownloadSprite.h"
 
@@ -28,6 +29,8 @@ Data readFile(const std::string& path)
 void DialogMemberConnect::uploadPicture()
 {
     const std::optional<std::string> path = openPictureDialog();
+    // The rest of a double click comes to the window once the chooser has closed, and would open it again.
+    takeNoPressFor(*this, kOpeningSeconds);
     BaseScene* scene = getScene();
     if (!path || !scene)
         return;

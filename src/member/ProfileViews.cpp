@@ -231,6 +231,8 @@ Node* addProfileFrame(Node& dialog, int backFocusOrder, const std::function<void
     Sprite* panel = App::createSprite("other", "memberbg");
     addPlaced(&dialog, panel, {.position = kPanelHidden, .anchor = Vec2::ANCHOR_BOTTOM_LEFT, .name = "panel", .z = 1});
     panel->runAction(EaseSineOut::create(MoveTo::create(kSlideSeconds, kPanelShown)));
+    // Its back button stands under the button that opened it, where the rest of a double click lands.
+    takeNoPressFor(dialog, kSlideSeconds);
     addSprite(panel, atlasLocale, "membersingletypebg", {.position = {403, kTabY}});
     return panel;
 }

@@ -82,6 +82,7 @@ void PanelMenu::show()
                                .name = "gamemenu",
                                .z = kBarZ});
     bar->runAction(ax::EaseSineOut::create(ax::MoveBy::create(kSlideSeconds, Vec2(0, kBarSize.height))));
+    openOver(*bar, kSlideSeconds);
     addPlaced(bar, ax::LayerGradient::create(ax::Color4B::BLACK, ax::Color4B::TRANSPARENT, {0, 1}),
               Placement::filling({{}, kBarSize}));
     addButton(bar, {.frames = "btnback", .position = {1200, 50}, .name = "back"}, [this] { hide(); });

@@ -17,6 +17,7 @@ using namespace ax;
 
 namespace {
 
+constexpr float kFadeInSeconds = 0.2f;
 constexpr size_t kLongestText = 60;
 constexpr std::string_view kBlocker = "blocksaytext";
 constexpr std::string_view kKeyBlock = "keysaytext";
@@ -100,7 +101,8 @@ void SendText::show()
     panel_->addChild(KeyBlock::closedBy([this] { hide(); }), 0, kKeyBlock);
     panel_->setOpacity(0);
     panel_->setVisible(true);
-    panel_->runAction(FadeIn::create(0.2f));
+    panel_->runAction(FadeIn::create(kFadeInSeconds));
+    openOver(*panel_, kFadeInSeconds);
 }
 
 void SendText::hide()

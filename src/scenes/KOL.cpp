@@ -148,6 +148,7 @@ PanelParts buildPanel(ax::Node* scene, const std::string& caption, KOL::ClosedCa
     addLabel(frame, caption, kCaption);
     addHost(panel);
     scene->addChild(panel, kPanelZ);
+    openOver(*panel, kOpeningSeconds);
     return {panel, frame, back, page};
 }
 

@@ -150,6 +150,7 @@ Node* PurchaseOffer::showPoster()
     takeKeys(poster, [this, poster] { close(poster); });
     addLeftPanel(poster);
     addRightPanel(poster);
+    openOver(*poster, kOpeningSeconds);
     return poster;
 }
 
@@ -245,6 +246,7 @@ void PurchaseOffer::showPreview(Node* poster)
         [preview] { fadeAway(preview); });
     closing->setLocalZOrder(101);
     takeKeys(preview, [preview] { fadeAway(preview); });
+    openOver(*preview, kOpeningSeconds);
 }
 
 void PurchaseOffer::close(Node* poster)

@@ -313,6 +313,7 @@ void SceneSelectConnect::onButtonServer(Node* sender)
             page->setPosition(kServerPagePlace + Vec2{offScreen, 0});
             addChild(page);
             slide(page, EaseSineOut::create(MoveTo::create(kServerSlideSeconds, kServerPagePlace)));
+            openOver(*page, kServerSlideSeconds);
         }
     } else {
         sender->runAction(Sequence::create(FadeOut::create(kServerBackFadeSeconds), RemoveSelf::create()));

@@ -171,6 +171,7 @@ void SceneWelcome::checkOAuth()
     // The wait covers the whole scene, and the keys too: the scene's way out ends the wait instead.
     layer->addChild(KeyBlock::closedBy([this] { onOAuthCancel(); }, isLeavingKey));
     addChild(layer, std::numeric_limits<int>::max(), "oauth");
+    openOver(*layer, kOpeningSeconds);
 
     Action* poll = RepeatForever::create(
         Sequence::create(DelayTime::create(kPollSeconds), CallFunc::create([this] { onOAuthPoll(); })));

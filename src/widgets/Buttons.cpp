@@ -2,7 +2,11 @@
 
 #include "app/App.h"
 #include "app/BaseScene.h"
+#include "platform/engine/actions/Actions.h"
 #include "platform/engine/scene/EventDispatcher.h"
+#include "widgets/CBlockNode.h"
+
+#include <climits>
 
 namespace {
 
@@ -91,8 +95,26 @@ void stopInput(ax::Node& panel)
 {
     // First, as a widget that stops listening forgets its touch without a word.
     panel.getEventDispatcher()->cancelTouchWithin(panel);
-    for (ax::Node* node : panel.getAllChildren(true)) {
+    ax::Vector<ax::Node*> nodes = panel.getAllChildren(true);
+    nodes.emplace_back(&panel);
+    for (ax::Node* node : nodes) {
         if (auto* widget = dynamic_cast<ax::ui::Widget*>(node))
-            widget->setTouchEnabled(false);
+            widget->setInert(true);
     }
+}
+
+void openOver(ax::Node& opening, float entrySeconds)
+{
+    opening.getEventDispatcher()->cancelTouchOutside(opening);
+    takeNoPressFor(opening, entrySeconds);
+}
+
+void takeNoPressFor(ax::Node& node, float seconds)
+{
+    if (seconds <= 0)
+        return;
+    CBlockNode* block = CBlockNode::create();
+    block->setName("_entryBlock");
+    node.addChild(block, INT_MAX);
+    block->runAction(ax::Sequence::create(ax::DelayTime::create(seconds), ax::RemoveSelf::create()));
 }

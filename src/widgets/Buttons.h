@@ -95,6 +95,18 @@ void addCaptionFrames(CButton* button, const Texture& atlas, std::string_view fr
 /// Clears the keyboard focus of the scene that the node stands in.
 void clearFocusAround(const ax::Node* node);
 
-/// For a panel that starts to leave: the buttons and fields within it take no more touches, and the keyboard focus
-/// passes them over; a press already held on one of them comes to nothing when it is let go.
+/// For a panel that starts to leave: the buttons and fields within it act on no more touches, but still take those
+/// that land on them from what lies behind, and the keyboard focus passes them over; a press already held on one of
+/// them comes to nothing when it is let go.
 void stopInput(ax::Node& panel);
+
+/// As long as a dialog takes to fade in: the entry of what opens without a slide or fade of its own.
+constexpr float kOpeningSeconds = 0.3f;
+
+/// For what opens over the scene (a dialog, page, panel, list or menu), the one way a held press is cancelled: a press
+/// held elsewhere comes to nothing when it is let go. While it comes in, for that many seconds, it takes every press
+/// that nothing in front of it takes and does nothing with it, as the rest of the double click that opened it; a
+/// dialog, which blocks its own entry for as long as it runs, gives 0.
+void openOver(ax::Node& opening, float entrySeconds);
+/// The node takes every press that nothing in front of it takes, for that many seconds.
+void takeNoPressFor(ax::Node& node, float seconds);

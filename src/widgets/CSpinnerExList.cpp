@@ -62,6 +62,7 @@ void CSpinnerEx::show()
 
     centred_ = selected_;
     addPanel();
+    openOver(*overlay_, kSlideSeconds);
 }
 
 void CSpinnerEx::hide()

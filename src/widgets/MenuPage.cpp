@@ -102,6 +102,7 @@ void MenuPage::showMenu()
         onKeyPressed(key);
         return true;
     }));
+    openOver(*this, kSlideSeconds);
 }
 
 void MenuPage::addPointer()

@@ -93,7 +93,8 @@ TEST_F(MenuPageTest, ClosedWhileRollingInItTurnsBackAtOnce)
 {
     for (const float seconds : {0.05f, 0.15f, 0.25f}) {
         open(4, seconds);
-        game.click("back");
+        // By a key: a press during the roll is taken as the rest of the click that opened the menu.
+        game.press(ax::EventKeyboard::KeyCode::KEY_ESCAPE);
         const ax::Node* item = game.find("item1");
         float left = Journey::centerOf(item).x;
         for (int frame = 0; frame < 6; ++frame) {

@@ -147,6 +147,7 @@ TEST_F(SpinnerTest, APickerRemovesItselfAndAListNeverOutlivesItsSpinner)
 {
     add(3, true)->setName("picker");
     spinner->show();
+    game.advance(kSlide);
     game.click(kAboveTheList);
     game.waitUntilGone("picker", 1.1f);
 

@@ -74,7 +74,8 @@ protected:
     {
         game.desktop().chosenFile = path;
         game.click("serviceDialog/upload");
-        game.step();
+        // The dialog takes no press for a moment after the chooser, as the rest of a double click.
+        game.advance(0.35f);
     }
 
     void send()

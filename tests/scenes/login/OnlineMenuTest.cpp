@@ -68,6 +68,7 @@ TEST(OnlineMenu, OffersTheAccountSwitchOnlyAfterACodeLogInAndLeavesOnEscape)
     game.waitFor("menuPage");
     EXPECT_THAT(game.find("item1005"), IsNull());
     EXPECT_THAT(game.find("item1006"), NotNull());
+    game.advance(0.5f);
     game.click("back");
     game.waitUntilGone("menuPage");
 

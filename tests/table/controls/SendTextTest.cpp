@@ -41,6 +41,8 @@ TEST(ChatPanel, SendsAPhraseOrATypedTextAndRemembersOnlyTheTypedOne)
     EXPECT_EQ(game.find("chat"), nullptr);
 
     game.click("talk");
+    // What lands while it fades in is the rest of the click that opened it.
+    game.advance(0.3f);
     game.click(kFirstRow);
     EXPECT_EQ(game.sent.size(), 1u);
     game.click("send");
@@ -72,6 +74,7 @@ TEST(ChatPanel, TakesSixtyCharactersButNeitherMoreNorNone)
     game.input().setText(sixty);
     game.click("send");
     game.click("talk");
+    game.advance(0.3f);
     game.click("send");
     EXPECT_EQ(game.find("chat"), nullptr);
     EXPECT_THAT(game.sent, ElementsAre(sixty));

@@ -271,6 +271,7 @@ TEST_F(TableOnline, TheSceneAnswersChecksShowsNoticesAndReportsALostConnection)
     sendFromServer(GameMsgNotice{.title = "Blank", .text = " \n "}.build());
     sendFromServer(GameMsgNotice{.title = " Notice ", .text = "Closing at ten\n"}.build());
     game.awaitUntil([&] { return game.dialog() != nullptr; });
+    game.waitForDialog();
     EXPECT_THAT(game.texts(game.dialog()), IsSupersetOf({"Notice", "Closing at ten"}));
     game.click("ok");
     game.waitUntilNoDialog();

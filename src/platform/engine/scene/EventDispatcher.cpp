@@ -95,18 +95,28 @@ void EventDispatcher::cancelTouch()
 
 void EventDispatcher::cancelTouchWithin(const Node& node)
 {
-    const auto isWithin = [&node](const EventListener* listener) {
+    cancelTouchFor(node, true);
+}
+
+void EventDispatcher::cancelTouchOutside(const Node& node)
+{
+    cancelTouchFor(node, false);
+}
+
+void EventDispatcher::cancelTouchFor(const Node& node, bool within)
+{
+    const auto isCancelled = [&node, within](const EventListener* listener) {
         for (const Node* at = listener->node_; at; at = at->getParent()) {
             if (at == &node)
-                return true;
+                return within;
         }
-        return false;
+        return !within;
     };
     Vector<EventListener*> cancelled;
-    std::ranges::copy_if(touchClaimants_, std::back_inserter(cancelled), isWithin);
+    std::ranges::copy_if(touchClaimants_, std::back_inserter(cancelled), isCancelled);
     if (cancelled.empty())
         return;
-    std::erase_if(touchClaimants_, isWithin);
+    std::erase_if(touchClaimants_, isCancelled);
     EventTouch event(EventTouch::Phase::Cancelled, &lastTouch_);
     deliver(event, cancelled);
 }

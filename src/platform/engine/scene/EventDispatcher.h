@@ -25,6 +25,9 @@ public:
     /// Cancels the touch under way for the listeners of the node and of the nodes within it: a button pressed in a
     /// panel that starts to leave then does nothing when it is let go.
     void cancelTouchWithin(const Node& node);
+    /// Cancels the touch under way for every listener but those of the node and of the nodes within it: a button held
+    /// when something opens over it then does nothing when it is let go.
+    void cancelTouchOutside(const Node& node);
 
     void dispatchEvent(Event* event);
     void dispatchCustomEvent(std::string_view name, void* userData = nullptr);
@@ -44,6 +47,8 @@ private:
     static void collect(const Node& node, const Event& event, Vector<EventListener*>& listeners);
     static void deliver(Event& event, const Vector<EventListener*>& listeners);
     void dispatchTouch(EventTouch& event);
+    /// Cancels the touch under way for the claimants whose node lies within the node, or outside it.
+    void cancelTouchFor(const Node& node, bool within);
 
     Vector<EventListener*> fixedListeners_;
     /// The listeners that claimed the touch under way, in the order they did.

@@ -34,6 +34,7 @@ Widget::Widget()
 void Widget::setEnabled(bool enabled)
 {
     unschedule(kEnableKey);
+    pausing_ = false;
     enabled_ = enabled;
     setBright(enabled);
 }
@@ -41,6 +42,7 @@ void Widget::setEnabled(bool enabled)
 void Widget::setEnabledDelayed(bool enabled, float seconds)
 {
     setEnabled(seconds > 0 ? !enabled : enabled);
+    pausing_ = seconds > 0 && enabled;
     if (seconds > 0)
         scheduleOnce([this, enabled](float) { setEnabled(enabled); }, seconds, kEnableKey);
 }
@@ -65,6 +67,13 @@ void Widget::updateLook()
         onPressStateChangedToPressed();
     else
         onPressStateChangedToNormal();
+}
+
+void Widget::setInert(bool inert)
+{
+    inert_ = inert;
+    if (inert)
+        setHighlighted(false);
 }
 
 void Widget::setTouchEnabled(bool enabled)
@@ -119,7 +128,13 @@ bool Widget::isOutOfView(Vec2 location) const
 
 bool Widget::onTouchBegan(Vec2 location)
 {
-    if (!enabled_ || !isVisible(true) || !isTouchInside(location) || isOutOfView(location))
+    if (!isVisible(true) || !isTouchInside(location) || isOutOfView(location))
+        return false;
+    // Held, it shows nothing, and its end is no click.
+    takenOnly_ = inert_ || pausing_;
+    if (takenOnly_)
+        return true;
+    if (!enabled_)
         return false;
     const RefPtr<Widget> self(this);
     touchLocation_ = location;
@@ -134,8 +149,9 @@ void Widget::onTouchMoved(Vec2 location)
 {
     const RefPtr<Widget> self(this);
     touchLocation_ = location;
-    setHighlighted(enabled_ && (isTouchInside(location) || pressedBox_.containsPoint(location)));
-    if (enabled_)
+    setHighlighted(enabled_ && !inert_ && !takenOnly_ &&
+                   (isTouchInside(location) || pressedBox_.containsPoint(location)));
+    if (enabled_ && !takenOnly_)
         moveEvent();
 }
 
@@ -143,8 +159,10 @@ void Widget::onTouchEnded(Vec2 location, bool cancelled)
 {
     const RefPtr<Widget> self(this);
     touchLocation_ = location;
-    const bool isClick = highlighted_ && !cancelled && enabled_ && isVisible(true);
+    const bool isClick = highlighted_ && !cancelled && enabled_ && !inert_ && isVisible(true);
     setHighlighted(false);
+    if (std::exchange(takenOnly_, false))
+        return;
     if (isClick)
         releaseUpEvent();
     else

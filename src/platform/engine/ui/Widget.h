@@ -27,7 +27,8 @@ public:
     /// A disabled widget shows its disabled look and lets touches through. Drops a pending `setEnabledDelayed`.
     virtual void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
-    /// Takes the opposite state at once and the requested one after the delay, when that is above 0.
+    /// Takes the opposite state at once and the requested one after the delay, when that is above 0. Disabled so for
+    /// a while, it still takes the presses that land on it, and does nothing with them.
     void setEnabledDelayed(bool enabled, float seconds);
     /// The look alone: a widget that is not bright looks disabled.
     void setBright(bool bright);
@@ -35,6 +36,10 @@ public:
 
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchListener_ != nullptr; }
+    /// An inert widget takes the presses that land on it and does nothing with them, so that they reach nothing
+    /// behind it, as a button on its way out must; the keyboard focus passes it over.
+    void setInert(bool inert);
+    bool isInert() const { return inert_; }
 
     // Each of these replaces the previous callback of its kind.
     void addTouchEventListener(TouchCallback callback) { touchCallback_ = std::move(callback); }
@@ -77,6 +82,11 @@ private:
     void updateLook();
 
     bool enabled_ = true;
+    bool inert_ = false;
+    /// Disabled by `setEnabledDelayed` until its delay is over.
+    bool pausing_ = false;
+    /// The touch under way was taken only to keep it from what lies behind.
+    bool takenOnly_ = false;
     bool bright_ = true;
     bool highlighted_ = false;
     int keyboardOrder_ = 0;
