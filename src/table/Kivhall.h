@@ -99,6 +99,7 @@ private:
 
     // Kivhall.cpp: the screen, and leaving.
     CardBottom& ownHand() { return seats.getCardBottom(); }
+    void preloadHandPictures();
     void addLetterbox();
     void addMenuCorner();
     void showMenuCorner(bool visible);
