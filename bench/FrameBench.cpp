@@ -1,8 +1,10 @@
 // The longest frames a player sees: those of a whole hand at the offline table, and those of the way from the
-// offline menu to the table and back. Every frame is updated, drawn and shown, as in the game's own loop. These need
-// a display, such as that of xvfb-run.
+// offline menu to the table and back. Every frame is updated, drawn and shown, as in the game's own loop. Each run
+// prints the frames that a player would feel as a halt, with the step that they came in. These need a display, such
+// as that of xvfb-run.
 
 #include "foundation/ProfileSqlite.h"
+#include "scenes/SceneGame.h"
 #include "scenes/SceneSelectSingle.h"
 #include "support/play/TableDriver.h"
 
@@ -11,6 +13,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iostream>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -21,15 +26,81 @@ constexpr float kStandardSpeed = 1;
 /// Until the menu's own opening has settled.
 constexpr float kMenuSettleSeconds = 2;
 constexpr float kTableSettleSeconds = 3;
+/// Until the result panel's last row has slid in.
+constexpr float kResultSettleSeconds = 3;
+/// A frame this long shows as a halt of the game.
+constexpr double kHaltMillis = 50;
 
-/// The frames of a stretch of play, in milliseconds.
+/// What the table plays out, by the message that its pump took last.
+const char* tableStep(MsgCode played)
+{
+    if (played == MsgCode{})
+        return "the table's opening";
+    switch (played) {
+    case MsgCode::NewSession:
+    case MsgCode::Seating:
+    case MsgCode::Round:
+        return "the seating";
+    case MsgCode::DicePrompt:
+    case MsgCode::Dice:
+        return "the dice";
+    case MsgCode::NewHand:
+    case MsgCode::DealtFlowers:
+        return "the deal";
+    case MsgCode::DrawPrompt:
+    case MsgCode::Acting:
+    case MsgCode::TileDrawn:
+    case MsgCode::DrawnFlowers:
+    case MsgCode::Turn:
+        return "a draw";
+    case MsgCode::DiscardPrompt:
+    case MsgCode::HumanDiscard:
+        return "the own discard";
+    case MsgCode::ComputerDiscard:
+        return "a computer's discard";
+    case MsgCode::ReadyOffer:
+    case MsgCode::ClaimPrompt:
+        return "a claim offer";
+    case MsgCode::ActionDone:
+        return "a meld or ready";
+    case MsgCode::DrawnHand:
+    case MsgCode::Reveal:
+        return "the hands shown";
+    case MsgCode::Result:
+        return "the result panel";
+    default:
+        return "another message";
+    }
+}
+
+/// The step of the game that the frame just drawn belongs to.
+std::string stepOf(const Game& game)
+{
+    const BaseScene* scene = game.scene();
+    if (!scene)
+        return "a switch of scenes";
+    const auto* table = dynamic_cast<const SceneGame*>(scene);
+    if (!table)
+        return dynamic_cast<const SceneSelectSingle*>(scene) ? "the offline menu" : "another scene";
+    // The shows that run over the table in its pump's place.
+    if (game.find("showAnimation"))
+        return "the win show";
+    if (game.find("winstyle"))
+        return "the patterns show";
+    return tableStep(table->table().getLastPlayed());
+}
+
+/// The frames of a stretch of play, in milliseconds, with the step of each halt.
 class FrameTimes
 {
 public:
     explicit FrameTimes(Game& game) : game_(game)
     {
         game_.drawEvery(1, [this](std::chrono::nanoseconds frame) {
-            millis_.push_back(std::chrono::duration<double, std::milli>(frame).count());
+            const double millis = std::chrono::duration<double, std::milli>(frame).count();
+            millis_.push_back(millis);
+            if (millis > kHaltMillis)
+                halts_[stepOf(game_)].push_back(millis);
         });
     }
     ~FrameTimes() { game_.drawEvery(0); }
@@ -48,6 +119,18 @@ public:
         state.counters[prefix + "p99 ms"] = at(0.99);
         state.counters[prefix + "median ms"] = at(0.5);
         state.counters[prefix + "frames"] = static_cast<double>(sorted.size());
+        size_t halts = 0;
+        for (const auto& [step, frames] : halts_)
+            halts += frames.size();
+        state.counters[prefix + "over 50 ms"] = static_cast<double>(halts);
+
+        std::cout << "Frames " << prefix << "over " << kHaltMillis << " ms: " << halts << '\n';
+        for (const auto& [step, frames] : halts_) {
+            std::cout << "  " << frames.size() << " in " << step << ':';
+            for (const double frame : frames)
+                std::cout << ' ' << std::lround(frame) << " ms";
+            std::cout << '\n';
+        }
     }
 
     double total() const
@@ -61,9 +144,10 @@ public:
 private:
     Game& game_;
     std::vector<double> millis_;
+    std::map<std::string, std::vector<double>> halts_;
 };
 
-/// From the deal to the result panel, the player's decisions made by the test's player.
+/// From the deal to the result panel that has come in, the player's decisions made by the test's player.
 void framesOfAHand(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -74,6 +158,7 @@ void framesOfAHand(benchmark::State& state)
         game.capture();
         const FrameTimes frames(game);
         player.playToResult();
+        game.advance(kResultSettleSeconds);
         state.SetIterationTime(frames.total());
         frames.report(state, "");
     }

@@ -8,6 +8,7 @@
 #include "platform/engine/base/Data.h"
 #include "widgets/MarqueeMessage.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,8 @@ public:
     static spine::SkeletonAnimation* createSkeleton(const std::string& folder, const std::string& name);
     /// The same for a new node of a derived class.
     static bool loadSkeleton(spine::SkeletonAnimation& node, const std::string& folder, const std::string& name);
+    /// Has pictures decoded on a worker, for `getTexture` and the others to find in a few frames. Nothing is logged.
+    static void preloadPictures(const std::string& folder, std::span<const std::string> names);
 
     /// The character that wears a player's own picture.
     static constexpr int kUploadedRoleId = 65281;

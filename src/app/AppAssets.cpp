@@ -94,6 +94,27 @@ bool App::loadSkeleton(spine::SkeletonAnimation& node, const std::string& folder
     return !atlas.empty() && node.initWithData(json.text(), atlas.text(), getTexture(folder, name + ".png"));
 }
 
+/// Where `getTexture` looks, and under the same keys.
+void App::preloadPictures(const std::string& folder, std::span<const std::string> names)
+{
+    const ax::FileUtils::Probing probing;
+    ax::TextureCache& cache = *ax::Director::getInstance()->getTextureCache();
+    FilePack pack;
+    for (const std::string& name : names) {
+        const auto preloadFile = [&](const char* ending) {
+            const std::string path = folder + "/" + name + ending;
+            if (cache.getTextureForKey(path) || cache.isPreloading(path))
+                return true;
+            ax::Data file = ax::FileUtils::getInstance()->getDataFromFile(path);
+            const bool found = !file.empty();
+            cache.preloadImage(std::move(file), path);
+            return found;
+        };
+        if (std::ranges::none_of(kPictureEndings, preloadFile) && (pack.isLoaded() || pack.open(folder)))
+            pack.preloadPicture(beforeLastDot(name));
+    }
+}
+
 int App::normalizeRoleId(int roleId)
 {
     if (roleId >= kUploadedRoleId)

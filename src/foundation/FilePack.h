@@ -35,6 +35,8 @@ public:
     ax::Texture2D* getTexture(std::string_view name) const;
     /// Also gives the size in pixels, or 0 x 0.
     ax::Texture2D* getTextureWithSize(std::string_view name, ax::Size* size) const;
+    /// Has the picture decoded on a worker, for `getTexture` to find in a few frames.
+    void preloadPicture(std::string_view name) const;
 
 private:
     struct Extent

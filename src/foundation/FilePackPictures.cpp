@@ -47,6 +47,13 @@ ax::Texture2D* FilePack::getTexture(std::string_view name) const
     return image ? textures().addImage(image, key) : nullptr;
 }
 
+void FilePack::preloadPicture(std::string_view name) const
+{
+    const std::string entry = findPicture(name);
+    if (!entry.empty())
+        textures().preloadImage(getFileData(entry), path_ + "/" + entry);
+}
+
 ax::Texture2D* FilePack::getTextureWithSize(std::string_view name, ax::Size* size) const
 {
     ax::Texture2D* texture = getTexture(name);

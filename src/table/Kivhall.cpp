@@ -6,6 +6,7 @@
 #include "app/BaseScene.h"
 #include "dialogs/DialogMessage.h"
 #include "foundation/Language.h"
+#include "foundation/MemberState.h"
 #include "foundation/ProfileSqlite.h"
 #include "foundation/SessionSettings.h"
 #include "foundation/core/Function.h"
@@ -34,6 +35,12 @@ constexpr int kBackgroundToastMillis = 3000;
 constexpr float kLeaveAfterResumeSeconds = 2;
 /// Leaving costs points while a dealer has dealt more hands in a row than this.
 constexpr int kLongStreak = 2;
+/// The pictures that a hand first shows after the table has opened, in the order it needs them: the dice, the own
+/// hand's shows, the big words and their flowers, the claim bar's sparks, the shows of a win or of a drawn hand and
+/// the result panel. Decoded in the frame that first shows them, the large ones would halt the game.
+const std::string kHandPictures[] = {"diceroll.png",  "gamehand.png", "wordbg.png",  "showblossom.png",
+                                     "handspark.png", "result.png",   "result2.png", "showspark.png",
+                                     "water.png",     "winnerbg.png", "glint.png"};
 
 /// The own panel's pictures: 0 to 4 show a falling charge.
 int batteryIcon(int state, int percent)
@@ -110,6 +117,7 @@ void Kivhall::onCreate()
     seedRandom(static_cast<uint32_t>(Function::clockMillis()));
 
     addLetterbox();
+    preloadHandPictures();
     atlasGameItem.load("game/item");
     atlasGameWord.load("game/word");
     boxInfo_.show();
@@ -126,6 +134,16 @@ void Kivhall::onCreate()
     else
         startOnline();
     schedule([this](float) { processMessages(); }, App::pollInterval / 1000.f, "pump");
+}
+
+/// The own character is shown first in the show of the own win; the others sit at the table from the start.
+void Kivhall::preloadHandPictures()
+{
+    App::preloadPictures("other", kHandPictures);
+    if (const int role = App::normalizeRoleId(MemberState::roleId); role < App::kUploadedRoleId) {
+        const std::string picture = "role" + std::to_string(role) + ".png";
+        App::preloadPictures("role", {&picture, 1});
+    }
 }
 
 /// Hides what slides in from above and below while it is outside the design.

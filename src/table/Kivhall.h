@@ -71,6 +71,8 @@ public:
     WACTION getPendingAction() const { return pendingAction_; }
     /// The holds on the pump: 1 while a message is played out, else 0.
     int getBusy() const { return busy_; }
+    /// The message that the pump took last, whose play-out may still run; 0 before the first.
+    MsgCode getLastPlayed() const { return lastPlayed_; }
 
     /// The rules; idle online.
     CKivCore core;
@@ -97,6 +99,7 @@ private:
 
     // Kivhall.cpp: the screen, and leaving.
     CardBottom& ownHand() { return seats.getCardBottom(); }
+    void preloadHandPictures();
     void addLetterbox();
     void addMenuCorner();
     void showMenuCorner(bool visible);
@@ -265,6 +268,7 @@ private:
     // The pump
     std::deque<std::string> queue_;
     int busy_ = 0;
+    MsgCode lastPlayed_{};
     std::atomic<bool> closing_ = false;
     /// What waits for the next frame watches this, so as not to outlive the table.
     const std::shared_ptr<void> lifetime_ = std::make_shared<char>();

@@ -139,6 +139,7 @@ void Kivhall::processMessages()
         return;
 
     ++busy_;
+    lastPlayed_ = header->code;
     if (!OnlineState::offlineMode)
         seats.misc.showNoSignal(false);
     if (playOut(*header, message) == Hold::Released)

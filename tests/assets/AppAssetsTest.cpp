@@ -4,6 +4,8 @@
 #include "foundation/HandMadePack.h"
 #include "platform/engine/base/FileUtils.h"
 #include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/TextureCache.h"
+#include "platform/engine/scene/Director.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "support/foundation/FreshInstall.h"
 #include "support/journey/Journey.h"
@@ -68,6 +70,28 @@ TEST_F(AppAssetsTest, FindsPicturesWithOrWithoutTheirEndingAndIsWhiteOtherwise)
     EXPECT_EQ(App::getTexture("packed", "c.png"), getWhiteTexture());
     EXPECT_EQ(App::createSprite("nowhere", "c")->getTexture(), getWhiteTexture());
     EXPECT_EQ(game.takeMisses().size(), 2u);
+}
+
+TEST_F(AppAssetsTest, PicturesPreloadedLooseOrPackedAreThoseFoundLater)
+{
+    ax::TextureCache& cache = *ax::Director::getInstance()->getTextureCache();
+    game.folder().write("loose/a.png", shipped("other", "gameopening.png"));
+    writePack("packed", {{"b", shipped("role", "role1.png")}});
+    const ax::Size roleSize = App::getTexture("role", "role1.png")->getContentSize();
+    const size_t before = cache.getTextureCount();
+    const std::string loose[] = {"a.png", "absent.png"};
+    const std::string packed[] = {"b.png", "c.png"};
+    App::preloadPictures("loose", loose);
+    App::preloadPictures("packed", packed);
+    EXPECT_EQ(cache.getTextureCount(), before);
+    game.awaitUntil([&] { return cache.getTextureCount() == before + 2; });
+
+    ax::Texture2D* a = cache.getTextureForKey("loose/a.png");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(App::getTexture("loose", "a.png"), a);
+    EXPECT_EQ(App::createSprite("packed", "b.png")->getContentSize(), roleSize);
+    EXPECT_EQ(cache.getTextureCount(), before + 2);
+    EXPECT_TRUE(game.takeMisses().empty());
 }
 
 TEST_F(AppAssetsTest, ASkeletonLooksTheSameFromAPack)

@@ -30,6 +30,9 @@ public:
     /// Stays smooth when drawn far smaller than it is. An image that is too large for the GPU keeps its size and loses
     /// detail. Null for an empty image.
     static RefPtr<Texture2D> fromImage(const Image& image);
+    /// The same, with the smaller pictures that drawing it shrunk takes worked out now, so that the main thread has
+    /// none to make when it is first shown: for a picture prepared on a worker.
+    static RefPtr<Texture2D> fromImageWithMipmaps(const Image& image);
     /// A transparent texture, to be filled by `updateRegion` or drawn into.
     static RefPtr<Texture2D> blank(int width, int height, Format format = Format::Rgba);
     ~Texture2D() override;
@@ -56,6 +59,10 @@ public:
     void requestMipmaps() { mipmaps_ = Mipmaps::Requested; }
     /// Makes it the current GL texture and returns its GL name.
     unsigned bind();
+    /// Sends the next part of it to the GPU, a band of rows of about so many bytes or the smaller pictures that it
+    /// has, so that a large picture reaches it over a few frames and the frame that first draws it sends nothing;
+    /// true once all of it is there, or at once without a window. A picture drawn meanwhile is drawn whole.
+    bool sendToGpu(size_t bytes);
 
 private:
     enum class Mipmaps { Never, NotYetNeeded, Requested, Made };
@@ -63,8 +70,16 @@ private:
     Texture2D(int width, int height, Format format, std::vector<uint8_t> pixels, Mipmaps mipmaps);
 
     bool isOnGpu() const;
+    /// A new GL name for it, bound.
+    void create();
+    /// All of it at once.
     void upload();
+    /// Room on the GPU for all of it, to be filled by bands of rows; false if it is too large for the GPU or blank.
+    bool startSending();
+    void sendRows(int rows);
+    /// Has the smaller pictures that were made beforehand sampled, or the GPU make them from the picture.
     void makeMipmaps();
+    void sendSmaller();
     void applySampling();
 
     int width_;
@@ -72,6 +87,12 @@ private:
     Format format_;
     /// Empty once they are on the GPU.
     std::vector<uint8_t> pixels_;
+    /// Those of the rows that have been sent, while it is sent in bands.
+    int sentRows_ = 0;
+    /// The smaller pictures, made on the CPU, from the second on; empty once they are on the GPU. A software driver
+    /// takes far longer to make them, the first time above all.
+    std::vector<std::vector<uint8_t>> smaller_;
+    bool smallerOnGpu_ = false;
     Mipmaps mipmaps_;
     bool repeating_ = false;
     bool smooth_ = true;

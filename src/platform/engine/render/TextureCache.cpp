@@ -2,6 +2,8 @@
 
 #include "platform/engine/render/Image.h"
 #include "platform/engine/scene/AsyncTaskPool.h"
+#include "platform/engine/scene/Director.h"
+#include "platform/engine/scene/Scheduler.h"
 
 namespace ax {
 
@@ -47,6 +49,43 @@ void TextureCache::addImageAsync(std::string_view key, const void* rgbaPixels, c
     AsyncTaskPool::getInstance()->enqueue(
         [image, texture] { *texture = Texture2D::fromImage(*image); },
         [this, key = std::string(key), texture, answer = std::move(answer)] { answer(keep(key, *texture)); });
+}
+
+void TextureCache::preloadImage(Data file, std::string_view key)
+{
+    if (file.empty() || getTextureForKey(key) || !preloading_.emplace(key).second)
+        return;
+    auto work = std::make_shared<std::pair<Data, RefPtr<Texture2D>>>(std::move(file), nullptr);
+    AsyncTaskPool::getInstance()->enqueue(
+        [work] {
+            Image image;
+            if (image.initWithImageData(work->first.bytes()))
+                work->second = Texture2D::fromImageWithMipmaps(image);
+            work->first.clear();
+        },
+        [this, key = std::string(key), work] {
+            preloading_.erase(key);
+            RefPtr<Texture2D> texture = std::move(work->second);
+            if (texture && keep(key, texture) == texture.get())
+                send(std::move(texture));
+        });
+}
+
+void TextureCache::send(RefPtr<Texture2D> texture)
+{
+    sending_.push_back(std::move(texture));
+    if (sending_.size() == 1)
+        sendNextPart();
+}
+
+void TextureCache::sendNextPart()
+{
+    if (sending_.empty())
+        return;
+    if (sending_.front()->sendToGpu(kBytesSentInAFrame))
+        sending_.pop_front();
+    if (!sending_.empty())
+        Director::getInstance()->getScheduler()->runOnAxmolThread([this] { sendNextPart(); });
 }
 
 // The texture is moved into the cache, which the check does not see through the map's insertion.

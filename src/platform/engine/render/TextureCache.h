@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/engine/base/Data.h"
 #include "platform/engine/render/Texture2D.h"
 
+#include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -25,18 +28,37 @@ public:
     /// at once when the key is known or there are no pixels, otherwise in a later frame.
     void addImageAsync(std::string_view key, const void* rgbaPixels, const Size& size, Callback callback,
                        std::string_view callbackKey);
+    /// Decodes the bytes of a picture file on a worker, with the smaller pictures that drawing it shrunk takes, and
+    /// keeps it under the key in a later frame, unless an `addImage` has put one there first; it then goes to the GPU
+    /// over the next frames. For a picture that is to be shown soon: its first showing then decodes and sends nothing.
+    /// A file that is no picture leaves the key free.
+    void preloadImage(Data file, std::string_view key);
+    bool isPreloading(std::string_view key) const { return preloading_.contains(key); }
 
     Texture2D* getTextureForKey(std::string_view key) const;
     size_t getTextureCount() const { return textures_.size(); }
     void removeTextureForKey(std::string_view key);
     /// Drops the textures that only the cache holds.
     void removeUnusedTextures();
-    void removeAllTextures() { textures_.clear(); }
+    void removeAllTextures()
+    {
+        textures_.clear();
+        preloading_.clear();
+        sending_.clear();
+    }
 
 private:
+    /// What a software driver takes a few milliseconds over.
+    static constexpr size_t kBytesSentInAFrame = 4 << 20;
+
     Texture2D* keep(std::string_view key, RefPtr<Texture2D> texture);
+    /// One part a frame, of one picture after the other.
+    void send(RefPtr<Texture2D> texture);
+    void sendNextPart();
 
     std::map<std::string, RefPtr<Texture2D>, std::less<>> textures_;
+    std::set<std::string, std::less<>> preloading_;
+    std::deque<RefPtr<Texture2D>> sending_;
 };
 
 } // namespace ax

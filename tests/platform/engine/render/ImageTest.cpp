@@ -1,4 +1,5 @@
 #include "platform/engine/base/Base64.h"
+#include "platform/engine/base/FileUtils.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/TextureCache.h"
 #include "support/journey/Journey.h"
@@ -128,4 +129,75 @@ TEST(TextureCacheTest, RawPixelsArriveLaterUnlessKnownOrMissing)
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->getContentSize(), Size(3, 2));
     EXPECT_EQ(answers, (decltype(answers){{texture, "first"}, {texture, "known"}, {nullptr, "empty"}}));
+}
+
+TEST(TextureCacheTest, PreloadedPicturesArriveLaterUnlessAddedFirstOrDamaged)
+{
+    Journey game;
+    TextureCache& cache = *game.director().getTextureCache();
+    const Data file = base64Decode(kWebp);
+
+    cache.preloadImage(file, "early");
+    cache.preloadImage(file, "added");
+    cache.preloadImage(Data("no picture"), "damaged");
+    EXPECT_FALSE(cache.getTextureForKey("early"));
+    EXPECT_TRUE(cache.isPreloading("early"));
+    Texture2D* added = cache.addImage(patterned(3, 2), "added");
+    game.awaitUntil([&] { return !cache.isPreloading("damaged"); });
+
+    ASSERT_TRUE(cache.getTextureForKey("early"));
+    EXPECT_EQ(cache.getTextureForKey("early")->getContentSize(), Size(2, 2));
+    EXPECT_EQ(cache.getTextureForKey("added"), added);
+    EXPECT_FALSE(cache.getTextureForKey("damaged"));
+    EXPECT_FALSE(cache.isPreloading("early"));
+}
+
+TEST(TextureCacheTest, PreloadedPicturesShrinkAsSmoothlyAsTheOthers)
+{
+    Journey game;
+    TextureCache& cache = *game.director().getTextureCache();
+    game.scene()->setBackgroundColor(Color4B::RED, -1);
+    // One white column in four on transparent black, at sizes that halve into odd ones or into none that are powers
+    // of two: at a quarter of the size, an even veil of white.
+    for (const auto& [width, height] : {std::pair{64, 64}, {100, 36}}) {
+        const std::string path = game.folder().path("lines" + std::to_string(width) + ".png");
+        const auto lines = makeRef<Image>();
+        lines->initWithSize(width, height);
+        for (int x = 0; x < width; x += 4) {
+            for (int y = 0; y < height; ++y)
+                setImagePixel(lines.get(), x, y, 0xFFFFFFFF);
+        }
+        ASSERT_TRUE(lines->saveToFile(path));
+        cache.preloadImage(FileUtils::getInstance()->getDataFromFile(path), path);
+        game.awaitUntil([&] { return cache.getTextureForKey(path); });
+
+        Sprite* sprite = game.add(Sprite::createWithTexture(cache.getTextureForKey(path)));
+        sprite->setPosition(100, 100);
+        sprite->setScale(0.25f);
+        EXPECT_PRED2(looksLike, game.pixel({100, 100}), Color4B(255, 64, 64, 255)) << width << " x " << height;
+        sprite->removeFromParent();
+    }
+}
+
+TEST(TextureCacheTest, ALargePreloadedPictureIsDrawnWholeWhileOnItsWayToTheGpu)
+{
+    Journey game;
+    TextureCache& cache = *game.director().getTextureCache();
+    game.scene()->setBackgroundColor(Color4B::RED, -1);
+    // Sent in two bands of rows, and drawn unshrunk over the whole screen as soon as it has come.
+    const std::string path = game.folder().path("large.png");
+    const auto green = makeRef<Image>();
+    green->initWithSize(1280, 1000);
+    for (int y = 0; y < 1000; ++y) {
+        for (int x = 0; x < 1280; ++x)
+            setImagePixel(green.get(), x, y, Color4B::GREEN.packed());
+    }
+    ASSERT_TRUE(green->saveToFile(path));
+    cache.preloadImage(FileUtils::getInstance()->getDataFromFile(path), path);
+    game.awaitUntil([&] { return cache.getTextureForKey(path); });
+
+    game.add(Sprite::createWithTexture(cache.getTextureForKey(path)))->setPosition(640, 360);
+    const RefPtr<Image> picture = game.capture();
+    for (const float y : {10.0f, 360.0f, 710.0f})
+        EXPECT_PRED2(looksLike, game.pixel(*picture, {640, y}), Color4B::GREEN) << y;
 }
