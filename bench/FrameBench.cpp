@@ -3,6 +3,7 @@
 // prints the frames that a player would feel as a halt, with the step that they came in. These need a display, such
 // as that of xvfb-run.
 
+#include "dialogs/DialogMessage.h"
 #include "foundation/ProfileSqlite.h"
 #include "scenes/SceneGame.h"
 #include "scenes/SceneSelectSingle.h"
@@ -190,7 +191,7 @@ void framesOfTheWayToTheTableAndBack(benchmark::State& state)
         {
             const FrameTimes frames(game);
             game.press(Game::Key::KEY_ESCAPE);
-            game.waitFor("ok");
+            game.waitForDialog<DialogMessage>();
             game.click("ok");
             game.awaitScene(SceneId::SelectSingle);
             game.advance(kMenuSettleSeconds);
