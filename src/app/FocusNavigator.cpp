@@ -29,18 +29,12 @@ bool isOnScreen(const Node& node)
            box.getMaxY() >= 0;
 }
 
-bool takesClicks(const ui::Widget& widget)
-{
-    return widget.isRunning() && widget.isTouchEnabled() && !widget.isInert() && widget.isEnabled() &&
-           widget.isVisible(true);
-}
-
 ui::Widget* asFocusable(Node* node)
 {
     if (!dynamic_cast<CButton*>(node) && !dynamic_cast<ui::EditBox*>(node))
         return nullptr;
     auto* widget = static_cast<ui::Widget*>(node);
-    return takesClicks(*widget) ? widget : nullptr;
+    return widget->takesClicks() ? widget : nullptr;
 }
 
 /// A list's or a slider's arrows stand in the keyboard order where the control does: their own high orders only keep
@@ -127,7 +121,7 @@ void FocusNavigator::step(Node& root, int direction)
 void FocusNavigator::activate()
 {
     const RefPtr<ui::Widget> widget = focused_;
-    if (widget && takesClicks(*widget)) {
+    if (widget && widget->takesClicks()) {
         widget->simulateClick();
         if (widget->getKeyboardOrder() > kLastOrdinaryOrder)
             return;

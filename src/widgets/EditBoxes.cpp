@@ -29,7 +29,7 @@ void pressOnReturn(ax::ui::EditBox* box, ax::ui::Widget* button)
         return;
     // The button is the box's neighbour, never what holds it.
     box->onReturn = [button = ax::RefPtr<ax::ui::Widget>(button)](ax::ui::EditBox*) {
-        if (button->isRunning() && button->isTouchEnabled() && button->isEnabled() && button->isVisible(true))
+        if (button->takesClicks())
             button->simulateClick();
     };
 }

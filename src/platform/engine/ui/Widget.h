@@ -40,6 +40,9 @@ public:
     /// behind it, as a button on its way out must; the keyboard focus passes it over.
     void setInert(bool inert);
     bool isInert() const { return inert_; }
+    /// Whether a press on it, or a key that stands for one, would act now: it is on screen, listens, and is neither
+    /// disabled nor inert.
+    bool takesClicks() const { return isRunning() && isTouchEnabled() && !inert_ && enabled_ && isVisible(true); }
 
     // Each of these replaces the previous callback of its kind.
     void addTouchEventListener(TouchCallback callback) { touchCallback_ = std::move(callback); }
