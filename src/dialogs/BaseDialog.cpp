@@ -73,13 +73,16 @@ void BaseDialog::show(ActionInterval* action)
     addDimLayer();
     addChild(CBlockNode::create(), kBehindPageZ, "_dlgBlock");
     // What lands while it comes in is the rest of the double click that opened it, meant for something else.
-    comingIn_ = true;
     addChild(CBlockNode::create(), INT_MAX, kEntryBlockName);
     runAction(Sequence::create(action, [this] {
-        comingIn_ = false;
         removeChildByName(kEntryBlockName);
         onShown();
     }));
+}
+
+bool BaseDialog::isComingIn() const
+{
+    return isShown() && getChildByName(kEntryBlockName);
 }
 
 void BaseDialog::hide()

@@ -34,7 +34,7 @@ public:
     /// From `show` until `hide`, or until the scene is left.
     bool isShown() const { return state_ == State::Shown && getScene(); }
     /// Until its entry action has ended, it takes no press: one that lands now is meant for what lay there before.
-    bool isComingIn() const { return isShown() && comingIn_; }
+    bool isComingIn() const;
 
     /// Null once the scene has been left.
     BaseScene* getScene() const;
@@ -87,7 +87,6 @@ private:
 
     std::weak_ptr<BaseScene*> scene_;
     State state_ = State::Created;
-    bool comingIn_ = false;
     /// Their answers hold this dialog in turn, until it closes or leaves its scene.
     std::vector<ax::RefPtr<BaseDialog>> questions_;
 };

@@ -242,7 +242,7 @@ void SceneWelcome::addPanelBoxes(Node* panel)
     password.placeholder = passwordHint;
     password.text = tips.password;
     // Enter in the last box logs in, as the log-in button does.
-    pressOnReturn(addEditBox(panel, password), dynamic_cast<ui::Widget*>(panel->getChildByName("loginacc")));
+    pressOnReturn(addEditBox(panel, password), panel->getChildByName<ui::Widget>("loginacc"));
 }
 
 void SceneWelcome::onButtonLoginAccount()

@@ -15,5 +15,8 @@ ax::ui::WebView* addWebPage(ax::Node* parent, const ax::Rect& area, std::string_
 
 bool scrollPageByKey(ax::ui::WebView* page, KeyCode key)
 {
-    return page && page->isVisible(true) && page->scrollByKey(key);
+    if (!page || !isScrollKey(key) || !page->isVisible(true))
+        return false;
+    page->scrollByKey(key);
+    return true;
 }

@@ -3,7 +3,6 @@
 #include "engine_ext/web/WebViewImpl.h"
 #include "platform/engine/scene/EventDispatcher.h"
 
-#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -238,16 +237,10 @@ void WebView::cancelUpEvent()
     Widget::cancelUpEvent();
 }
 
-bool WebView::scrollByKey(EventKeyboard::KeyCode key)
+void WebView::scrollByKey(EventKeyboard::KeyCode key)
 {
-    using enum EventKeyboard::KeyCode;
-    constexpr EventKeyboard::KeyCode kScrollKeys[] = {KEY_UP_ARROW,  KEY_DOWN_ARROW, KEY_PAGE_UP,
-                                                      KEY_PAGE_DOWN, KEY_HOME,       KEY_END};
-    if (std::ranges::find(kScrollKeys, key) == std::end(kScrollKeys))
-        return false;
     scrollKeysDown_.insert(key);
     impl_->sendKey(key, true, {});
-    return true;
 }
 
 // The page scrolls on while a key is down, as a browser does, and hears the key come up when the player lets it go.

@@ -78,9 +78,9 @@ public:
     void setOnKeyDown(KeyCallback callback);
     /// In the page's pixels, from its top left.
     void setOnClick(PageClickCallback callback);
-    /// Scrolls the page as the key does when the page has the keyboard: the arrows up and down, Page Up and Page Down,
-    /// Home and End. False for any other key, which it leaves alone.
-    bool scrollByKey(EventKeyboard::KeyCode key);
+    /// Presses the key into the page as though the page had the keyboard, until the player lets it go: for the keys
+    /// that scroll a page, which the page takes while the keyboard is elsewhere.
+    void scrollByKey(EventKeyboard::KeyCode key);
 
     std::string getDescription() const override { return describeAs("WebView"); }
     void onEnter() override;
