@@ -7,6 +7,8 @@
 #include "rules/LobbyMsg.h"
 #include "rules/LoginMsg.h"
 #include "rules/MsgFields.h"
+#include "rules/Seating.h"
+#include "rules/TableState.h"
 
 #include <gtest/gtest.h>
 
@@ -499,6 +501,53 @@ std::string hexCodeOf(const std::string& message)
     return splitString(message, wire::kFieldSeparator)[0];
 }
 
+int sumOf(const Dice& dice)
+{
+    return dice[0] + dice[1] + dice[2];
+}
+
+// The counts that the document gives for the dice of a session and of a hand.
+
+/// Each entry's table position after a draw for seats: the count starts at entry (s - 1) mod 4 and takes the row's
+/// winds in their order, or from the last back when s and the first number tile's rank are both odd or both even.
+SeatBytes positionsByCount(const Dice& dice, const SeatingTiles& tiles)
+{
+    const int sum = sumOf(dice);
+    const bool backwards = sum % 2 == rankOf(tiles[0]) % 2;
+    SeatBytes positions{};
+    for (int turn = 0; turn < kSeatCount; ++turn) {
+        const Tile wind = tiles[1 + (backwards ? kSeatCount - 1 - turn : turn)];
+        positions[(sum - 1 + turn) % kSeatCount] = static_cast<uint8_t>(wind - Tiles::East);
+    }
+    return positions;
+}
+
+/// Each player's place of a hand's dice: (position - dealer's position + s - 1) mod 4.
+SeatBytes placesByCount(const Dice& dice, const SeatBytes& positions, int dealerPosition)
+{
+    SeatBytes places{};
+    for (size_t entry = 0; entry < kSeatCount; ++entry)
+        places[entry] =
+            static_cast<uint8_t>((positions[entry] - dealerPosition + sumOf(dice) - 1 + 2 * kSeatCount) % kSeatCount);
+    return places;
+}
+
+std::vector<int> hexFields(const std::vector<std::string>& fields, size_t first, size_t count)
+{
+    std::vector<int> numbers;
+    for (size_t index = first; index < first + count; ++index)
+        numbers.push_back(std::stoi(fields.at(index), nullptr, 16));
+    return numbers;
+}
+
+template <class Array>
+Array arrayOf(const std::vector<int>& numbers)
+{
+    Array array{};
+    std::ranges::copy(numbers, array.begin());
+    return array;
+}
+
 class ProtocolDocumentTest : public testing::Test
 {
 protected:
@@ -601,6 +650,74 @@ TEST(ProtocolExamples, OfferAChowOnlyOnTheDiscardOfThePlayerBefore)
         }
     }
     EXPECT_GT(chowOffers, 0);
+}
+
+TEST(ProtocolExamples, CountTheSeatsAndPlacesAsTheRulesDo)
+{
+    // The rules count as the document says, for every throw of the dice.
+    for (int throwIndex = 0; throwIndex < 216; ++throwIndex) {
+        const Dice dice{static_cast<uint8_t>(throwIndex / 36 + 1), static_cast<uint8_t>(throwIndex / 6 % 6 + 1),
+                        static_cast<uint8_t>(throwIndex % 6 + 1)};
+        TableState table;
+        const SeatingTiles tiles = drawSeats(table, dice);
+        const SeatBytes positions = arrayOf<SeatBytes>({table.hands[0].seatPosition, table.hands[1].seatPosition,
+                                                        table.hands[2].seatPosition, table.hands[3].seatPosition});
+        ASSERT_EQ(positions, positionsByCount(dice, tiles)) << fmt::format("{} {}", dice, tiles);
+        const int dealer = throwIndex % kSeatCount;
+        assignWinds(table, dealer, dice);
+        const SeatBytes places = arrayOf<SeatBytes>(
+            {table.hands[0].windIndex, table.hands[1].windIndex, table.hands[2].windIndex, table.hands[3].windIndex});
+        ASSERT_EQ(places, placesByCount(dice, positions, dealer)) << fmt::format("{} {}", dice, positions);
+    }
+
+    // And so do the examples.
+    std::map<std::string, int> positionOf;
+    int draws = 0;
+    int throws = 0;
+    for (const Example& example : readExamples()) {
+        const std::vector<std::string> fields = splitString(example.message, wire::kFieldSeparator);
+        if (fields[0] == "bbe") {
+            ++draws;
+            const auto dice = arrayOf<Dice>(hexFields(fields, 3, 3));
+            const auto positions = arrayOf<SeatBytes>(hexFields(fields, 16, 4));
+            EXPECT_EQ(positions, positionsByCount(dice, arrayOf<SeatingTiles>(hexFields(fields, 6, 6))))
+                << shown(example.message);
+            for (size_t entry = 0; entry < kSeatCount; ++entry)
+                positionOf[fields[12 + entry]] = positions[entry];
+        } else if (fields[0] == "bc1") {
+            ++throws;
+            ASSERT_TRUE(positionOf.contains(fields[2])) << "no draw for seats before " << shown(example.message);
+            SeatBytes positions{};
+            for (size_t entry = 0; entry < kSeatCount; ++entry)
+                positions[entry] = static_cast<uint8_t>(positionOf.at(fields[6 + entry]));
+            EXPECT_EQ(arrayOf<SeatBytes>(hexFields(fields, 10, 4)),
+                      placesByCount(arrayOf<Dice>(hexFields(fields, 3, 3)), positions, positionOf.at(fields[2])))
+                << shown(example.message);
+        }
+    }
+    EXPECT_GT(draws, 0);
+    EXPECT_GT(throws, 0);
+}
+
+TEST(ProtocolExamples, AnnounceAChowWithTheClaimedTileInTheMiddle)
+{
+    std::string discard;
+    int chows = 0;
+    for (const Example& example : readExamples()) {
+        const std::vector<std::string> fields = splitString(example.message, wire::kFieldSeparator);
+        if (fields[0] == "bc8" || fields[0] == "bc9") {
+            discard = fields[3];
+        } else if (fields[0] == "bd4" && std::stoi(fields[4], nullptr, 16) == static_cast<int>(ActionKind::Chow)) {
+            ++chows;
+            const std::vector<int> tiles = hexFields(fields, 5, 3);
+            EXPECT_EQ(fields[6], discard) << shown(example.message);
+            EXPECT_LT(tiles[0], tiles[2]) << shown(example.message);
+            std::vector<int> run = tiles;
+            std::ranges::sort(run);
+            EXPECT_TRUE(run[1] == run[0] + 1 && run[2] == run[1] + 1) << shown(example.message);
+        }
+    }
+    EXPECT_GT(chows, 0);
 }
 
 TEST(ProtocolNotation, TellsAMessageFromOneOfAnotherShape)
