@@ -178,6 +178,12 @@ void BaseScene::clearFocus()
         focus_->clear();
 }
 
+void BaseScene::clearFocusWithin(const Node& node)
+{
+    if (focus_)
+        focus_->clearWithin(node);
+}
+
 bool BaseScene::hasMenuPage() const
 {
     return std::ranges::any_of(getAllChildren(true), [](Node* node) { return dynamic_cast<MenuPage*>(node); });

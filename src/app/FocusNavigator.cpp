@@ -33,8 +33,7 @@ ui::Widget* asFocusable(Node* node)
 {
     if (!dynamic_cast<CButton*>(node) && !dynamic_cast<ui::EditBox*>(node))
         return nullptr;
-    auto* widget = static_cast<ui::Widget*>(node);
-    return widget->takesClicks() ? widget : nullptr;
+    return static_cast<ui::Widget*>(node);
 }
 
 /// A list's or a slider's arrows stand in the keyboard order where the control does: their own high orders only keep
@@ -90,9 +89,10 @@ FocusNavigator::FocusNavigator(Node& scene)
 {
     pointer_->setVisible(false);
     pulse(false);
+    // What comes over the focused widget takes the focus from it, so the next arrow starts within what has come.
     pointer_->schedule(
         [this](float) {
-            if (focused_ && !focused_->isRunning())
+            if (focused_ && (!focused_->isRunning() || !isPressable(*focused_)))
                 clear();
         },
         0, "watch");
@@ -121,7 +121,7 @@ void FocusNavigator::step(Node& root, int direction)
 void FocusNavigator::activate()
 {
     const RefPtr<ui::Widget> widget = focused_;
-    if (widget && widget->takesClicks()) {
+    if (widget && isPressable(*widget)) {
         widget->simulateClick();
         if (widget->getKeyboardOrder() > kLastOrdinaryOrder)
             return;
@@ -138,6 +138,25 @@ bool FocusNavigator::isWithin(const Node& root) const
     return !focused_;
 }
 
+/// What the player sees and could press: not on its way out, and not under a panel, bar, menu or dialog that has come
+/// over it. The pointer, which lies on the widget, does not count.
+bool FocusNavigator::isPressable(const ui::Widget& widget) const
+{
+    if (!widget.takesClicks())
+        return false;
+    const bool pointing = pointer_->isVisible();
+    pointer_->setVisible(false);
+    const bool covered = isHiddenAt(widget, widget.convertToWorldSpace(widget.getCenter()));
+    pointer_->setVisible(pointing);
+    return !covered;
+}
+
+void FocusNavigator::clearWithin(const Node& root)
+{
+    if (focused_ && isWithin(root))
+        clear();
+}
+
 void FocusNavigator::clear()
 {
     focused_.reset();
@@ -150,7 +169,7 @@ void FocusNavigator::collect(Node& parent, Widgets& widgets)
         if (!isOnScreen(*child))
             continue;
         if (ui::Widget* widget = asFocusable(child)) {
-            if (widget->getKeyboardOrder() >= 0)
+            if (widget->getKeyboardOrder() >= 0 && isPressable(*widget))
                 widgets.push_back(widget);
         } else {
             addArrows(*child);

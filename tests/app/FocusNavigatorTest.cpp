@@ -94,6 +94,22 @@ TEST_F(Focus, IsDroppedWithItsWidget)
     EXPECT_EQ(press({kForward, KeyCode::KEY_ENTER, KeyCode::KEY_ENTER}), "b--");
 }
 
+TEST_F(Focus, LeavesWhatAPanelComesOverAndPressesNothingUnderIt)
+{
+    add("behind", 1, {640, 100});
+    EXPECT_EQ(press({kForward}), "behind");
+    // A panel with a dim band comes over the screen, with a button of its own elsewhere.
+    ax::Node* panel = addPlaced(game.scene(), ax::Node::create(), {});
+    addPlate(panel, {0, 0, 1280, 720}, ax::Color4B(0, 0, 0, 200));
+    addButton(panel, {.frames = "btnnext", .position = {640, 400}, .size = {60, 60}, .name = "front"},
+              [this] { clicked += "front"; });
+    // Enter in the frame the panel has come, and after it.
+    EXPECT_EQ(press({KeyCode::KEY_ENTER, KeyCode::KEY_ENTER}), "--");
+    EXPECT_EQ(press({kForward, kForward, kBackward}), "frontfrontfront");
+    press({KeyCode::KEY_ENTER});
+    EXPECT_EQ(clicked, "front");
+}
+
 TEST_F(Focus, StaysWithinTheTopDialog)
 {
     add("behind", 0, {100, 300});
