@@ -36,6 +36,15 @@ ui::Widget* asFocusable(Node* node)
     return static_cast<ui::Widget*>(node);
 }
 
+/// A button that shows nothing of its own is a click area over a picture, which takes the keys only where the screen
+/// gives it a place of its own in their order.
+bool isUnseenArea(const ui::Widget& widget)
+{
+    const auto* button = dynamic_cast<const CButton*>(&widget);
+    return button && widget.getKeyboardOrder() == 0 && !button->getNormalNode() && !button->getPressedNode() &&
+           !button->getDisabledNode() && button->getChildrenCount() == 0;
+}
+
 /// A list's or a slider's arrows stand in the keyboard order where the control does: their own high orders only keep
 /// the focus on them through a click.
 int placeInOrder(const ui::Widget& widget)
@@ -47,8 +56,9 @@ int placeInOrder(const ui::Widget& widget)
     return own ? own->getKeyboardOrder() : 0;
 }
 
-/// In their keyboard order, and those of one order as they stand on screen: in rows from the top, each from the left.
-/// A widget joins the row of the one above it whose height takes in its middle.
+/// In the keyboard order that the screen gives them, then those without one; those of one order as they stand on
+/// screen: in rows from the top, each from the left. A widget joins the row of the one above it whose height takes in
+/// its middle.
 void sortAsShown(std::vector<ui::Widget*>& widgets)
 {
     struct Place
@@ -68,7 +78,8 @@ void sortAsShown(std::vector<ui::Widget*>& widgets)
         places[at].row = places[at].box.getMidY() < places[row].box.getMinY() ? static_cast<int>(at) : row;
     }
     std::ranges::stable_sort(places, {}, [](const Place& place) {
-        return std::tuple(placeInOrder(*place.widget), place.row, place.box.getMinX());
+        const int order = placeInOrder(*place.widget);
+        return std::tuple(order == 0, order, place.row, place.box.getMinX());
     });
     std::ranges::transform(places, widgets.begin(), &Place::widget);
 }
@@ -123,7 +134,8 @@ void FocusNavigator::activate()
     const RefPtr<ui::Widget> widget = focused_;
     if (widget && isPressable(*widget)) {
         widget->simulateClick();
-        if (widget->getKeyboardOrder() > kLastOrdinaryOrder)
+        // A box keeps it while it is typed in, so that the arrows go on from there once the typing has ended.
+        if (widget->getKeyboardOrder() > kLastOrdinaryOrder || dynamic_cast<ui::EditBox*>(widget.get()))
             return;
     }
     clear();
@@ -169,7 +181,7 @@ void FocusNavigator::collect(Node& parent, Widgets& widgets)
         if (!isOnScreen(*child))
             continue;
         if (ui::Widget* widget = asFocusable(child)) {
-            if (widget->getKeyboardOrder() >= 0 && isPressable(*widget))
+            if (widget->getKeyboardOrder() >= 0 && !isUnseenArea(*widget) && isPressable(*widget))
                 widgets.push_back(widget);
         } else {
             addArrows(*child);

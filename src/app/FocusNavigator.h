@@ -5,8 +5,9 @@
 #include <climits>
 
 /// A scene's keyboard focus: a pulsing pointer, "focusPointer", that the keys move over the buttons and text fields on
-/// screen that nothing covers, in their keyboard order, and those of one order as they stand. Drop-down lists and
-/// sliders get two arrow buttons when it first comes by, which stand in the order where their control does.
+/// screen that nothing covers: first those that the screen numbers, in their keyboard order, then the others, and those
+/// of one number as they stand. A click area that shows nothing takes the focus only by a number of its own. Drop-down
+/// lists and sliders get two arrow buttons when it first comes by, which stand in the order where their control does.
 class FocusNavigator
 {
 public:

@@ -254,6 +254,21 @@ TEST_F(OfflineMenuOnline, TheRewardTimesReachTheSeatPanel)
     game.waitUntil([&] { return Matches(Contains(expected))(game.texts()); }, 10);
 }
 
+TEST_F(OfflineMenu, TheArrowsStartAtTheAvatarAndPassTheCharactersTapAreaBy)
+{
+    Game::profile().setString("Games_Nickname", "Player");
+    enterMenu();
+    game.waitUntil([&] { return !game.find("entryBlock"); });
+    std::vector<std::string> path;
+    for (int step = 0; step < 12; ++step) {
+        game.hold(ax::EventKeyboard::KeyCode::KEY_RIGHT_ARROW, 0.15f);
+        const ax::ui::Widget* focused = game.focused();
+        path.push_back(focused ? focused->getName() : "-");
+    }
+    EXPECT_EQ(path.front(), "avatar") << PrintToString(path);
+    EXPECT_THAT(path, Not(Contains("roletap")));
+}
+
 TEST_F(OfflineMenu, TheExitItemAndTheCancelKeysLeadToTheLogInScene)
 {
     using Key = ax::EventKeyboard::KeyCode;

@@ -222,6 +222,19 @@ TEST_F(Service, BackAndEscapeCloseWithoutSending)
     EXPECT_THAT(sent(), IsEmpty());
 }
 
+TEST_F(Service, TheArrowsStartAtSendAndComeToTheTopicListsArrowsAfterTheNumberedOnes)
+{
+    open();
+    std::vector<std::string> path;
+    for (int step = 0; step < 9; ++step) {
+        game.hold(ax::EventKeyboard::KeyCode::KEY_RIGHT_ARROW, 0.15f);
+        const ax::ui::Widget* focused = game.focused();
+        path.push_back(focused ? focused->getName() : "-");
+    }
+    EXPECT_THAT(path, ElementsAre("send", "back", "upload", "opentype", "contact", "message", "spinner_prev",
+                                  "spinner_next", "send"));
+}
+
 class ServiceCommands : public Service
 {
 protected:
