@@ -45,6 +45,12 @@ bool isUnseenArea(const ui::Widget& widget)
            !button->getDisabledNode() && button->getChildrenCount() == 0;
 }
 
+bool isBeingTypedIn(const ui::Widget& widget)
+{
+    const auto* box = dynamic_cast<const ui::EditBox*>(&widget);
+    return box && box->isEditing();
+}
+
 /// A list's or a slider's arrows stand in the keyboard order where the control does: their own high orders only keep
 /// the focus on them through a click.
 int placeInOrder(const ui::Widget& widget)
@@ -105,6 +111,9 @@ FocusNavigator::FocusNavigator(Node& scene)
         [this](float) {
             if (focused_ && (!focused_->isRunning() || !isPressable(*focused_)))
                 clear();
+            // The pointer would hide what is typed; it is back on the box once the typing has ended.
+            else if (focused_)
+                pointer_->setVisible(!isBeingTypedIn(*focused_));
         },
         0, "watch");
 }

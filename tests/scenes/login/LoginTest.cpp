@@ -371,6 +371,9 @@ TEST(Login, TheArrowsGoOnFromTheAccountBoxOnceEnterHasEndedItsTyping)
     ASSERT_TRUE(box(game, "account").isEditing());
     box(game, "account").setText("");
     game.type("jade");
+    // The pointer would lie over what is typed.
+    EXPECT_FALSE(game.find("focusPointer"));
+    game.screenshot("login-typing-by-keys");
     game.hold(Key::KEY_ENTER, 0.15f);
     EXPECT_FALSE(box(game, "account").isEditing());
     EXPECT_EQ(box(game, "account").getText(), "jade");
