@@ -72,6 +72,19 @@ TEST_F(ReferrerClaim, TheStepsStayWithinTheClaimableAndShowThePointsAfter)
     game.screenshot("referrer-claim-two");
 }
 
+TEST_F(ReferrerClaim, TheKeysStartAtOkAndComeToTheSlidersArrowsAfterTheNumberedButtons)
+{
+    open(3, 100);
+    game.click("plus");
+    std::vector<std::string> path;
+    for (int step = 0; step < 7; ++step) {
+        game.hold(KeyCode::KEY_RIGHT_ARROW, 0.15f);
+        const ax::ui::Widget* focused = game.focused();
+        path.push_back(focused ? focused->getName() : "-");
+    }
+    EXPECT_THAT(path, ElementsAre("ok", "cancel", "plus", "minus", "slider_prev", "slider_next", "ok"));
+}
+
 TEST_F(ReferrerClaim, ADoubleClickSendsOneClaimAndTheAnswerTellsWhatIsLeft)
 {
     game.logIn();
