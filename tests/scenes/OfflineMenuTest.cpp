@@ -258,13 +258,9 @@ TEST_F(OfflineMenu, TheArrowsStartAtTheAvatarAndPassTheCharactersTapAreaBy)
 {
     Game::profile().setString("Games_Nickname", "Player");
     enterMenu();
-    game.waitUntil([&] { return !game.find("entryBlock"); });
-    std::vector<std::string> path;
-    for (int step = 0; step < 12; ++step) {
-        game.hold(ax::EventKeyboard::KeyCode::KEY_RIGHT_ARROW, 0.15f);
-        const ax::ui::Widget* focused = game.focused();
-        path.push_back(focused ? focused->getName() : "-");
-    }
+    // Once the stage with the character has risen into view.
+    game.waitUntil([&] { return game.find("stage")->getNumberOfRunningActions() == 0; });
+    const std::vector<std::string> path = game.focusPath(ax::EventKeyboard::KeyCode::KEY_RIGHT_ARROW, 12);
     EXPECT_EQ(path.front(), "avatar") << PrintToString(path);
     EXPECT_THAT(path, Not(Contains("roletap")));
 }

@@ -225,12 +225,7 @@ TEST_F(Service, BackAndEscapeCloseWithoutSending)
 TEST_F(Service, TheArrowsStartAtSendAndComeToTheTopicListsArrowsAfterTheNumberedOnes)
 {
     open();
-    std::vector<std::string> path;
-    for (int step = 0; step < 9; ++step) {
-        game.hold(ax::EventKeyboard::KeyCode::KEY_RIGHT_ARROW, 0.15f);
-        const ax::ui::Widget* focused = game.focused();
-        path.push_back(focused ? focused->getName() : "-");
-    }
+    const std::vector<std::string> path = game.focusPath(ax::EventKeyboard::KeyCode::KEY_RIGHT_ARROW, 9);
     EXPECT_THAT(path, ElementsAre("send", "back", "upload", "opentype", "contact", "message", "spinner_prev",
                                   "spinner_next", "send"));
 }

@@ -76,12 +76,7 @@ TEST_F(ReferrerClaim, TheKeysStartAtOkAndComeToTheSlidersArrowsAfterTheNumberedB
 {
     open(3, 100);
     game.click("plus");
-    std::vector<std::string> path;
-    for (int step = 0; step < 7; ++step) {
-        game.hold(KeyCode::KEY_RIGHT_ARROW, 0.15f);
-        const ax::ui::Widget* focused = game.focused();
-        path.push_back(focused ? focused->getName() : "-");
-    }
+    const std::vector<std::string> path = game.focusPath(ax::EventKeyboard::KeyCode::KEY_RIGHT_ARROW, 7);
     EXPECT_THAT(path, ElementsAre("ok", "cancel", "plus", "minus", "slider_prev", "slider_next", "ok"));
 }
 
