@@ -46,6 +46,8 @@ public:
     static void postNotice(NoticeEntry notice);
 
     void clearFocus();
+    /// Leaves a focus elsewhere, in a dialog over the node for one, as it is.
+    void clearFocusWithin(const ax::Node& node);
 
     bool hasDialog() const { return !dialogs_.empty(); }
     /// Whether a dialog is open that is not on its way out.

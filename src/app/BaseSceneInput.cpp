@@ -148,7 +148,8 @@ bool BaseScene::onKeyboard(KeyAction action, KeyCode key)
     const RefPtr<BaseDialog> dialog = topDialog();
     if (!dialog)
         return navigate(*this, key);
-    if (!dialog->isShown())
+    // Until it is in, a key is the rest of what opened it: a second Enter must not answer a question never seen.
+    if (!dialog->isShown() || dialog->isComingIn())
         return true;
     // A dialog's page scrolls by its keys wherever the focus is.
     return ((!focus_->hasFocus() || isScrollKey(key)) && dialog->onKeyboard(action, key)) || navigate(*dialog, key);
@@ -175,6 +176,12 @@ void BaseScene::clearFocus()
 {
     if (focus_)
         focus_->clear();
+}
+
+void BaseScene::clearFocusWithin(const Node& node)
+{
+    if (focus_)
+        focus_->clearWithin(node);
 }
 
 bool BaseScene::hasMenuPage() const

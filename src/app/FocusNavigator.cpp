@@ -33,8 +33,22 @@ ui::Widget* asFocusable(Node* node)
 {
     if (!dynamic_cast<CButton*>(node) && !dynamic_cast<ui::EditBox*>(node))
         return nullptr;
-    auto* widget = static_cast<ui::Widget*>(node);
-    return widget->takesClicks() ? widget : nullptr;
+    return static_cast<ui::Widget*>(node);
+}
+
+/// A button that shows nothing of its own is a click area over a picture, which takes the keys only where the screen
+/// gives it a place of its own in their order.
+bool isUnseenArea(const ui::Widget& widget)
+{
+    const auto* button = dynamic_cast<const CButton*>(&widget);
+    return button && widget.getKeyboardOrder() == 0 && !button->getNormalNode() && !button->getPressedNode() &&
+           !button->getDisabledNode() && button->getChildrenCount() == 0;
+}
+
+bool isBeingTypedIn(const ui::Widget& widget)
+{
+    const auto* box = dynamic_cast<const ui::EditBox*>(&widget);
+    return box && box->isEditing();
 }
 
 /// A list's or a slider's arrows stand in the keyboard order where the control does: their own high orders only keep
@@ -48,8 +62,9 @@ int placeInOrder(const ui::Widget& widget)
     return own ? own->getKeyboardOrder() : 0;
 }
 
-/// In their keyboard order, and those of one order as they stand on screen: in rows from the top, each from the left.
-/// A widget joins the row of the one above it whose height takes in its middle.
+/// In the keyboard order that the screen gives them, then those without one; those of one order as they stand on
+/// screen: in rows from the top, each from the left. A widget joins the row of the one above it whose height takes in
+/// its middle.
 void sortAsShown(std::vector<ui::Widget*>& widgets)
 {
     struct Place
@@ -69,7 +84,8 @@ void sortAsShown(std::vector<ui::Widget*>& widgets)
         places[at].row = places[at].box.getMidY() < places[row].box.getMinY() ? static_cast<int>(at) : row;
     }
     std::ranges::stable_sort(places, {}, [](const Place& place) {
-        return std::tuple(placeInOrder(*place.widget), place.row, place.box.getMinX());
+        const int order = placeInOrder(*place.widget);
+        return std::tuple(order == 0, order, place.row, place.box.getMinX());
     });
     std::ranges::transform(places, widgets.begin(), &Place::widget);
 }
@@ -90,10 +106,14 @@ FocusNavigator::FocusNavigator(Node& scene)
 {
     pointer_->setVisible(false);
     pulse(false);
+    // What comes over the focused widget takes the focus from it, so the next arrow starts within what has come.
     pointer_->schedule(
         [this](float) {
-            if (focused_ && !focused_->isRunning())
+            if (focused_ && (!focused_->isRunning() || !isPressable(*focused_)))
                 clear();
+            // The pointer would hide what is typed; it is back on the box once the typing has ended.
+            else if (focused_)
+                pointer_->setVisible(!isBeingTypedIn(*focused_));
         },
         0, "watch");
 }
@@ -121,9 +141,10 @@ void FocusNavigator::step(Node& root, int direction)
 void FocusNavigator::activate()
 {
     const RefPtr<ui::Widget> widget = focused_;
-    if (widget && widget->takesClicks()) {
+    if (widget && isPressable(*widget)) {
         widget->simulateClick();
-        if (widget->getKeyboardOrder() > kLastOrdinaryOrder)
+        // A box keeps it while it is typed in, so that the arrows go on from there once the typing has ended.
+        if (widget->getKeyboardOrder() > kLastOrdinaryOrder || dynamic_cast<ui::EditBox*>(widget.get()))
             return;
     }
     clear();
@@ -138,6 +159,25 @@ bool FocusNavigator::isWithin(const Node& root) const
     return !focused_;
 }
 
+/// What the player sees and could press: not on its way out, and not under a panel, bar, menu or dialog that has come
+/// over it. The pointer, which lies on the widget, does not count.
+bool FocusNavigator::isPressable(const ui::Widget& widget) const
+{
+    if (!widget.takesClicks())
+        return false;
+    const bool pointing = pointer_->isVisible();
+    pointer_->setVisible(false);
+    const bool covered = isHiddenAt(widget, widget.convertToWorldSpace(widget.getCenter()));
+    pointer_->setVisible(pointing);
+    return !covered;
+}
+
+void FocusNavigator::clearWithin(const Node& root)
+{
+    if (focused_ && isWithin(root))
+        clear();
+}
+
 void FocusNavigator::clear()
 {
     focused_.reset();
@@ -150,7 +190,7 @@ void FocusNavigator::collect(Node& parent, Widgets& widgets)
         if (!isOnScreen(*child))
             continue;
         if (ui::Widget* widget = asFocusable(child)) {
-            if (widget->getKeyboardOrder() >= 0)
+            if (widget->getKeyboardOrder() >= 0 && !isUnseenArea(*widget) && isPressable(*widget))
                 widgets.push_back(widget);
         } else {
             addArrows(*child);

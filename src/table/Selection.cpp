@@ -187,8 +187,9 @@ Node* Selection::openBar(bool actionMode)
     answered_ = false;
     actionMode_ = actionMode;
     table_->removeChildByName(kBar.name);
-    // Wherever the focus was left, the first arrow starts at the new bar's first button.
-    clearFocusAround(table_);
+    // Wherever the focus was left at the table, the first arrow starts at the new bar's first button; one in a dialog
+    // over the table stays where it is.
+    clearFocusWithin(table_);
     Sprite* bar = addSprite(table_, atlasGameItem, "selectionbg", kBar);
     bar->runAction(EaseSineOut::create(MoveBy::create(0.2f, -bar->getWidth(), 0)));
     return bar;

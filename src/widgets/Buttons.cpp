@@ -24,6 +24,16 @@ std::string_view nameOf(const ButtonSpec& spec)
     return !spec.name.empty() ? spec.name : !spec.frames.empty() ? spec.frames : spec.normal;
 }
 
+/// The scene that the node stands in.
+BaseScene* sceneOf(const ax::Node* node)
+{
+    for (ax::Node* ancestor = node->getParent(); ancestor; ancestor = ancestor->getParent()) {
+        if (auto* scene = dynamic_cast<BaseScene*>(ancestor))
+            return scene;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CButton* makeButton(const ButtonSpec& spec, ClickAction action)
@@ -85,10 +95,14 @@ void addCaptionFrames(CButton* button, const Texture& atlas, std::string_view fr
 
 void clearFocusAround(const ax::Node* node)
 {
-    for (ax::Node* ancestor = node->getParent(); ancestor; ancestor = ancestor->getParent()) {
-        if (auto* scene = dynamic_cast<BaseScene*>(ancestor))
-            scene->clearFocus();
-    }
+    if (BaseScene* scene = sceneOf(node))
+        scene->clearFocus();
+}
+
+void clearFocusWithin(const ax::Node* node)
+{
+    if (BaseScene* scene = sceneOf(node))
+        scene->clearFocusWithin(*node);
 }
 
 void stopInput(ax::Node& panel)

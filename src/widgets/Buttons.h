@@ -94,6 +94,8 @@ void addCaptionFrames(CButton* button, const Texture& atlas, std::string_view fr
 
 /// Clears the keyboard focus of the scene that the node stands in.
 void clearFocusAround(const ax::Node* node);
+/// Clears the keyboard focus only where it lies within the node, not in a dialog or panel that stands over it.
+void clearFocusWithin(const ax::Node* node);
 
 /// For a panel that starts to leave: the buttons and fields within it act on no more touches, but still take those
 /// that land on them from what lies behind, and the keyboard focus passes them over; a press already held on one of

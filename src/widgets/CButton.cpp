@@ -1,10 +1,13 @@
 #include "widgets/CButton.h"
 
 #include "platform/engine/actions/Actions.h"
+#include "platform/engine/render/ClippingNode.h"
 #include "platform/engine/render/DrawNode.h"
 #include "platform/engine/render/LayerColor.h"
 #include "platform/engine/render/Sprite.h"
+#include "platform/engine/ui/ScrollView.h"
 #include "widgets/CBlockNode.h"
+#include "widgets/Toast.h"
 
 #include <algorithm>
 
@@ -20,15 +23,29 @@ bool isSolid(const ax::Node* node)
            dynamic_cast<const ax::DrawNode*>(node) || dynamic_cast<const ax::Sprite*>(node);
 }
 
-/// Whether a node that is drawn in front of a button hides it at that point of the world.
+/// Whether the node shows nothing of what it holds at that point of the world.
+bool clipsAway(const ax::Node* node, ax::Vec2 location)
+{
+    if (dynamic_cast<const ax::extension::ScrollView*>(node))
+        return !node->hitTest(location);
+    const auto* clipping = dynamic_cast<const ax::ClippingNode*>(node);
+    return clipping && clipping->clipsAway(location);
+}
+
+/// Whether a node that is drawn in front of a button hides it at that point of the world: itself, or with what it
+/// shows of what it holds, which for a plain node, such as a panel, is all that counts.
 bool hides(const ax::Node* node, ax::Vec2 location, bool withDescendants)
 {
-    if (!node->isVisible() || node->getContentSize().isEmpty())
+    // A passing message lets the touches through, and hides nothing for long.
+    if (!node->isVisible() || dynamic_cast<const Toast*>(node))
         return false;
     if (const auto* blocker = dynamic_cast<const CBlockNode*>(node))
-        return blocker->isEnabled();
-    return isSolid(node) && (node->getBoundingRect(true).containsPoint(location) ||
-                             (withDescendants && ax::utils::getCascadeBoundingBox(node).containsPoint(location)));
+        return blocker->isEnabled() && !node->getContentSize().isEmpty();
+    if (isSolid(node) && !node->getContentSize().isEmpty() && node->getBoundingRect(true).containsPoint(location))
+        return true;
+    return withDescendants && !clipsAway(node, location) &&
+           std::ranges::any_of(node->getChildren(),
+                               [&](const ax::Node* child) { return hides(child, location, true); });
 }
 
 } // namespace
@@ -166,15 +183,17 @@ bool CButton::isCovered(ax::Vec2 location) const
     const auto childHides = [&](const ax::Node* child) {
         return child->getLocalZOrder() >= 0 && hides(child, location, false);
     };
-    if (std::ranges::any_of(getChildren(), childHides))
-        return true;
+    return std::ranges::any_of(getChildren(), childHides) || isHiddenAt(*this, location);
+}
 
-    for (const ax::Node* node = this; node->getParent(); node = node->getParent()) {
+bool isHiddenAt(const ax::Node& node, ax::Vec2 location)
+{
+    for (const ax::Node* at = &node; at->getParent(); at = at->getParent()) {
         bool inFront = false;
-        for (const ax::Node* sibling : node->getParent()->getChildren()) {
+        for (const ax::Node* sibling : at->getParent()->getChildren()) {
             if (inFront && hides(sibling, location, true))
                 return true;
-            inFront = inFront || sibling == node;
+            inFront = inFront || sibling == at;
         }
     }
     return false;

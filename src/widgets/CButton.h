@@ -64,3 +64,7 @@ private:
     bool greyed_ = false;
     bool hovered_ = false;
 };
+
+/// Whether something drawn in front of the node hides it at that point of the world: a picture, a plate, a widget, or
+/// a touch block that is on. What the node holds itself is not counted.
+bool isHiddenAt(const ax::Node& node, ax::Vec2 location);

@@ -19,7 +19,6 @@ ax::ui::EditBox* addEditBox(ax::Node* parent, const EditBoxSpec& spec)
     box->setPlaceHolder(spec.placeholder);
     box->setName(spec.name);
     box->setKeyboardOrder(spec.focusOrder);
-    box->addClickEventListener([box](ax::Object*) { clearFocusAround(box); });
     return addPlaced(parent, box, Placement::filling(spec.area, spec.z));
 }
 

@@ -27,7 +27,8 @@ struct EditBoxSpec
     int z = 0;
 };
 
-/// A click on the box clears the scene's keyboard focus.
+/// A touch on the box takes the keyboard focus away, as any touch does; a box opened by the keys keeps it, so that the
+/// arrows go on from the box once its typing has ended.
 ax::ui::EditBox* addEditBox(ax::Node* parent, const EditBoxSpec& spec);
 
 namespace ax::ui {

@@ -97,6 +97,23 @@ TEST(BaseScene, TheFrontmostOfTheTopDialogAndWhatIsOpenTakesAKeyAndItsRelease)
         << "a release whose press something took is used up";
 }
 
+TEST(BaseScene, ADialogTakesNoKeyUntilItIsIn)
+{
+    Game game;
+    auto* scene = game.enter(ax::createObject<ListeningScene>());
+    std::vector<std::string> heard;
+    auto* dialog = DialogMessage::createDialog(scene, DialogMessage::kOk | DialogMessage::kCancel, "", "Sure?");
+    dialog->onResult = [&heard](DialogMessage*, DialogResult) { heard.emplace_back("answered"); };
+    dialog->show();
+    // The second Enter of the two that sent a form, while its question fades in.
+    game.press(KeyCode::KEY_ENTER);
+    game.press(KeyCode::KEY_ENTER);
+    EXPECT_THAT(heard, IsEmpty());
+    game.waitUntil([&] { return !dialog->isComingIn(); });
+    game.press(KeyCode::KEY_ESCAPE);
+    EXPECT_THAT(heard, ElementsAre("answered"));
+}
+
 TEST(BaseScene, TheNextSceneShowsWhatWasQueuedNoticesFirst)
 {
     Game game;

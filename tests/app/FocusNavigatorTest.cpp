@@ -13,9 +13,15 @@ constexpr KeyCode kBackward = KeyCode::KEY_UP_ARROW;
 class Focus : public Test
 {
 protected:
-    CButton* add(const std::string& name, int order, ax::Vec2 position)
+    /// Without a picture it is a click area that shows nothing of its own.
+    CButton* add(const std::string& name, int order, ax::Vec2 position, bool seen = true)
     {
-        return addButton(game.scene(), {.position = position, .size = {60, 60}, .name = name, .focusOrder = order},
+        return addButton(game.scene(),
+                         {.frames = seen ? "btnnext" : "",
+                          .position = position,
+                          .size = {60, 60},
+                          .name = name,
+                          .focusOrder = order},
                          [this, name] { clicked += name; });
     }
 
@@ -67,14 +73,19 @@ TEST_F(Focus, VisitsTheUsableButtonsInTheirOrderFromTheFirst)
     EXPECT_EQ(focused(), "-");
 }
 
-TEST_F(Focus, ButtonsOfOneOrderGoAsTheyStandInRowsFromTheTop)
+TEST_F(Focus, NumberedButtonsComeFirstAndTheOthersGoAsTheyStandInRowsFromTheTop)
 {
-    add("numbered", 1, {100, 600});
     add("right", 0, {500, 200});
     add("top", 0, {300, 500});
+    add("numbered", 2, {100, 100});
     // A little higher than its neighbour, and in its row all the same.
     add("left", 0, {200, 215});
-    EXPECT_EQ(press({kForward, kForward, kForward, kForward}), "topleftrightnumbered");
+    add("first", 1, {900, 100});
+    // A click area over a picture has a place only where the screen numbers it.
+    add("area", 0, {700, 600}, false);
+    add("numberedarea", 3, {900, 600}, false);
+    EXPECT_EQ(press({kForward, kForward, kForward, kForward, kForward, kForward, kForward}),
+              "firstnumberednumberedareatopleftrightfirst");
 }
 
 TEST_F(Focus, IsDroppedWithItsWidget)
@@ -92,6 +103,22 @@ TEST_F(Focus, IsDroppedWithItsWidget)
         button->removeFromParent();
     };
     EXPECT_EQ(press({kForward, KeyCode::KEY_ENTER, KeyCode::KEY_ENTER}), "b--");
+}
+
+TEST_F(Focus, LeavesWhatAPanelComesOverAndPressesNothingUnderIt)
+{
+    add("behind", 1, {640, 100});
+    EXPECT_EQ(press({kForward}), "behind");
+    // A panel with a dim band comes over the screen, with a button of its own elsewhere.
+    ax::Node* panel = addPlaced(game.scene(), ax::Node::create(), {});
+    addPlate(panel, {0, 0, 1280, 720}, ax::Color4B(0, 0, 0, 200));
+    addButton(panel, {.frames = "btnnext", .position = {640, 400}, .size = {60, 60}, .name = "front"},
+              [this] { clicked += "front"; });
+    // Enter in the frame the panel has come, and after it.
+    EXPECT_EQ(press({KeyCode::KEY_ENTER, KeyCode::KEY_ENTER}), "--");
+    EXPECT_EQ(press({kForward, kForward, kBackward}), "frontfrontfront");
+    press({KeyCode::KEY_ENTER});
+    EXPECT_EQ(clicked, "front");
 }
 
 TEST_F(Focus, StaysWithinTheTopDialog)

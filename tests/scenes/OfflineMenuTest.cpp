@@ -112,6 +112,26 @@ TEST_F(OfflineMenu, ThePromptCountsCharactersAfterTheirFullWidthForms)
     EXPECT_EQ(Game::profile().getString("Games_Nickname"), "Mei＜");
 }
 
+TEST_F(OfflineMenu, EnterTwiceOnARefusedNicknameLeavesTheNextPromptToBeRead)
+{
+    enterMenu();
+    const ax::RefPtr<DialogInput> first = game.waitForDialog<DialogInput>();
+    game.find<ax::ui::EditBox>("input")->setText("");
+    game.click("input");
+    game.type("Mei");
+    // The first Enter ends the typing and sends the name, too short; the second finds the next prompt coming in.
+    game.press(ax::EventKeyboard::KeyCode::KEY_ENTER);
+    game.waitUntil([&] {
+        const DialogInput* prompt = game.dialog<DialogInput>();
+        return prompt && prompt != first.get() && prompt->isComingIn();
+    });
+    const ax::RefPtr<DialogInput> next = game.dialog<DialogInput>();
+    game.press(ax::EventKeyboard::KeyCode::KEY_ENTER);
+    EXPECT_EQ(game.takeToast(), localized("member_accpwd_accerr1"));
+    EXPECT_EQ(game.dialog(), next.get());
+    EXPECT_EQ(Game::profile().getString("Games_Nickname"), "");
+}
+
 TEST_F(OfflineMenu, EntryRepairsTheProfile)
 {
     ProfileSqlite& profile = Game::profile();
@@ -232,6 +252,17 @@ TEST_F(OfflineMenuOnline, TheRewardTimesReachTheSeatPanel)
     const std::string expected =
         localized("basefactor_title") + ":" + localized("time_d", 1) + "+" + localized("remaincount", 2);
     game.waitUntil([&] { return Matches(Contains(expected))(game.texts()); }, 10);
+}
+
+TEST_F(OfflineMenu, TheArrowsStartAtTheAvatarAndPassTheCharactersTapAreaBy)
+{
+    Game::profile().setString("Games_Nickname", "Player");
+    enterMenu();
+    // Once the stage with the character has risen into view.
+    game.waitUntil([&] { return game.find("stage")->getNumberOfRunningActions() == 0; });
+    const std::vector<std::string> path = game.focusPath(ax::EventKeyboard::KeyCode::KEY_RIGHT_ARROW, 12);
+    EXPECT_EQ(path.front(), "avatar") << PrintToString(path);
+    EXPECT_THAT(path, Not(Contains("roletap")));
 }
 
 TEST_F(OfflineMenu, TheExitItemAndTheCancelKeysLeadToTheLogInScene)

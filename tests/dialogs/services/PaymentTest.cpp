@@ -150,7 +150,11 @@ TEST_F(PaymentTest, TouchingBesideThePageAsksAndTheQuestionClosesWithThePage)
     dialog->onPageFinished("/r?APP=OK&failed=late");
     EXPECT_THAT(results, ElementsAre(Cancel));
     EXPECT_FALSE(asked->isShown());
-    game.waitUntil([&] { return game.dialog() != question; });
+    // Its keys come once it is in.
+    game.waitUntil([&] {
+        const BaseDialog* notice = game.dialog();
+        return notice && notice != question && !notice->isComingIn();
+    });
     EXPECT_EQ(game.text("text"), "The purchase did not go through(0)") << "the failure's notice comes on top";
     game.press(KeyCode::KEY_ENTER);
     game.waitUntilNoDialog();

@@ -106,8 +106,8 @@ TEST(OfflineOptions, StoresTheCheckedClothIfThereIsOne)
     EXPECT_EQ(TableValues::tableColor, 3);
 }
 
-// None of them but OK has an order of its own, so the keys walk them as they stand: the speed's arrows, the cloths from
-// the left, the swap switch, and OK, which comes after them by its number.
+// None of them but OK has an order of its own, so the keys walk OK first, then the others as they stand: the speed's
+// arrows, the cloths from the left and the swap switch.
 TEST(OfflineOptions, TheKeysWalkTheOptionsAsTheyStand)
 {
     AtTable game;
@@ -123,13 +123,13 @@ TEST(OfflineOptions, TheKeysWalkTheOptionsAsTheyStand)
     std::vector<std::string> path;
     for (int taps = 0; taps < 10; ++taps)
         path.push_back(tap(Key::KEY_RIGHT_ARROW));
-    EXPECT_THAT(path, ElementsAre("slider_prev", "slider_next", "cloth0", "cloth1", "cloth2", "cloth3", "cloth4",
-                                  "skip", "ok", "slider_prev"));
-    EXPECT_EQ(tap(Key::KEY_UP_ARROW), "ok");
-    EXPECT_EQ(tap(Key::KEY_LEFT_ARROW), "skip");
+    EXPECT_THAT(path, ElementsAre("ok", "slider_prev", "slider_next", "cloth0", "cloth1", "cloth2", "cloth3", "cloth4",
+                                  "skip", "ok"));
+    EXPECT_EQ(tap(Key::KEY_UP_ARROW), "skip");
+    EXPECT_EQ(tap(Key::KEY_LEFT_ARROW), "cloth4");
 
     // The arrow keeps the focus through its click.
-    for (const char* expected : {"cloth4", "cloth3", "cloth2", "cloth1", "cloth0", "slider_next"})
+    for (const char* expected : {"cloth3", "cloth2", "cloth1", "cloth0", "slider_next"})
         EXPECT_EQ(tap(Key::KEY_UP_ARROW), expected);
     game.hold(Key::KEY_ENTER, 0.1f);
     EXPECT_EQ(game.find<ax::ui::Slider>("slider")->getPercent(), 60);

@@ -100,6 +100,26 @@ TEST_F(PrizeRegistration, ThePointsOptionPutsTheTypedTextsAsideAndSendsNone)
     EXPECT_THAT(results, ElementsAre(DialogResult::Confirm));
 }
 
+TEST_F(PrizeRegistration, EnterTwiceInTheLastBoxAsksAndWaitsForTheAnswer)
+{
+    open();
+    tickPoints();
+    game.click(box("address"));
+    game.step();
+    // The first Enter ends the typing and sends the form, whose question the second finds coming in.
+    game.press(ax::EventKeyboard::KeyCode::KEY_ENTER);
+    const ax::RefPtr<DialogMessage> question = game.dialog<DialogMessage>();
+    ASSERT_TRUE(question && question->isComingIn());
+    game.press(ax::EventKeyboard::KeyCode::KEY_ENTER);
+    game.advance(1);
+    EXPECT_EQ(game.dialog(), question.get());
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_EQ(answerQuestion(false), localized("register_confirmexchange"));
+    game.advance(1);
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_THAT(results, IsEmpty());
+}
+
 TEST_F(PrizeRegistration, AnEmptyBoxIsFlaggedAndBlanksAreSentAsTyped)
 {
     open();

@@ -222,6 +222,14 @@ TEST_F(Service, BackAndEscapeCloseWithoutSending)
     EXPECT_THAT(sent(), IsEmpty());
 }
 
+TEST_F(Service, TheArrowsStartAtSendAndComeToTheTopicListsArrowsAfterTheNumberedOnes)
+{
+    open();
+    const std::vector<std::string> path = game.focusPath(ax::EventKeyboard::KeyCode::KEY_RIGHT_ARROW, 9);
+    EXPECT_THAT(path, ElementsAre("send", "back", "upload", "opentype", "contact", "message", "spinner_prev",
+                                  "spinner_next", "send"));
+}
+
 class ServiceCommands : public Service
 {
 protected:

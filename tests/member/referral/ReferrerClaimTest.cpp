@@ -72,6 +72,14 @@ TEST_F(ReferrerClaim, TheStepsStayWithinTheClaimableAndShowThePointsAfter)
     game.screenshot("referrer-claim-two");
 }
 
+TEST_F(ReferrerClaim, TheKeysStartAtOkAndComeToTheSlidersArrowsAfterTheNumberedButtons)
+{
+    open(3, 100);
+    game.click("plus");
+    const std::vector<std::string> path = game.focusPath(ax::EventKeyboard::KeyCode::KEY_RIGHT_ARROW, 7);
+    EXPECT_THAT(path, ElementsAre("ok", "cancel", "plus", "minus", "slider_prev", "slider_next", "ok"));
+}
+
 TEST_F(ReferrerClaim, ADoubleClickSendsOneClaimAndTheAnswerTellsWhatIsLeft)
 {
     game.logIn();

@@ -355,6 +355,33 @@ TEST(Login, EnterInThePasswordBoxLogsInAsTheButtonDoesWithItsChecks)
     EXPECT_EQ(game.server().calls("U02").size(), 1u);
 }
 
+TEST(Login, TheArrowsGoOnFromTheAccountBoxOnceEnterHasEndedItsTyping)
+{
+    using Key = ax::EventKeyboard::KeyCode;
+    Game game;
+    openPanel(game);
+    const auto focusedName = [&] {
+        const ax::ui::Widget* focused = game.focused();
+        return focused ? focused->getName() : std::string("-");
+    };
+    for (int step = 0; step < 20 && focusedName() != "account"; ++step)
+        game.hold(Key::KEY_DOWN_ARROW, 0.15f);
+    ASSERT_EQ(focusedName(), "account");
+    game.hold(Key::KEY_ENTER, 0.15f);
+    ASSERT_TRUE(box(game, "account").isEditing());
+    box(game, "account").setText("");
+    game.type("jade");
+    // The pointer would lie over what is typed.
+    EXPECT_FALSE(game.find("focusPointer"));
+    game.screenshot("login-typing-by-keys");
+    game.hold(Key::KEY_ENTER, 0.15f);
+    EXPECT_FALSE(box(game, "account").isEditing());
+    EXPECT_EQ(box(game, "account").getText(), "jade");
+    EXPECT_EQ(focusedName(), "account");
+    game.hold(Key::KEY_DOWN_ARROW, 0.15f);
+    EXPECT_EQ(focusedName(), "password");
+}
+
 TEST(Login, AKilledServerIsToldAtEachAttemptAndTheNextOneIsStillSent)
 {
     Game game({.server = true});

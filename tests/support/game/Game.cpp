@@ -17,6 +17,8 @@ using namespace ax;
 namespace {
 
 constexpr std::string_view kToastName = "__toast";
+/// Longer than a frame, and far shorter than the half second after which a held key repeats.
+constexpr float kBriefPressSeconds = 0.15f;
 
 void collectTexts(const Node& node, std::vector<std::string>& texts)
 {
@@ -152,6 +154,17 @@ ui::Widget* Game::focused() const
             std::tie(nearest, distance) = std::pair(widget, away);
     }
     return nearest;
+}
+
+std::vector<std::string> Game::focusPath(Key key, int presses)
+{
+    std::vector<std::string> path;
+    for (int press = 0; press < presses; ++press) {
+        hold(key, kBriefPressSeconds);
+        const ui::Widget* widget = focused();
+        path.push_back(widget ? widget->getName() : "-");
+    }
+    return path;
 }
 
 bool Game::isFocusWithin(const Node* root) const

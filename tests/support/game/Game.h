@@ -91,6 +91,8 @@ public:
     ax::ui::Widget* focused() const;
     /// Whether that widget is within the node.
     bool isFocusWithin(const ax::Node* root) const;
+    /// The name of what the focus shows after each of that many brief presses of the key; "-" for nothing.
+    std::vector<std::string> focusPath(Key key, int presses);
     /// Of the toast on screen; empty when there is none.
     std::string toast() const;
     /// Waits for a toast and then for its end, and gives its text.

@@ -29,6 +29,16 @@ protected:
         const ax::ui::Widget* widget = game.focused();
         return widget ? widget->getName() : "";
     }
+    /// Enter on the leave question's Cancel closes it, and the player stays, having sent nothing.
+    void enterOnCancelStaysAtTheTable()
+    {
+        ASSERT_EQ(focusedName(), "cancel");
+        game.hold(Journey::Key::KEY_ENTER, 0.15f);
+        game.advance(1);
+        EXPECT_THAT(game.dialog(), IsNull());
+        EXPECT_TRUE(player.atTable());
+        EXPECT_THAT(takeSent(), IsEmpty());
+    }
     /// Presses the key briefly until the focus shows that button, and at most four times.
     void stepTo(Journey::Key key, std::string_view button)
     {
@@ -314,28 +324,71 @@ TEST_F(TableTurn, TheArrowsWalkTheClaimBarAsItStandsAndEnterTakesWhatTheyShow)
 TEST_F(TableTurn, DownTwiceInTheLeaveQuestionAfterAClaimByKeysComesToCancel)
 {
     using Key = Journey::Key;
-    offer(ActionKind::Chow);
+    // The claim is the bar's second button: wherever the arrows were at the table, the question starts at its first.
+    offer(static_cast<ActionKind>(static_cast<uint8_t>(ActionKind::Chow) | static_cast<uint8_t>(ActionKind::Pong)),
+          {{ActionKind::Chow, 1, {22, 23, 24}}});
     game.advance(1.5f);
-    stepTo(Key::KEY_RIGHT_ARROW, "chow");
+    stepTo(Key::KEY_RIGHT_ARROW, "pong");
     game.hold(Key::KEY_ENTER, 0.15f);
+    EXPECT_THAT(takeSent(), ElementsAre(fields({"bd3", "9", "1", "0", "2", "0", "0", "0"})));
     offer(ActionKind::Pong);
     game.advance(1.5f);
-    takeSent();
 
     game.hold(Key::KEY_ESCAPE, 0.15f);
     const BaseDialog* question = game.waitForDialog();
     ASSERT_TRUE(question);
     game.hold(Key::KEY_DOWN_ARROW, 0.15f);
+    EXPECT_EQ(focusedName(), "ok");
     game.hold(Key::KEY_DOWN_ARROW, 0.15f);
-    EXPECT_EQ(focusedName(), "cancel");
-    game.hold(Key::KEY_ENTER, 0.15f);
-    game.advance(1);
-    EXPECT_THAT(game.dialog(), IsNull());
-    EXPECT_TRUE(player.atTable());
-    EXPECT_THAT(takeSent(), IsEmpty());
+    enterOnCancelStaysAtTheTable();
     // The bar is still the first place of the arrows.
     game.hold(Key::KEY_RIGHT_ARROW, 0.15f);
     EXPECT_EQ(focusedName(), "pong");
+}
+
+TEST_F(TableTurn, ABarThatOpensBehindTheLeaveQuestionLeavesItsFocusOnCancel)
+{
+    using Key = Journey::Key;
+    game.hold(Key::KEY_ESCAPE, 0.15f);
+    ASSERT_TRUE(game.waitForDialog());
+    stepTo(Key::KEY_DOWN_ARROW, "cancel");
+    leftDiscards("5s");
+    offer(ActionKind::Pong);
+    game.advance(1.5f);
+    ASSERT_TRUE(game.find("pong"));
+    enterOnCancelStaysAtTheTable();
+}
+
+TEST_F(TableTurn, TheResultPanelTakesTheFocusFromAutoPlayAndEnterPressesNothingUnderIt)
+{
+    using Key = Journey::Key;
+    leftDiscards("9s");
+    stepTo(Key::KEY_RIGHT_ARROW, "autobutton");
+    GameMsgResult result{.header = {MsgCode::Result, 6}, .seconds = 10, .baseStake = 100, .taiStake = 50};
+    result.players = {{{kLeft, ResultRole::WonOnDiscard, 200, 4200, 2},
+                       {kOwn, ResultRole::Discarder, 200, 800, 2},
+                       {kRight},
+                       {kTop}}};
+    receive(result);
+    game.advance(1.5f);
+    ASSERT_TRUE(game.find("winner"));
+    EXPECT_EQ(focusedName(), "");
+    game.hold(Key::KEY_ENTER, 0.15f);
+    game.advance(0.5f);
+    EXPECT_THAT(takeSent(), IsEmpty());
+    EXPECT_TRUE(game.find("autobutton"));
+    // The arrows walk the panel's buttons, from the left, and Enter presses what they show.
+    std::vector<std::string> shown;
+    for (int step = 0; step < 3; ++step) {
+        game.hold(Key::KEY_RIGHT_ARROW, 0.15f);
+        shown.push_back(focusedName());
+    }
+    EXPECT_THAT(shown, ElementsAre("exitbutton", "readybutton", "exitbutton"));
+    game.hold(Key::KEY_LEFT_ARROW, 0.15f);
+    game.screenshot("table-result-focus");
+    game.hold(Key::KEY_ENTER, 0.15f);
+    EXPECT_THAT(takeSent(), ElementsAre(fields({"bde", "6", "1"})));
+    EXPECT_TRUE(game.find("autobutton"));
 }
 
 TEST_F(TableTurn, AKeyReachesAutoPlayAndABarThatComesTakesTheNextArrowFromIt)
