@@ -102,6 +102,8 @@ void BaseDialog::hide(ActionInterval* action)
     for (const RefPtr<BaseDialog>& question : std::exchange(questions_, {}))
         question->hide();
     addChild(CBlockNode::create(), INT_MAX);
+    if (BaseScene* scene = getScene())
+        scene->stackDialogs();
     fadeDimLayerIfLast();
     runAction(Sequence::create(action, [this] {
         if (BaseScene* scene = getScene())
@@ -109,7 +111,7 @@ void BaseDialog::hide(ActionInterval* action)
     }));
 }
 
-// One layer dims the scene under all its dialogs, so that a dialog under another is not dimmed twice.
+// One layer dims all that lies under the top dialog, so that the scene under two dialogs is not dimmed twice.
 void BaseDialog::addDimLayer()
 {
     BaseScene* scene = getScene();
@@ -119,7 +121,7 @@ void BaseDialog::addDimLayer()
     if (!layer) {
         layer = addPlaced(
             scene, makePlate(kDimSize, Color4B(kDialogBackdrop)),
-            {.position = {App::designSize.width / 2, App::designSize.height / 2}, .z = BaseScene::kDialogZ - 1});
+            {.position = {App::designSize.width / 2, App::designSize.height / 2}, .z = BaseScene::kDimLayerZ});
         layer->setTag(kDimLayerTag);
         layer->setOpacity(0);
     }

@@ -217,6 +217,41 @@ TEST_F(OfflineProfile, ClearingTheRecordWantsTheRightSum)
     EXPECT_FALSE(Game::profile().getBool("Restore", true));
 }
 
+// The profile covers the whole screen, and with it the dim layer that lies under it over the menu.
+TEST_F(OfflineProfile, TheQuestionToClearTheRecordDimsTheProfileUnderItAndTheMenuNoFurther)
+{
+    open("achievement");
+    // Where the question leaves them uncovered: the profile's back button and the edge of its panel, and the menu's
+    // lattice beside the panel, which the profile's dimming already darkens.
+    const ax::Vec2 profile[] = {{60, 670}, {1240, 400}};
+    const ax::Vec2 menu{150, 560};
+    const auto pixels = [&] {
+        std::vector<ax::Color4B> seen;
+        for (const ax::Vec2 point : profile)
+            seen.push_back(game.pixel(point));
+        seen.push_back(game.pixel(menu));
+        return seen;
+    };
+    const std::vector<ax::Color4B> bright = pixels();
+    game.click("clear");
+    const ax::RefPtr<DialogReset> question = game.waitForDialog<DialogReset>();
+    game.advance(0.5f);
+    game.screenshot("offline-profile-clear-question");
+    const std::vector<ax::Color4B> asked = pixels();
+    for (size_t i = 0; i < std::size(profile); ++i) {
+        const auto fifth = [](uint8_t channel) { return static_cast<uint8_t>(channel / 5); };
+        const ax::Color4B dimmed{fifth(bright[i].r), fifth(bright[i].g), fifth(bright[i].b), 255};
+        EXPECT_PRED2(looksLike, asked[i], dimmed) << "at " << profile[i].x << ", " << profile[i].y;
+    }
+    EXPECT_PRED2(looksLike, asked.back(), bright.back()) << "the menu is dimmed once";
+
+    game.press(KeyCode::KEY_ESCAPE);
+    game.waitUntil([&] { return !question->getParent(); });
+    const std::vector<ax::Color4B> answered = pixels();
+    for (size_t i = 0; i < bright.size(); ++i)
+        EXPECT_PRED2(looksLike, answered[i], bright[i]) << "as before the question, at " << i;
+}
+
 TEST(ResetSum, HasThreeDigitsThatNeverCarry)
 {
     for (int round = 0; round < 500; ++round) {

@@ -1,5 +1,6 @@
 // The lobby's list of tables, and its ways back to the online menu.
 
+#include "dialogs/DialogInput.h"
 #include "dialogs/DialogMessage.h"
 #include "dialogs/DialogPlayerInfo.h"
 #include "foundation/MemberState.h"
@@ -357,7 +358,17 @@ TEST_F(Lobby, ItsSideMenuIsDimmedUnderADialogLikeTheRest)
     server().tellEveryone(GameMsgNotice{.title = "Notice", .text = "Closing at ten"}.build());
     game.waitForDialog<DialogMessage>();
     ASSERT_TRUE(game.find("menuPage/back"));
+    game.advance(0.5f);
     EXPECT_PRED2(looksLike, game.pixel(arrow), ax::Color4B(51, 49, 44, 255)) << "dimmed as the lobby is";
+
+    // A question over the notice dims the notice as well, and the menu no further.
+    const ax::Vec2 noticeFrame{640, 140};
+    const ax::Color4B lit = game.pixel(noticeFrame);
+    game.open(DialogInput::createDialog(game.scene(), "Question", ""));
+    game.advance(0.5f);
+    game.screenshot("lobby-question-over-notice");
+    EXPECT_PRED2(looksLike, game.pixel(arrow), ax::Color4B(51, 49, 44, 255)) << "dimmed once";
+    EXPECT_PRED2(looksLike, game.pixel(noticeFrame), ax::Color4B(lit.r / 5, lit.g / 5, lit.b / 5, 255));
 }
 
 } // namespace
