@@ -16,7 +16,6 @@ using namespace ax;
 
 namespace {
 
-constexpr float kFadeInSeconds = 0.3f;
 constexpr float kFadeOutSeconds = 0.2f;
 /// A little larger than the screen.
 constexpr Size kDimSize{1312, 752};
@@ -54,7 +53,7 @@ void BaseDialog::show()
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     setPosition(App::designSize.width / 2, App::designSize.height / 2);
     setOpacity(0);
-    show(FadeIn::create(kFadeInSeconds));
+    show(FadeIn::create(kOpeningSeconds));
 }
 
 void BaseDialog::show(ActionInterval* action)
@@ -127,7 +126,7 @@ void BaseDialog::addDimLayer()
     }
     // It comes in with the first dialog, and back again for a dialog that opens while the last one leaves.
     layer->stopAllActions();
-    layer->runAction(FadeIn::create(kFadeInSeconds));
+    layer->runAction(FadeIn::create(kOpeningSeconds));
 }
 
 void BaseDialog::fadeDimLayerIfLast()
