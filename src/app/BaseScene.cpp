@@ -128,6 +128,7 @@ void BaseScene::pushDialog(BaseDialog* dialog)
     clearFocus();
     dialogs_.push_back(dialog);
     addChild(dialog, kDialogZ);
+    stackDialogs();
 }
 
 void BaseScene::removeDialog(BaseDialog* dialog)
@@ -140,6 +141,25 @@ void BaseScene::removeDialog(BaseDialog* dialog)
     dialog->removeFromParent();
     if (dialogs_.empty())
         removeChildByTag(BaseDialog::kDimLayerTag);
+}
+
+// A full-screen dialog covers what lies under it, the scene's dim layer too, so the layer has to lie over it for a
+// dialog that opens over it.
+void BaseScene::stackDialogs()
+{
+    size_t top = 0;
+    for (size_t i = 0; i < dialogs_.size(); ++i) {
+        if (dialogs_.at(i)->isShown())
+            top = i;
+    }
+    for (size_t i = 0; i < top; ++i)
+        dialogs_.at(i)->setLocalZOrder(kCoveredDialogZ);
+    // The top one and those that leave over it while they fade, in the order of the stack: a node whose z order changes
+    // comes in front of the others of its order, so each goes there by way of the next order.
+    for (size_t i = top; i < dialogs_.size(); ++i) {
+        dialogs_.at(i)->setLocalZOrder(kDialogZ + 1);
+        dialogs_.at(i)->setLocalZOrder(kDialogZ);
+    }
 }
 
 bool BaseScene::hasShownDialog() const

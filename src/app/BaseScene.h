@@ -18,7 +18,11 @@ class KeyBlock;
 class BaseScene : public ax::Scene
 {
 public:
+    /// Of the dialog on top, and of those over it on their way out. The dim layer lies just under it, over the dialogs
+    /// that it covers.
     static constexpr int kDialogZ = 300;
+    static constexpr int kDimLayerZ = kDialogZ - 1;
+    static constexpr int kCoveredDialogZ = kDialogZ - 2;
 
     /// Of the scene that was constructed last.
     static inline SceneId currentSceneId = SceneId::None;
@@ -55,6 +59,8 @@ public:
     // `BaseDialog::show` and `hide` call these.
     void pushDialog(BaseDialog* dialog);
     void removeDialog(BaseDialog* dialog);
+    /// Puts the dialogs in their places about the dim layer, once one has come or begun to leave.
+    void stackDialogs();
 
     /// Between `onCreate` and `onDestroy`.
     bool isActive() const { return state_ == State::Active; }

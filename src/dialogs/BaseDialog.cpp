@@ -16,7 +16,6 @@ using namespace ax;
 
 namespace {
 
-constexpr float kFadeInSeconds = 0.3f;
 constexpr float kFadeOutSeconds = 0.2f;
 /// A little larger than the screen.
 constexpr Size kDimSize{1312, 752};
@@ -54,7 +53,7 @@ void BaseDialog::show()
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     setPosition(App::designSize.width / 2, App::designSize.height / 2);
     setOpacity(0);
-    show(FadeIn::create(kFadeInSeconds));
+    show(FadeIn::create(kOpeningSeconds));
 }
 
 void BaseDialog::show(ActionInterval* action)
@@ -102,6 +101,8 @@ void BaseDialog::hide(ActionInterval* action)
     for (const RefPtr<BaseDialog>& question : std::exchange(questions_, {}))
         question->hide();
     addChild(CBlockNode::create(), INT_MAX);
+    if (BaseScene* scene = getScene())
+        scene->stackDialogs();
     fadeDimLayerIfLast();
     runAction(Sequence::create(action, [this] {
         if (BaseScene* scene = getScene())
@@ -109,7 +110,7 @@ void BaseDialog::hide(ActionInterval* action)
     }));
 }
 
-// One layer dims the scene under all its dialogs, so that a dialog under another is not dimmed twice.
+// One layer dims all that lies under the top dialog, so that the scene under two dialogs is not dimmed twice.
 void BaseDialog::addDimLayer()
 {
     BaseScene* scene = getScene();
@@ -119,13 +120,13 @@ void BaseDialog::addDimLayer()
     if (!layer) {
         layer = addPlaced(
             scene, makePlate(kDimSize, Color4B(kDialogBackdrop)),
-            {.position = {App::designSize.width / 2, App::designSize.height / 2}, .z = BaseScene::kDialogZ - 1});
+            {.position = {App::designSize.width / 2, App::designSize.height / 2}, .z = BaseScene::kDimLayerZ});
         layer->setTag(kDimLayerTag);
         layer->setOpacity(0);
     }
     // It comes in with the first dialog, and back again for a dialog that opens while the last one leaves.
     layer->stopAllActions();
-    layer->runAction(FadeIn::create(kFadeInSeconds));
+    layer->runAction(FadeIn::create(kOpeningSeconds));
 }
 
 void BaseDialog::fadeDimLayerIfLast()

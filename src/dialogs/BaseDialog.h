@@ -29,11 +29,13 @@ public:
     /// Where the dialog stands, with that entry action, which may be null.
     virtual void show(ax::ActionInterval* action);
     virtual void hide();
-    /// The action may be null. The dialog takes no more input from now on, and a press held on it comes to nothing.
+    /// The action may be null. From now on the dialog takes every press and acts on none, and a press held on it comes
+    /// to nothing.
     virtual void hide(ax::ActionInterval* action);
     /// From `show` until `hide`, or until the scene is left.
     bool isShown() const { return state_ == State::Shown && getScene(); }
-    /// Until its entry action has ended, it takes no press: one that lands now is meant for what lay there before.
+    /// Until its entry action has ended, it takes every press and acts on none: one that lands now is meant for what
+    /// lay there before.
     bool isComingIn() const;
 
     /// Null once the scene has been left.

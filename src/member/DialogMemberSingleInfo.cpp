@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 
 using namespace ax;
@@ -49,6 +50,16 @@ void readFields(std::array<uint8_t, Count>& into, std::string_view hand, size_t 
         into[i] = static_cast<uint8_t>(field(hand, at + 2 * i));
 }
 
+/// Hands that earlier versions of the game recorded begin with the hand's empty slot 0, ahead of their first tile. A
+/// hand of melds or tiles has a tile in front, so a leading 0 with a meld or a tile after it is that slot.
+void dropLeadingSlot(BestHand& hand)
+{
+    if (hand.tiles[0] != 0 || (hand.melds[0] == 0 && hand.tiles[1] == 0))
+        return;
+    std::shift_left(hand.tiles.begin(), hand.tiles.end(), 1);
+    hand.tiles.back() = 0;
+}
+
 /// The stored text keeps a kong's three tiles and one more that is not shown; the middle one lies on top.
 BestHand readBestHand(std::string_view hand)
 {
@@ -58,6 +69,7 @@ BestHand readBestHand(std::string_view hand)
     readFields(read.flowers, hand, kFlowersAt);
     readFields(read.melds, hand, kMeldsAt);
     readFields(read.tiles, hand, kTilesAt);
+    dropLeadingSlot(read);
     size_t tile = 0;
     for (size_t i = 0; i < read.melds.size() && read.melds[i] != 0; ++i) {
         const MeldShape shape = meldShapeOf(read.melds[i]);

@@ -65,6 +65,7 @@ std::string pageName(int page)
 void addTile(Node& card, int code, Vec2 place, float scale = 1)
 {
     Sprite* tile = CardImage::getInstance()->createSeatCard(0, static_cast<Tile>(code));
+    tile->setTag(code);
     addPlaced(&card, tile, {.position = place, .anchor = Vec2::ANCHOR_BOTTOM_LEFT, .scale = scale});
 }
 

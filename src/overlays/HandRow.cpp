@@ -20,7 +20,7 @@ std::vector<LaidTile> layOutHand(const MeldKinds& meldKinds, const HandSlots& ti
         x += kHandRowPitch;
     };
 
-    size_t next = 1;
+    size_t next = kFirstHandSlot;
     for (const MeldKind kind : meldKinds) {
         if (kind == MeldKind::None)
             break;

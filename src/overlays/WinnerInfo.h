@@ -41,7 +41,7 @@ public:
 
     /// Takes the whole text of the result message. A panel that is still there leaves.
     void showWinner(const std::string& message);
-    /// The panel takes no more input, closes its question to leave, stays for a second and slides away.
+    /// The panel acts on no more input, closes its question to leave, stays for a second and slides away.
     void hide();
     void pauseCountdown(bool pause);
     void setReady(uint16_t userId);

@@ -5,6 +5,7 @@
 #include "rules/Tile.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 inline constexpr int kSeatCount = 4;
@@ -88,6 +89,8 @@ using MeldKinds = std::array<MeldKind, kMaxMelds>;
 using FlowerSlots = std::array<Tile, kFlowerCount>;
 /// Slot 0 is empty; then come the melds, then the concealed tiles.
 using HandSlots = std::array<Tile, kHandSlots>;
+/// The slot of a hand's first tile.
+inline constexpr size_t kFirstHandSlot = 1;
 /// The three tile fields of an action.
 using ActionTiles = std::array<Tile, 3>;
 

@@ -161,8 +161,9 @@ bool PageServer::init()
 
 void PageServer::cancel()
 {
-    // From here on the page acts on nothing: its buttons take no press as it slides away, one held from before ends
-    // without acting, and a redirect question that is still open does nothing when it is answered.
+    // From here on the page acts on nothing: as it slides away its buttons still take the presses that land on them,
+    // so that nothing behind them gets those, and act on none; one held from before ends without acting, and a
+    // redirect question that is still open does nothing when it is answered.
     leaving_ = true;
     stopInput(*this);
     // Unless the lobby has it, an attempt must not outlive the page: its callbacks point here.

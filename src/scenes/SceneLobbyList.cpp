@@ -46,10 +46,17 @@ constexpr float kTermsLineEnd = 570;
 constexpr ax::Vec2 kLockAt{548, 152};
 constexpr ax::Vec2 kTimeAt{470, 152};
 constexpr ax::Vec2 kInfoMarkAt{24, 156};
-constexpr float kSeatX[] = {50, 190, 330, 470};
-constexpr float kSeatY = 44;
+// Four places for the players: a name as wide as the text of eight letters does not fit beside a picture in a
+// quarter of the plate, so each name lies on a band over the foot of its picture. The first picture stays clear of
+// the type's badge above it, the first and the last name of the corner ornaments.
+constexpr float kSeatX[] = {88, 224, 360, 496};
+constexpr float kSeatY = 46;
 constexpr float kAvatarSide = 64;
-constexpr float kNicknameWidth = 72;
+constexpr ax::Vec2 kLevelBesideAvatar{46, 4};
+constexpr float kLevelSide = 28;
+constexpr ax::Size kNicknameBox{105, 28};
+constexpr float kNicknameBottom = 7;
+constexpr ax::Color4B kNicknameBand{30, 27, 26, 170};
 
 const LabelSpec kTermsText{.size = 26,
                            .color = {246, 240, 223, 255},
@@ -452,9 +459,12 @@ void SceneLobby::drawPlayers(ax::Node& half, const LobbySession& session)
         ax::Node* avatar = addAvatar(&half, static_cast<int>(player.roleId), player.memberId,
                                      {.position = {x, kSeatY}, .size = {kAvatarSide, kAvatarSide}, .name = "player"});
         avatar->setTag(static_cast<int>(player.memberId));
-        addLevelBadge(&half, player.level, {.position = {x - 24, kSeatY - 24}, .size = {30, 30}});
-        auto* nickname = CScrollText::createWithFont({x + 34, kSeatY - 16, kNicknameWidth, 32}, kGameFont);
-        nickname->setFontSize(24);
+        addLevelBadge(&half, player.level,
+                      {.position = ax::Vec2{x, kSeatY} + kLevelBesideAvatar, .size = {kLevelSide, kLevelSide}});
+        const ax::Rect box{{x - kNicknameBox.width / 2, kNicknameBottom}, kNicknameBox};
+        addPlate(&half, box, kNicknameBand, box.size.height / 2);
+        auto* nickname = CScrollText::createWithFont(box, kGameFont);
+        nickname->setFontSize(22);
         nickname->setString(player.nickname);
         half.addChild(nickname);
     }

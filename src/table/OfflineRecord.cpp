@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 
 namespace OfflineRecord {
 
@@ -106,8 +107,11 @@ std::string describeHand(const GameMsgResult& result, int tai)
         text += twoDigits(static_cast<int>(kind));
     for (const Tile flower : result.flowers)
         text += twoDigits(flower);
-    for (const Tile tile : result.tiles)
+    // The record holds the hand from its first tile, and an empty place at its end for the empty slot before it.
+    for (const Tile tile : std::span(result.tiles).subspan(kFirstHandSlot))
         text += twoDigits(plainTile(tile));
+    for (size_t slot = 0; slot < kFirstHandSlot; ++slot)
+        text += twoDigits(Tiles::None);
     return text;
 }
 

@@ -24,6 +24,11 @@ constexpr std::string_view kRingingFrames[] = {"timer4", "timer0", "timer1", "ti
 constexpr int kRingingSeconds = 3;
 constexpr float kFade = 0.5f;
 
+Vec2 ownClockPlace(bool perspective)
+{
+    return perspective ? kPerspectivePlace : kFlatPlace;
+}
+
 int reportedAction(WACTION action)
 {
     return action >= WACTION::Discard && action <= WACTION::Result ? static_cast<int>(action) : 0;
@@ -59,9 +64,8 @@ TimerCounter::TimerCounter(Node* table, std::function<void()> playWarning)
 
 void TimerCounter::showPutCardTimer(int seconds, WACTION action)
 {
-    Sprite* face =
-        addSprite(table_, atlasGameItem, "timer",
-                  {.position = viewMode_ ? kPerspectivePlace : kFlatPlace, .name = kOwnClock, .z = TableZ::Countdowns});
+    Sprite* face = addSprite(table_, atlasGameItem, "timer",
+                             {.position = ownClockPlace(viewMode_), .name = kOwnClock, .z = TableZ::Countdowns});
     face->setOpacity(0);
     face->runAction(FadeIn::create(kFade));
     const auto expire = [this, action] {
@@ -83,6 +87,14 @@ void TimerCounter::pausePutCardTimer(bool pause)
 {
     if (Node* digits = findDigits())
         pause ? digits->pause() : digits->resume();
+}
+
+void TimerCounter::setViewMode(bool perspective)
+{
+    viewMode_ = perspective;
+    // The other view has its own things where the clock stood: the wind box's count, or the right player's picture.
+    if (Node* face = table_->getChildByName(kOwnClock))
+        face->setPosition(ownClockPlace(perspective));
 }
 
 void TimerCounter::showCountDown(int seconds, int seat)

@@ -26,8 +26,8 @@ public:
     void showCountDown(int seconds, int seat);
     void hideCountDown();
 
-    /// A clock that is on screen keeps its place.
-    void setViewMode(bool perspective) { viewMode_ = perspective; }
+    /// A discard clock on screen moves to the place of the new view.
+    void setViewMode(bool perspective);
 
 private:
     ax::Node* findDigits() const;

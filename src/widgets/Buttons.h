@@ -102,7 +102,7 @@ void clearFocusWithin(const ax::Node* node);
 /// them comes to nothing when it is let go.
 void stopInput(ax::Node& panel);
 
-/// As long as a dialog takes to fade in: the entry of what opens without a slide or fade of its own.
+/// How long a dialog takes to fade in, and the entry of what opens without a slide or fade of its own.
 constexpr float kOpeningSeconds = 0.3f;
 
 /// For what opens over the scene (a dialog, page, panel, list or menu), the one way a held press is cancelled: a press

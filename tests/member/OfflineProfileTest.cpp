@@ -10,12 +10,32 @@
 #include "scenes/SceneSelectSingle.h"
 #include "support/game/Game.h"
 #include "support/journey/Boxes.h"
+#include "support/play/TableDriver.h"
 #include "widgets/CButton.h"
 
 using namespace testing;
 using namespace std::string_literals;
 
 namespace {
+
+/// The faces of a hand's tiles from left to right, a tile laid on another after the one under it; flowers and the
+/// time, which are higher up, are left out.
+std::vector<int> handTiles(const ax::Node& hand)
+{
+    std::vector<const ax::Node*> tiles;
+    for (const ax::Node* child : hand.getChildren()) {
+        if (dynamic_cast<const ax::Sprite*>(child) && child->getPositionY() < 100)
+            tiles.push_back(child);
+    }
+    std::ranges::sort(tiles, [](const ax::Node* one, const ax::Node* other) {
+        return std::pair(one->getPositionX(), one->getPositionY()) <
+               std::pair(other->getPositionX(), other->getPositionY());
+    });
+    std::vector<int> faces;
+    for (const ax::Node* tile : tiles)
+        faces.push_back(tile->getTag());
+    return faces;
+}
 
 class OfflineProfile : public Test
 {
@@ -109,6 +129,84 @@ TEST_F(OfflineProfile, ABestHandIsDrawnOnlyWhenItHasAllItsFields)
     EXPECT_FALSE(time->getStyle().shadowOffset);
     game.click("cardnext");
     EXPECT_THAT(game.find("card")->getChildren(), IsEmpty());
+}
+
+// A hand that the player wins at the table is the best hand that the profile shows next, tile for tile as the
+// result panel laid it out.
+TEST(OfflineBestHand, IsDrawnAsTheResultPanelShowedIt)
+{
+    struct Win
+    {
+        const char* what;
+        uint32_t seed;
+        const char* hand;
+        /// The meld kinds of the record, two digits each.
+        const char* melds;
+    };
+    const Win wins[] = {
+        {"a chow and a pong", 3, "123m 456p 789s 11p 22s 33m 4m 5m", "0102000000"},
+        {"a kong and a chow", 8, "1111m 234p 567s 99p EEE 45s", "0301000000"},
+        {"a concealed hand", 5, "111m 234m 567m 888m 3456m", "0000000000"},
+    };
+    for (const auto& [what, seed, hand, melds] : wins) {
+        SCOPED_TRACE(what);
+        Game game;
+        Game::profile().setString("Games_Nickname", "Player");
+        TableDriver player{game};
+        player.startOffline({.seed = seed, .hand = hand});
+        player.playToResult();
+        // The winner's hand is the one with the winning tile.
+        game.waitFor("winningtile");
+        ASSERT_EQ(Game::profile().getString("Games_Card1").substr(12, 10), melds) << "the hand that the test means";
+        std::vector<int> shown = handTiles(*game.find("winningtile")->getParent());
+        // The panel lays a concealed kong face down but for the tile on its middle; the record keeps the faces.
+        for (size_t i = 0; i + 3 < shown.size(); ++i) {
+            if (shown[i] == 0 && shown[i + 1] == 0 && shown[i + 2] != 0 && shown[i + 3] == 0)
+                shown[i] = shown[i + 1] = shown[i + 3] = shown[i + 2];
+        }
+
+        game.click("exitbutton");
+        game.awaitScene(SceneId::SelectSingle);
+        game.advance(2);
+        game.click("avatar");
+        game.waitForDialog<DialogMemberSingle>();
+        game.advance(0.5f);
+        EXPECT_EQ(handTiles(*game.find("card")), shown);
+        if (seed == 8)
+            game.screenshot("offline-profile-best-hand-kong");
+    }
+}
+
+// Hands recorded by earlier versions keep the hand's empty slot in front of their tiles, and are drawn as the same
+// hand recorded now.
+TEST_F(OfflineProfile, AHandRecordedWithTheEmptySlotInFrontIsDrawnFromItsFirstTile)
+{
+    const std::string head = "05006553f100";
+    const std::string flowers = "6100000000000000";
+    struct Hand
+    {
+        const char* melds;
+        std::string tiles;
+    };
+    const Hand hands[] = {
+        {"0301000000", "11111111121314212223242526272828"},
+        {"0000000000", "1112131415161718192122232425262727"},
+    };
+    for (const auto& [melds, tiles] : hands) {
+        const std::string now = head + melds + flowers + tiles + std::string(48 - tiles.size(), '0');
+        const std::string before = head + melds + flowers + "00" + tiles + std::string(46 - tiles.size(), '0');
+        std::vector<std::vector<int>> drawn;
+        for (const std::string& text : {now, before}) {
+            Game::profile().setInt("Games_CardCount", 1);
+            Game::profile().setString("Games_Card1", text);
+            open("avatar");
+            drawn.push_back(handTiles(*game.find("card")));
+            game.click("back");
+            game.waitUntilNoDialog();
+        }
+        EXPECT_EQ(drawn[1], drawn[0]) << melds;
+        EXPECT_EQ(drawn[0].front(), 11) << melds;
+    }
 }
 
 TEST_F(OfflineProfile, ANewNicknameIsCleanedCountedAndShownInTheMenu)
@@ -215,6 +313,41 @@ TEST_F(OfflineProfile, ClearingTheRecordWantsTheRightSum)
     EXPECT_THAT(kept, Each(Key(Not(HasSubstr("Games_")))));
     EXPECT_THAT(kept, Contains(Key("Music")));
     EXPECT_FALSE(Game::profile().getBool("Restore", true));
+}
+
+// The profile covers the whole screen, and with it the dim layer that lies under it over the menu.
+TEST_F(OfflineProfile, TheQuestionToClearTheRecordDimsTheProfileUnderItAndTheMenuNoFurther)
+{
+    open("achievement");
+    // Where the question leaves them uncovered: the profile's back button and the edge of its panel, and the menu's
+    // lattice beside the panel, which the profile's dimming already darkens.
+    const ax::Vec2 profile[] = {{60, 670}, {1240, 400}};
+    const ax::Vec2 menu{150, 560};
+    const auto pixels = [&] {
+        std::vector<ax::Color4B> seen;
+        for (const ax::Vec2 point : profile)
+            seen.push_back(game.pixel(point));
+        seen.push_back(game.pixel(menu));
+        return seen;
+    };
+    const std::vector<ax::Color4B> bright = pixels();
+    game.click("clear");
+    const ax::RefPtr<DialogReset> question = game.waitForDialog<DialogReset>();
+    game.advance(0.5f);
+    game.screenshot("offline-profile-clear-question");
+    const std::vector<ax::Color4B> asked = pixels();
+    for (size_t i = 0; i < std::size(profile); ++i) {
+        const auto fifth = [](uint8_t channel) { return static_cast<uint8_t>(channel / 5); };
+        const ax::Color4B dimmed{fifth(bright[i].r), fifth(bright[i].g), fifth(bright[i].b), 255};
+        EXPECT_PRED2(looksLike, asked[i], dimmed) << "at " << profile[i].x << ", " << profile[i].y;
+    }
+    EXPECT_PRED2(looksLike, asked.back(), bright.back()) << "the menu is dimmed once";
+
+    game.press(KeyCode::KEY_ESCAPE);
+    game.waitUntil([&] { return !question->getParent(); });
+    const std::vector<ax::Color4B> answered = pixels();
+    for (size_t i = 0; i < bright.size(); ++i)
+        EXPECT_PRED2(looksLike, answered[i], bright[i]) << "as before the question, at " << i;
 }
 
 TEST(ResetSum, HasThreeDigitsThatNeverCarry)

@@ -7,6 +7,6 @@ from artkit.svg import Picture
 
 
 def frames(tr):
-    words = tr("限定角色", "限定角色", "New Friend")
+    words = tr("限定角色", "限定角色", "Limited\nCharacter")
     return {"purchaseoffer": Picture(140, 160, badge(120, icon="gift").at(10, 0),
                                      text(words, 70, 138, 136, 36, PALE_GOLD, LACQUER))}

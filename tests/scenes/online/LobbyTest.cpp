@@ -1,5 +1,6 @@
 // The lobby's list of tables, and its ways back to the online menu.
 
+#include "dialogs/DialogInput.h"
 #include "dialogs/DialogMessage.h"
 #include "dialogs/DialogPlayerInfo.h"
 #include "foundation/MemberState.h"
@@ -9,6 +10,7 @@
 #include "rules/MsgFields.h"
 #include "scenes/online/LobbyVisit.h"
 #include "support/journey/Boxes.h"
+#include "widgets/CScrollText.h"
 
 #include <fmt/format.h>
 
@@ -318,6 +320,60 @@ TEST_P(LobbyInEveryLanguage, KeepsTheTermsOfEachTableApartOnItsPlate)
     }
 }
 
+// The names of a table's players, each on the foot of its picture: one of eight letters is read whole, a longer one
+// scrolls along its line, and none runs into the next player's picture.
+TEST_P(LobbyInEveryLanguage, ShowsEachSeatedPlayersNameOnItsPicture)
+{
+    server().addTable(table(2, {}));
+    enterLobby();
+    const std::pair<uint16_t, const char*> players[] = {
+        {0x51, "showcase"}, {0x52, "林美玲"}, {0x53, "Grandmaster Lin"}, {0x54, "Bao"}};
+    for (const auto& [number, nickname] : players) {
+        server().tellEveryone(LobbyMsgPlayer{
+            .player = {.userNumber = number, .memberId = 2000u + number, .roleId = 1, .nickname = nickname}}
+                                  .build());
+        server().tellEveryone(LobbyMsgSeat{.code = MsgCode::SeatTaken, .number = 2, .userNumber = number}.build());
+    }
+    const auto names = [&] {
+        std::vector<const CScrollText*> found;
+        if (const ax::Node* plate = plateOf(*lobby, 2)) {
+            for (const ax::Node* child : plate->getChildren()) {
+                if (const auto* name = dynamic_cast<const CScrollText*>(child))
+                    found.push_back(name);
+            }
+        }
+        return found;
+    };
+    game.waitUntil([&] { return names().size() == std::size(players); });
+    game.advance(1);
+    game.screenshot("lobby-players-" + std::to_string(GetParam()));
+
+    const ax::Rect plate = worldBox(*plateOf(*lobby, 2));
+    std::vector<ax::Rect> pictures;
+    for (const ax::Node* child : plateOf(*lobby, 2)->getChildren()) {
+        if (child->getName() == "player")
+            pictures.push_back(worldBox(*child));
+    }
+    ASSERT_THAT(pictures, SizeIs(std::size(players)));
+    for (size_t i = 0; const CScrollText* name : names()) {
+        const auto* text = static_cast<const ax::Label*>(name->getChildren().at(0).get());
+        const std::string& nickname = text->getString();
+        const ax::Rect box = worldBox(*name);
+        const float width = text->getContentSize().width * text->getScaleX();
+        if (nickname.size() <= 9)
+            EXPECT_LE(width, box.size.width) << nickname << " is read whole";
+        else
+            EXPECT_GT(width, box.size.width) << nickname << " scrolls";
+        EXPECT_TRUE(plate.containsPoint(box.origin) && plate.containsPoint({box.getMaxX(), box.getMaxY()})) << nickname;
+        for (size_t other = 0; other < pictures.size(); ++other) {
+            if (other != i) {
+                EXPECT_EQ(sharedArea(box, pictures[other]), 0) << nickname << " runs into picture " << other;
+            }
+        }
+        ++i;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, LobbyInEveryLanguage,
                          Values(Language::kTraditionalChinese, Language::kSimplifiedChinese, Language::kEnglish));
 
@@ -357,7 +413,17 @@ TEST_F(Lobby, ItsSideMenuIsDimmedUnderADialogLikeTheRest)
     server().tellEveryone(GameMsgNotice{.title = "Notice", .text = "Closing at ten"}.build());
     game.waitForDialog<DialogMessage>();
     ASSERT_TRUE(game.find("menuPage/back"));
+    game.advance(0.5f);
     EXPECT_PRED2(looksLike, game.pixel(arrow), ax::Color4B(51, 49, 44, 255)) << "dimmed as the lobby is";
+
+    // A question over the notice dims the notice as well, and the menu no further.
+    const ax::Vec2 noticeFrame{640, 140};
+    const ax::Color4B lit = game.pixel(noticeFrame);
+    game.open(DialogInput::createDialog(game.scene(), "Question", ""));
+    game.advance(0.5f);
+    game.screenshot("lobby-question-over-notice");
+    EXPECT_PRED2(looksLike, game.pixel(arrow), ax::Color4B(51, 49, 44, 255)) << "dimmed once";
+    EXPECT_PRED2(looksLike, game.pixel(noticeFrame), ax::Color4B(lit.r / 5, lit.g / 5, lit.b / 5, 255));
 }
 
 } // namespace

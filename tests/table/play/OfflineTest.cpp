@@ -99,6 +99,27 @@ TEST_F(TableOffline, SwitchingTheViewShowsTheSameGameAndHoldsForTheNextTable)
     EXPECT_TRUE(game.find("flatwall"));
 }
 
+// Each view has its own things where the other puts the discard clock: a clock on screen goes where a new one would.
+TEST_F(TableOffline, TheDiscardClockMovesWithTheView)
+{
+    player.startOffline({.seed = kDealerSeed});
+    const auto clockAtTheNextDiscard = [&] {
+        player.playUntil([&] { return table().getPendingAction() == WACTION::Discard; });
+        game.waitFor("showtimer");
+        return game.find("showtimer")->getPosition();
+    };
+    const ax::Vec2 slanted = clockAtTheNextDiscard();
+    player.pressMenu("mn_view");
+    const ax::Vec2 movedToFlat = game.find("showtimer")->getPosition();
+    game.screenshot("table-clock-moved-to-flat");
+    player.decide();
+    const ax::Vec2 flat = clockAtTheNextDiscard();
+    EXPECT_NE(flat, slanted);
+    EXPECT_EQ(movedToFlat, flat);
+    player.pressMenu("mn_view");
+    EXPECT_EQ(game.find("showtimer")->getPosition(), slanted);
+}
+
 TEST_F(TableOffline, FinishingTheSwapDuringAnExchangeReleasesThePumpOnce)
 {
     Game::profile().setInt64("Games_Change3", 2);

@@ -67,7 +67,7 @@ TEST_F(TableRecord, TheFiveBestHandsAreKeptByFallingTai)
         tais += profile.getString("Games_Card" + std::to_string(place)).substr(0, 2) + ' ';
     EXPECT_EQ(tais, "99 08 06 05 04  ");
     EXPECT_EQ(profile.getInt("Games_CardCount"), 5);
-    EXPECT_THAT(profile.getString("Games_Card1"), MatchesRegex("99[0-9a-f]{10}020{8}610{14}00111111250{38}"));
+    EXPECT_THAT(profile.getString("Games_Card1"), MatchesRegex("99[0-9a-f]{10}020{8}610{14}111111250{40}"));
 }
 
 TEST_F(TableRecord, OfHandsOfEqualTaiTheSortWithItsPlaceholdersDecidesWhichStay)
