@@ -13,7 +13,9 @@
 
 #include <GLFW/glfw3.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <thread>
 
 namespace ax {
@@ -276,6 +278,22 @@ void GLView::handleResize(Size size)
 }
 
 void GLView::handleFocus(bool focused)
+{
+    if (focused)
+        handleFocusReturn(keysHeldOnKeyboard(keysLeftBehind_));
+    else
+        changeFocus(false);
+}
+
+void GLView::handleFocusReturn(const std::set<EventKeyboard::KeyCode>& keysStillDown)
+{
+    keysHeldThrough_.clear();
+    std::ranges::set_intersection(keysLeftBehind_, keysStillDown,
+                                  std::inserter(keysHeldThrough_, keysHeldThrough_.end()));
+    changeFocus(true);
+}
+
+void GLView::changeFocus(bool focused)
 {
     focused_ = focused;
     if (!focused)

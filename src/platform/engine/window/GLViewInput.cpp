@@ -2,6 +2,7 @@
 
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/EventDispatcher.h"
+#include "platform/engine/window/DesktopKeyboard.h"
 #include "platform/engine/window/GLView.h"
 
 #define GLFW_INCLUDE_NONE
@@ -156,10 +157,36 @@ void GLView::handleScroll(Vec2 notches)
     dispatch(EventMouse(EventMouse::Kind::Scroll, windowToWorld(pointer_), notches));
 }
 
+std::set<KeyCode> GLView::keysHeldOnKeyboard(const std::set<KeyCode>& keys)
+{
+    if (keys.empty())
+        return {};
+    const std::set<int> scancodes = desktop_keyboard::heldScancodes();
+    std::set<KeyCode> held;
+    for (int desktopKey = GLFW_KEY_SPACE; desktopKey <= GLFW_KEY_LAST && !scancodes.empty(); ++desktopKey) {
+        if (!scancodes.contains(glfwGetKeyScancode(desktopKey)))
+            continue;
+        // Whether Num Lock was on at the press is not known here.
+        for (const bool numLock : {true, false}) {
+            if (const KeyCode key = toKeyCode(desktopKey, numLock); keys.contains(key))
+                held.insert(key);
+        }
+    }
+    return held;
+}
+
 void GLView::handleKey(KeyCode key, EventKeyboard::Phase phase, KeyModifiers modifiers)
 {
     if (key == KeyCode::KEY_NONE)
         return;
+    if (keysHeldThrough_.contains(key)) {
+        // The desktop forgot the key with the focus, so its repeats come as presses until it comes up.
+        if (phase == EventKeyboard::Phase::Released) {
+            keysHeldThrough_.erase(key);
+            keysLeftBehind_.erase(key);
+        }
+        return;
+    }
     if (phase != EventKeyboard::Phase::Released) {
         keysLeftBehind_.erase(key);
         keysDown_.insert(key);
@@ -179,6 +206,8 @@ void GLView::abandonHeldInput()
     Director::getInstance()->getEventDispatcher()->cancelTouch();
     keysLeftBehind_.merge(keysDown_);
     keysDown_.clear();
+    // They are left behind again, and the keyboard is asked about them anew when the focus comes back.
+    keysHeldThrough_.clear();
 }
 
 void GLView::handleText(std::string_view utf8)
