@@ -8,7 +8,7 @@
 
 namespace ax::desktop_keyboard {
 
-std::set<int> heldScancodes()
+HeldKeys held()
 {
     Display* display = glfwGetX11Display();
     if (!display)
@@ -16,12 +16,20 @@ std::set<int> heldScancodes()
     // One bit for each of the 256 key codes, which are GLFW's scan codes on X11.
     std::array<char, 32> bits{};
     XQueryKeymap(display, bits.data());
-    std::set<int> held;
+    HeldKeys keys;
     for (int code = 0; code < int(bits.size()) * 8; ++code) {
         if ((static_cast<unsigned char>(bits[code / 8]) >> (code % 8) & 1) != 0)
-            held.insert(code);
+            keys.scancodes.insert(code);
     }
-    return held;
+    // GLFW reads Num Lock from the same modifier in the state of a key's event.
+    ::Window root = 0;
+    ::Window child = 0;
+    int x = 0;
+    int y = 0;
+    unsigned mask = 0;
+    if (XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &x, &y, &mask))
+        keys.numLock = (mask & Mod2Mask) != 0;
+    return keys;
 }
 
 } // namespace ax::desktop_keyboard

@@ -13,9 +13,7 @@
 
 #include <GLFW/glfw3.h>
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <thread>
 
 namespace ax {
@@ -280,16 +278,14 @@ void GLView::handleResize(Size size)
 void GLView::handleFocus(bool focused)
 {
     if (focused)
-        handleFocusReturn(keysHeldOnKeyboard(keysLeftBehind_));
+        handleFocusReturn(keysHeldOnKeyboard());
     else
         changeFocus(false);
 }
 
-void GLView::handleFocusReturn(const std::set<EventKeyboard::KeyCode>& keysStillDown)
+void GLView::handleFocusReturn(const std::set<EventKeyboard::KeyCode>& keysDown)
 {
-    keysHeldThrough_.clear();
-    std::ranges::set_intersection(keysLeftBehind_, keysStillDown,
-                                  std::inserter(keysHeldThrough_, keysHeldThrough_.end()));
+    keysHeldThrough_ = keysDown;
     changeFocus(true);
 }
 

@@ -76,12 +76,12 @@ public:
     void handleKey(EventKeyboard::KeyCode key, EventKeyboard::Phase phase, KeyModifiers modifiers);
     void handleText(std::string_view utf8);
     /// Losing the focus cancels the touch under way. The desktop then lets go of every key and button held in the
-    /// window, and none of those releases acts. When the focus comes back, the keyboard is asked which of those keys
-    /// are still down.
+    /// window, and none of those releases acts. When the focus comes back, the keyboard is asked which keys are down.
     void handleFocus(bool focused);
-    /// The focus comes back while the keyboard still holds these keys down. Those that were held when it went send
-    /// the desktop's repeats, which it may call presses: none of them acts, nor does their release.
-    void handleFocusReturn(const std::set<EventKeyboard::KeyCode>& keysStillDown);
+    /// The focus comes back while the keyboard holds these keys down, since before it went or pressed over another
+    /// window. What the desktop sends of them until they come up are its repeats, which it may call presses: none of
+    /// them acts, nor does their release.
+    void handleFocusReturn(const std::set<EventKeyboard::KeyCode>& keysDown);
 
 private:
     explicit GLView(GLFWwindow* window);
@@ -89,8 +89,8 @@ private:
     static GLView& of(GLFWwindow* window);
 
     void listenToInput();
-    /// Which of these keys the keyboard holds down now, as far as the desktop tells.
-    static std::set<EventKeyboard::KeyCode> keysHeldOnKeyboard(const std::set<EventKeyboard::KeyCode>& keys);
+    /// The keys that the keyboard holds down now, as far as the desktop tells.
+    static std::set<EventKeyboard::KeyCode> keysHeldOnKeyboard();
     void listenToWindow();
     void dispatchTouch(EventTouch::Phase phase);
     void handleMove(Vec2 position);
@@ -109,7 +109,7 @@ private:
     std::set<EventKeyboard::KeyCode> keysDown_;
     /// Held when the window lost the focus: their releases end nothing.
     std::set<EventKeyboard::KeyCode> keysLeftBehind_;
-    /// Of those, the ones still down when the focus came back: only a release of theirs makes a press new again.
+    /// Down when the focus came back: only a release of theirs makes a press new again.
     std::set<EventKeyboard::KeyCode> keysHeldThrough_;
     bool minimized_ = false;
     /// What this program last put on the clipboard, and the window that has held it since.

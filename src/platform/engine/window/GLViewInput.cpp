@@ -157,22 +157,16 @@ void GLView::handleScroll(Vec2 notches)
     dispatch(EventMouse(EventMouse::Kind::Scroll, windowToWorld(pointer_), notches));
 }
 
-std::set<KeyCode> GLView::keysHeldOnKeyboard(const std::set<KeyCode>& keys)
+std::set<KeyCode> GLView::keysHeldOnKeyboard()
 {
-    if (keys.empty())
-        return {};
-    const std::set<int> scancodes = desktop_keyboard::heldScancodes();
-    std::set<KeyCode> held;
-    for (int desktopKey = GLFW_KEY_SPACE; desktopKey <= GLFW_KEY_LAST && !scancodes.empty(); ++desktopKey) {
-        if (!scancodes.contains(glfwGetKeyScancode(desktopKey)))
-            continue;
-        // Whether Num Lock was on at the press is not known here.
-        for (const bool numLock : {true, false}) {
-            if (const KeyCode key = toKeyCode(desktopKey, numLock); keys.contains(key))
-                held.insert(key);
-        }
+    const desktop_keyboard::HeldKeys held = desktop_keyboard::held();
+    std::set<KeyCode> keys;
+    for (int desktopKey = GLFW_KEY_SPACE; desktopKey <= GLFW_KEY_LAST && !held.scancodes.empty(); ++desktopKey) {
+        if (held.scancodes.contains(glfwGetKeyScancode(desktopKey)))
+            keys.insert(toKeyCode(desktopKey, held.numLock));
     }
-    return held;
+    keys.erase(KeyCode::KEY_NONE);
+    return keys;
 }
 
 void GLView::handleKey(KeyCode key, EventKeyboard::Phase phase, KeyModifiers modifiers)
@@ -180,7 +174,7 @@ void GLView::handleKey(KeyCode key, EventKeyboard::Phase phase, KeyModifiers mod
     if (key == KeyCode::KEY_NONE)
         return;
     if (keysHeldThrough_.contains(key)) {
-        // The desktop forgot the key with the focus, so its repeats come as presses until it comes up.
+        // The desktop forgets a key's press with the focus, and calls its repeats presses until it comes up.
         if (phase == EventKeyboard::Phase::Released) {
             keysHeldThrough_.erase(key);
             keysLeftBehind_.erase(key);
@@ -206,7 +200,7 @@ void GLView::abandonHeldInput()
     Director::getInstance()->getEventDispatcher()->cancelTouch();
     keysLeftBehind_.merge(keysDown_);
     keysDown_.clear();
-    // They are left behind again, and the keyboard is asked about them anew when the focus comes back.
+    // The keyboard is asked anew when the focus comes back.
     keysHeldThrough_.clear();
 }
 

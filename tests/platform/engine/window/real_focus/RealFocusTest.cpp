@@ -90,23 +90,35 @@ TEST_F(RealFocus, TheReleasesThatTheDesktopSendsWhenTheFocusGoesEndNothingAndThe
     EXPECT_THAT(heard(), ElementsAre("down 6", "up 6", "began", "ended"));
 }
 
-TEST_F(RealFocus, AKeyHeldWhileTheFocusGoesAndComesBackRepeatsNoPressAndItsReleaseEndsNothing)
+TEST_F(RealFocus, AKeyDownWhenTheFocusComesBackRepeatsNoPressAndItsReleaseEndsNothing)
 {
     ASSERT_NE(view_, nullptr);
-    ASSERT_TRUE(play({"keydown", "Escape"}));
-    ASSERT_THAT(heard(), Contains("down 6"));
-    heard().clear();
     GLFWwindow* other = openOther();
     ASSERT_NE(other, nullptr);
-    // The focus is away for a second and back, and the key repeats over the game for a second before it comes up.
-    ASSERT_TRUE(play({"search", "--name", "^Other$", "windowfocus", "--sync", "sleep", "1", "search", "--name",
-                      "Real focus", "windowfocus", "--sync", "sleep", "1", "keyup", "Escape"}));
-    glfwDestroyWindow(other);
-    EXPECT_THAT(heard(), ElementsAre("unfocused", "focused"));
+    const std::vector<std::string> toOther{"search", "--name", "^Other$", "windowfocus", "--sync"};
+    const std::vector<std::string> back{"search", "--name", "Real focus", "windowfocus", "--sync"};
+    // Escape goes down over the game or over the other window; the focus is back for a second of the desktop's
+    // repeats before it comes up.
+    for (const bool pressedAway : {false, true}) {
+        ASSERT_TRUE(play(back));
+        if (!pressedAway) {
+            ASSERT_TRUE(play({"keydown", "Escape"}));
+            ASSERT_THAT(heard(), Contains("down 6"));
+        }
+        heard().clear();
+        std::vector<std::string> turn = toOther;
+        for (const auto& part :
+             {pressedAway ? std::vector<std::string>{"keydown", "Escape"} : std::vector<std::string>{"sleep", "1"},
+              back, std::vector<std::string>{"sleep", "1", "keyup", "Escape"}})
+            turn.insert(turn.end(), part.begin(), part.end());
+        ASSERT_TRUE(play(turn));
+        EXPECT_THAT(heard(), ElementsAre("unfocused", "focused")) << pressedAway;
 
-    heard().clear();
-    ASSERT_TRUE(play({"key", "Escape"}));
-    EXPECT_THAT(heard(), ElementsAre("down 6", "up 6"));
+        heard().clear();
+        ASSERT_TRUE(play({"key", "Escape"}));
+        EXPECT_THAT(heard(), ElementsAre("down 6", "up 6")) << pressedAway;
+    }
+    glfwDestroyWindow(other);
 }
 
 } // namespace
