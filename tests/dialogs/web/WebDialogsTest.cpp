@@ -431,6 +431,14 @@ TEST_F(WebDialogsTest, AReplysNoticeWaitsForAPageOverTheSceneAndItsOkDelayRunsOn
         game.click("ok");
         game.waitUntilNoDialog();
     }
+
+    // A notice's page that its scene ends under opens again in the next.
+    openings[0]();
+    game.waitFor("KOL");
+    BaseScene::switchScene(game.scene(), BaseScene::create(SceneId::Lobby));
+    game.awaitScene(SceneId::Lobby);
+    game.waitFor("KOL");
+    EXPECT_EQ(page("webview")->getRequestedContent(), server.url("/page"));
 }
 
 TEST_F(WebDialogsTest, TheFeaturedPageCountsItsDelayDownBeforeEscapeClosesIt)
