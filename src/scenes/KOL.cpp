@@ -63,7 +63,7 @@ public:
         runAction(ax::Sequence::create(ax::FadeOut::create(kFadeSeconds), [this] {
             const ax::RefPtr<KolPanel> self(this);
             const auto callback = std::exchange(onClosed_, nullptr);
-            auto* scene = dynamic_cast<BaseScene*>(getParent());
+            const ax::RefPtr<BaseScene> scene(dynamic_cast<BaseScene*>(getParent()));
             removeFromParent();
             if (callback)
                 callback();
