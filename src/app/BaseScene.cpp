@@ -88,9 +88,7 @@ void BaseScene::onCreate()
 void BaseScene::onDestroy()
 {
     state_ = State::Left;
-    // The replies' toasts that still wait are for the next scene, before what the queue holds.
-    toastQueue.insert(toastQueue.begin(), replyToasts_.begin(), replyToasts_.end());
-    replyToasts_.clear();
+    passMessagesOn();
     stopAllActions();
     if (hasDialog())
         removeDialog(topDialog());

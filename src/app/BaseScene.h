@@ -7,6 +7,7 @@
 #include "app/ToastEntry.h"
 #include "platform/engine/scene/Scene.h"
 
+#include <optional>
 #include <set>
 
 class BaseDialog;
@@ -45,7 +46,8 @@ public:
     /// Null while scenes fade from one to the next.
     static BaseScene* running();
     // For a reply's outcome, which may come at any time: the running scene shows it at once, whatever its queues hold
-    // back. Only while scenes fade, or once a scene has asked for the next, it waits in the queue for the next one.
+    // back, but for a notice on screen, which it follows. Only while scenes fade, or once a scene has asked for the
+    // next, it waits in the queue for the next one.
     static void postToast(const std::string& text, float seconds, ToastType type = ToastType::Plain);
     static void postNotice(NoticeEntry notice);
 
@@ -131,8 +133,11 @@ private:
     bool takesPostsNow() const { return isActive() && !leaving_; }
     /// False for a type that no message box shows.
     bool openMessageBox(const NoticeEntry& notice, std::function<void()> afterwards);
+    void showReplyNotice(NoticeEntry notice);
     void showReplyToast(ToastEntry entry);
     void addToast(const ToastEntry& entry, std::function<void()> onEnd);
+    /// What the player has not yet seen goes to the queues' front, for the next scene.
+    void passMessagesOn();
 
     State state_ = State::Entering;
     /// A switch to the next scene has been asked for, so what is queued is for that one to show.
@@ -143,8 +148,12 @@ private:
     ax::Vector<BaseDialog*> dialogs_;
     std::unique_ptr<FocusNavigator> focus_;
     std::vector<EventMessage> waitingMessages_;
-    /// The replies' toasts that wait for the one on screen; they go before what the queue holds.
+    /// The replies' toasts that wait for the notice or the toast on screen; they go before what the queue holds.
     std::vector<ToastEntry> replyToasts_;
+    /// The replies' notices that wait for the notice on screen, or for a page over the scene.
+    std::vector<NoticeEntry> replyNotices_;
+    /// The notice on screen, until the player has answered it; the next scene shows it again when this one goes first.
+    std::optional<NoticeEntry> noticeOnScreen_;
     /// The keys down whose press came to the scene while nothing was open.
     std::set<KeyCode> freePresses_;
 };

@@ -92,20 +92,41 @@ void BaseScene::postNotice(NoticeEntry notice)
     if (notice.text.empty())
         return;
     BaseScene* scene = running();
-    if (scene && scene->takesPostsNow() && scene->openMessageBox(notice, {}))
-        return;
-    if (scene)
+    if (scene && scene->takesPostsNow())
+        scene->showReplyNotice(std::move(notice));
+    else if (scene)
         scene->addNotice(std::move(notice), false);
     else
         noticeQueue.push_back(std::move(notice));
 }
 
+// One message at a time: every other waits for the notice on screen, and no message box opens behind a page that
+// covers the scene. The replies' messages come first, then the queues, which the scene may hold.
 void BaseScene::showNextMessage()
 {
-    if (noticeBusy || leaving_)
+    if (leaving_ || noticeOnScreen_)
         return;
-    if (!queueNotice())
-        queueToast();
+    const bool underPage = KOL::covers(this);
+    if (!replyNotices_.empty() && !underPage)
+        return showReplyNotice(takeFirst(replyNotices_));
+    if (!replyToasts_.empty()) {
+        if (!getChildByName(kToastName))
+            addToast(takeFirst(replyToasts_), {});
+        return;
+    }
+    if (noticeBusy || (!underPage && queueNotice()))
+        return;
+    queueToast();
+}
+
+void BaseScene::passMessagesOn()
+{
+    toastQueue.insert(toastQueue.begin(), replyToasts_.begin(), replyToasts_.end());
+    replyToasts_.clear();
+    if (noticeOnScreen_)
+        replyNotices_.insert(replyNotices_.begin(), *std::exchange(noticeOnScreen_, std::nullopt));
+    noticeQueue.insert(noticeQueue.begin(), replyNotices_.begin(), replyNotices_.end());
+    replyNotices_.clear();
 }
 
 void BaseScene::releaseQueues()
@@ -132,7 +153,11 @@ void BaseScene::openNotice(const NoticeEntry& notice)
     case NoticeType::FeaturedPage:
         // The page covers the scene. What waits comes after it rather than with the next scene, so that what the
         // player does here still gets its answer: the lobby's refusals of a table, for one, are toasts.
-        KOL::showPage(this, notice.text, notice.title, [this] { releaseQueues(); });
+        noticeOnScreen_ = notice;
+        KOL::showPage(this, notice.text, notice.title, [this] {
+            noticeOnScreen_.reset();
+            releaseQueues();
+        });
         return;
     default:
         break;
@@ -150,8 +175,10 @@ bool BaseScene::openMessageBox(const NoticeEntry& notice, std::function<void()> 
     dialog->setTitle(notice.title);
     if (notice.okDelaySeconds > 0)
         dialog->setButtonDelay(DialogMessage::kOk, notice.okDelaySeconds);
-    dialog->onResult = [asks, address = notice.text, then = notice.onClosed,
+    noticeOnScreen_ = notice;
+    dialog->onResult = [this, asks, address = notice.text, then = notice.onClosed,
                         afterwards = std::move(afterwards)](DialogMessage*, DialogResult result) {
+        noticeOnScreen_.reset();
         if (asks && result == DialogResult::Confirm)
             ax::Application::openURL(address);
         if (then)
@@ -163,6 +190,14 @@ bool BaseScene::openMessageBox(const NoticeEntry& notice, std::function<void()> 
     return true;
 }
 
+void BaseScene::showReplyNotice(NoticeEntry notice)
+{
+    if (noticeOnScreen_ || KOL::covers(this))
+        replyNotices_.push_back(std::move(notice));
+    else if (!openMessageBox(notice, [this] { postEventMessage({EventCode::ShowNextMessage}); }))
+        addNotice(std::move(notice), false);
+}
+
 bool BaseScene::queueToast()
 {
     if (toastQueue.empty() || getChildByName(kToastName))
@@ -172,13 +207,12 @@ bool BaseScene::queueToast()
     return true;
 }
 
-// A reply's toast does not hold the queues, but waits for a toast on screen, as one lies over the other.
+// A reply's toast does not hold the queues, but waits for a notice or a toast on screen, as one would lie over the
+// other.
 void BaseScene::showReplyToast(ToastEntry entry)
 {
-    if (getChildByName(kToastName))
-        replyToasts_.push_back(std::move(entry));
-    else
-        addToast(entry, {});
+    replyToasts_.push_back(std::move(entry));
+    showNextMessage();
 }
 
 void BaseScene::addToast(const ToastEntry& entry, std::function<void()> onEnd)
@@ -187,10 +221,7 @@ void BaseScene::addToast(const ToastEntry& entry, std::function<void()> onEnd)
         finished->setName({});
         if (onEnd)
             onEnd();
-        if (replyToasts_.empty() || leaving_)
-            postEventMessage({EventCode::ShowNextMessage});
-        else
-            addToast(takeFirst(replyToasts_), {});
+        postEventMessage({EventCode::ShowNextMessage});
     };
     addChild(Toast::create(entry.text, entry.duration, static_cast<int>(entry.type), finish), INT_MAX, kToastName);
 }

@@ -1,6 +1,7 @@
 #include "scenes/KOL.h"
 
 #include "app/App.h"
+#include "app/BaseScene.h"
 #include "app/RemoteSettings.h"
 #include "engine_ext/web/WebView.h"
 #include "foundation/Language.h"
@@ -62,9 +63,12 @@ public:
         runAction(ax::Sequence::create(ax::FadeOut::create(kFadeSeconds), [this] {
             const ax::RefPtr<KolPanel> self(this);
             const auto callback = std::exchange(onClosed_, nullptr);
+            const ax::RefPtr<BaseScene> scene(dynamic_cast<BaseScene*>(getParent()));
             removeFromParent();
             if (callback)
                 callback();
+            if (scene)
+                scene->postEventMessage({EventCode::ShowNextMessage});
         }));
     }
 
@@ -207,6 +211,11 @@ void KOL::showPage(ax::Node* scene, const std::string& address, const std::strin
     if (!scene || address.empty())
         return;
     buildPanel(scene, caption, std::move(onClosed), "").page->loadURL(address);
+}
+
+bool KOL::covers(const ax::Node* scene)
+{
+    return scene && scene->getChildByName(kPanelName);
 }
 
 bool KOL::closeByKey(ax::Node* scene)

@@ -8,7 +8,8 @@ class Node;
 }
 
 /// The panel "KOL", which lays a web page with a caption over the whole scene: the featured player's, or any other.
-/// A panel's callback runs once, after the player has closed it; not when its scene ends.
+/// A panel's callback runs once, after the player has closed it; not when its scene ends. The scene then shows the
+/// messages that waited for the panel.
 class KOL
 {
 public:
@@ -24,6 +25,8 @@ public:
     /// For the cancel keys: closes the panel unless it still holds the player. True when there is none, so that the
     /// key is the caller's.
     static bool closeByKey(ax::Node* scene);
+    /// Whether a panel lies over the scene, until it has faded out.
+    static bool covers(const ax::Node* scene);
 
     /// The featured player has been shown in this run. Only the first showing holds the player for the close delay.
     static inline bool shownOnce = false;

@@ -194,6 +194,39 @@ TEST(BaseScene, AReplysToastFollowsTheToastOnScreenBeforeTheQueueAndWhatStillWai
     EXPECT_EQ(game.takeToast(), "Late reply");
 }
 
+TEST(BaseScene, AReplyWaitsForTheNoticeOnScreenAndANoticeNotYetAnsweredGoesToTheNextScene)
+{
+    Game game;
+    const auto awaitNotice = [&](std::string_view title) {
+        game.waitUntil([&] { return game.dialog<DialogMessage>() && game.text("title") == title; });
+        game.advance(0.35f);
+    };
+    game.scene()->showNotice(NoticeType::Text, "Notice", "Read me first");
+    awaitNotice("Notice");
+    BaseScene::postToast("Reply toast", 1);
+    BaseScene::postNotice({.title = "Reply", .text = "Saved"});
+    game.advance(2);
+    EXPECT_EQ(game.toast(), "");
+    EXPECT_EQ(game.text("title"), "Notice");
+    game.click("ok");
+    awaitNotice("Reply");
+    EXPECT_EQ(game.toast(), "");
+    game.click("ok");
+    EXPECT_EQ(game.takeToast(), "Reply toast");
+
+    // The scene ends under a notice, with a reply's notice waiting for it: the next scene shows both, in that order.
+    game.scene()->showNotice(NoticeType::Text, "Unread", "Still to be read");
+    awaitNotice("Unread");
+    BaseScene::postNotice({.title = "Reply", .text = "Waits its turn"});
+    BaseScene::switchScene(game.scene(), BaseScene::create(SceneId::Lobby));
+    game.awaitScene(SceneId::Lobby);
+    for (const std::string_view title : {"Unread", "Reply"}) {
+        awaitNotice(title);
+        game.click("ok");
+    }
+    game.waitUntilNoDialog();
+}
+
 TEST(BaseScene, ItsDialogsShareOneDimLayerThatGoesWithTheLast)
 {
     Game game;

@@ -316,22 +316,28 @@ TEST_F(OfflineMenu, AButtonOrKeyHeldWhileTheWindowLosesTheFocusDoesNothingAndThe
 {
     using Key = ax::EventKeyboard::KeyCode;
     Game::profile().setString("Games_Nickname", "Player");
-    // The player turns to another window with the button still down on the record, or with Escape held.
-    for (const bool key : {false, true}) {
+    // The player turns to another window with the button still down on the record, or with Escape held, which is let
+    // go over the other window or only once the focus is back, after the desktop's repeats.
+    enum class Held { Button, KeyLetGoAway, KeyLetGoBack };
+    for (const Held held : {Held::Button, Held::KeyLetGoAway, Held::KeyLetGoBack}) {
+        const int row = static_cast<int>(held);
         BaseScene* menu = enterMenu();
         game.waitUntilNoDialog();
-        if (key)
-            game.keyDown(Key::KEY_ESCAPE);
-        else
+        if (held == Held::Button)
             game.touchDown(game.waitFor("achievement"));
+        else
+            game.keyDown(Key::KEY_ESCAPE);
         game.advance(0.2f);
-        game.loseFocus();
+        game.loseFocus(held == Held::KeyLetGoBack);
         game.advance(1);
         game.regainFocus();
         game.advance(1);
-        EXPECT_EQ(game.scene(), menu) << key;
-        EXPECT_FALSE(game.director().isSwitchingScenes()) << key;
-        EXPECT_THAT(game.dialog(), IsNull()) << key;
+        if (held == Held::KeyLetGoBack)
+            game.keyUp(Key::KEY_ESCAPE);
+        game.advance(1);
+        EXPECT_EQ(game.scene(), menu) << row;
+        EXPECT_FALSE(game.director().isSwitchingScenes()) << row;
+        EXPECT_THAT(game.dialog(), IsNull()) << row;
     }
 
     game.click("achievement");

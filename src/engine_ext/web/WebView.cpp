@@ -237,6 +237,13 @@ void WebView::cancelUpEvent()
     Widget::cancelUpEvent();
 }
 
+// The page hears no release, which would click what lies under it or where the press began; its next press starts
+// afresh.
+void WebView::abandonEvent()
+{
+    Widget::cancelUpEvent();
+}
+
 void WebView::scrollByKey(EventKeyboard::KeyCode key)
 {
     scrollKeysDown_.insert(key);

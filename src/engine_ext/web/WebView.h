@@ -94,6 +94,7 @@ protected:
     void moveEvent() override;
     void releaseUpEvent() override;
     void cancelUpEvent() override;
+    void abandonEvent() override;
 
 private:
     WebView();

@@ -21,6 +21,7 @@
 #include "widgets/CButton.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -405,6 +406,39 @@ TEST_F(WebDialogsTest, NoticesShowPagesAndAFeaturedPageHoldsTheQueueUntilItClose
     game.waitUntilGone("KOL");
     awaitNotice("Four");
     EXPECT_EQ(game.text("text"), "four");
+}
+
+TEST_F(WebDialogsTest, AReplysNoticeWaitsForAPageOverTheSceneAndItsOkDelayRunsOnceItShows)
+{
+    server.serve("/page", html("<p>page</p>"));
+    // A notice's page, or one that a link opens.
+    const std::function<void()> openings[] = {
+        [&] { game.scene()->showNotice(NoticeType::FeaturedPage, "Page", server.url("/page")); },
+        [&] { KOL::showPage(game.scene(), server.url("/page"), "Page"); },
+    };
+    for (const auto& open : openings) {
+        open();
+        game.waitFor("KOL");
+        BaseScene::postNotice({.title = "Reply", .text = "Saved", .okDelaySeconds = 5});
+        game.advance(6);
+        EXPECT_EQ(game.dialog(), nullptr);
+        EXPECT_FALSE(KOL::closeByKey(game.scene()));
+        game.waitUntilGone("KOL");
+        game.waitForDialog<DialogMessage>();
+        EXPECT_EQ(game.text("title"), "Reply");
+        EXPECT_FALSE(game.find<CButton>("ok")->isEnabled());
+        game.advance(5);
+        game.click("ok");
+        game.waitUntilNoDialog();
+    }
+
+    // A notice's page that its scene ends under opens again in the next.
+    openings[0]();
+    game.waitFor("KOL");
+    BaseScene::switchScene(game.scene(), BaseScene::create(SceneId::Lobby));
+    game.awaitScene(SceneId::Lobby);
+    game.waitFor("KOL");
+    EXPECT_EQ(page("webview")->getRequestedContent(), server.url("/page"));
 }
 
 TEST_F(WebDialogsTest, TheFeaturedPageCountsItsDelayDownBeforeEscapeClosesIt)

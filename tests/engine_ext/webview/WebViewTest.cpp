@@ -14,6 +14,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -238,6 +239,60 @@ TEST_F(WebViewTest, AVetoedLinkDoesNotLoadAndOnlyARealFailureReportsDidFail)
     settle();
     EXPECT_THAT(failed, ElementsAre(server.url("/gone")));
     EXPECT_EQ(finished.size(), 2u);
+}
+
+TEST_F(WebViewTest, APressThatTheGameTakesAwayCompletesNoClickInThePageAndTheNextClickActs)
+{
+    // The page writes down what its pointer does, and sends it off with a click on the band below the link.
+    server.serve("/", html(page(R"html(<a id="link" href="/followed" style="display:block;height:200px">link</a>
+        <div id="band" style="height:100px"></div>
+        <script>
+        const heard = [];
+        for (const kind of ["mousedown", "mouseup", "click", "pointerup", "auxclick", "contextmenu"])
+            addEventListener(kind, e => {
+                heard.push(kind + ":" + e.target.id);
+                if (kind === "click" && e.target.id === "band")
+                    fetch("/heard?events=" + heard.splice(0).join(" "));
+            }, true);
+        </script>)html")));
+    ui::WebView* view = addView();
+    std::vector<std::string> followed;
+    view->setOnShouldStartLoading([&](ui::WebView*, std::string_view url) {
+        if (!url.ends_with("/followed"))
+            return true;
+        followed.emplace_back(url);
+        return false;
+    });
+    std::vector<std::pair<int, int>> clicks;
+    view->setOnClick([&](ui::WebView*, int x, int y) { clicks.emplace_back(x, y); });
+    view->loadURL(server.url("/"));
+    game.awaitUntil([&] { return !finished.empty(); }, kPageSeconds);
+
+    const Vec2 link(kArea.getMidX(), kArea.getMaxY() - 100);
+    const Vec2 band(kArea.getMidX(), kArea.getMaxY() - 250);
+    auto* cover = game.add(Node::create());
+    // The window loses the focus, or something opens over the page, while the press is held on the link.
+    const std::function<void()> ways[] = {
+        [&] {
+            game.loseFocus();
+            game.regainFocus();
+        },
+        [&] { game.director().getEventDispatcher()->cancelTouchOutside(*cover); },
+    };
+    for (size_t way = 0; way < std::size(ways); ++way) {
+        game.touchDown(link);
+        ways[way]();
+        game.touchUp();
+        game.click(band);
+        game.awaitUntil([&] { return server.requests("/heard").size() == way + 1; }, kPageSeconds);
+        EXPECT_EQ(server.requests("/heard").back().fields.at("events"),
+                  "mousedown:link mousedown:band pointerup:band mouseup:band click:band")
+            << way;
+    }
+    game.click(link);
+    game.awaitUntil([&] { return !followed.empty(); }, kPageSeconds);
+    EXPECT_THAT(followed, ElementsAre(server.url("/followed")));
+    EXPECT_EQ(clicks.size(), std::size(ways) + 1);
 }
 
 TEST_F(WebViewTest, NewWindowsGoToTheUsersBrowserOnlyAsWebAddresses)

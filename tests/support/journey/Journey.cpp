@@ -390,12 +390,15 @@ void Journey::type(std::string_view utf8)
     step();
 }
 
-void Journey::loseFocus()
+void Journey::loseFocus(bool keysStayDown)
 {
     view().handleFocus(false);
     // Without the modifiers, as the desktop sends them.
-    for (const Key key : std::exchange(keysDown_, {}))
+    for (const Key key : keysDown_)
         view().handleKey(key, EventKeyboard::Phase::Released, {});
+    if (keysStayDown)
+        keysDownAway_.merge(keysDown_);
+    keysDown_.clear();
     if (std::exchange(buttonDown_, false))
         view().handlePointerButton(false);
     step();
@@ -403,8 +406,16 @@ void Journey::loseFocus()
 
 void Journey::regainFocus()
 {
-    view().handleFocus(true);
+    view().handleFocusReturn(keysDownAway_);
     step();
+    // The desktop has forgotten the keys that are still down, so its first repeat of each comes as a press.
+    for (const auto phase : {EventKeyboard::Phase::Pressed, EventKeyboard::Phase::Repeated}) {
+        for (const Key key : keysDownAway_)
+            view().handleKey(key, phase, {});
+        step();
+    }
+    keysDown_.merge(keysDownAway_);
+    keysDownAway_.clear();
 }
 
 RefPtr<Image> Journey::screenshot(std::string_view name)

@@ -113,8 +113,9 @@ public:
     /// Letters and spaces come with their key presses, as from a keyboard.
     void type(std::string_view utf8);
     /// The window loses the focus to another one, and the desktop lets go of every key and of the button that the
-    /// test holds down, as it does then.
-    void loseFocus();
+    /// test holds down, as it does then. The player lets go of them over the other window, unless the keys stay down:
+    /// then they repeat when the focus comes back, as the desktop sends it, until `keyUp`.
+    void loseFocus(bool keysStayDown = false);
     void regainFocus();
 
     // The picture
@@ -153,6 +154,8 @@ private:
     int drawEvery_ = 0;
     int framesUndrawn_ = 0;
     std::set<Key> keysDown_;
+    /// Still down on the keyboard while the window has no focus.
+    std::set<Key> keysDownAway_;
     bool buttonDown_ = false;
 };
 

@@ -283,6 +283,26 @@ TEST_F(TableOnline, TheSceneAnswersChecksShowsNoticesAndReportsALostConnection)
     EXPECT_THAT(game.texts(game.waitForDialog()), Contains(localized("error_networkfailed")));
 }
 
+TEST_F(TableOnline, ANoticeThatTheTableEndsUnderIsShownByTheNextScene)
+{
+    const std::pair<std::string, SceneId> endings[] = {{GameMsgHeader{MsgCode::TableError, 21}.build(), SceneId::Lobby},
+                                                       {"5ec", SceneId::Welcome}};
+    for (const auto& [ending, next] : endings) {
+        SCOPED_TRACE(ending);
+        if (!player.atTable())
+            game.enter(SceneGameOnline::create());
+        receive(handUnderWay(kHand));
+        sendFromServer(GameMsgNotice{.title = "Notice", .text = "Closing at ten"}.build());
+        game.awaitUntil([&] { return game.dialog() != nullptr; });
+        sendFromServer(ending);
+        expectScene(next);
+        EXPECT_THAT(game.texts(game.waitForDialog()), IsSupersetOf({"Notice", "Closing at ten"}));
+        game.screenshot(next == SceneId::Lobby ? "table-notice-in-lobby" : "table-notice-at-log-in");
+        game.click("ok");
+        game.waitUntilNoDialog();
+    }
+}
+
 TEST_F(TableOnline, ASilentServerIsProbedTwiceAndThenGivenUp)
 {
     game.setFrameRate(10);

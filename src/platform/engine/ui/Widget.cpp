@@ -165,6 +165,8 @@ void Widget::onTouchEnded(Vec2 location, bool cancelled)
         return;
     if (isClick)
         releaseUpEvent();
+    else if (cancelled)
+        abandonEvent();
     else
         cancelUpEvent();
 }

@@ -73,7 +73,11 @@ protected:
     virtual void moveEvent();
     /// The touch callback with ENDED, then the click callback.
     virtual void releaseUpEvent();
+    /// The touch callback with CANCELED, for a touch let go off the widget.
     virtual void cancelUpEvent();
+    /// A touch that the game took away, as the window lost the focus or something opened over the widget: unless
+    /// overridden, as one let go off the widget.
+    virtual void abandonEvent() { cancelUpEvent(); }
 
 private:
     bool onTouchBegan(Vec2 location);

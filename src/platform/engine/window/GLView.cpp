@@ -277,6 +277,20 @@ void GLView::handleResize(Size size)
 
 void GLView::handleFocus(bool focused)
 {
+    if (focused)
+        handleFocusReturn(keysHeldOnKeyboard());
+    else
+        changeFocus(false);
+}
+
+void GLView::handleFocusReturn(const std::set<EventKeyboard::KeyCode>& keysDown)
+{
+    keysHeldThrough_ = keysDown;
+    changeFocus(true);
+}
+
+void GLView::changeFocus(bool focused)
+{
     focused_ = focused;
     if (!focused)
         abandonHeldInput();

@@ -76,8 +76,12 @@ public:
     void handleKey(EventKeyboard::KeyCode key, EventKeyboard::Phase phase, KeyModifiers modifiers);
     void handleText(std::string_view utf8);
     /// Losing the focus cancels the touch under way. The desktop then lets go of every key and button held in the
-    /// window, and none of those releases acts.
+    /// window, and none of those releases acts. When the focus comes back, the keyboard is asked which keys are down.
     void handleFocus(bool focused);
+    /// The focus comes back while the keyboard holds these keys down, since before it went or pressed over another
+    /// window. What the desktop sends of them until they come up are its repeats, which it may call presses: none of
+    /// them acts, nor does their release.
+    void handleFocusReturn(const std::set<EventKeyboard::KeyCode>& keysDown);
 
 private:
     explicit GLView(GLFWwindow* window);
@@ -85,10 +89,13 @@ private:
     static GLView& of(GLFWwindow* window);
 
     void listenToInput();
+    /// The keys that the keyboard holds down now, as far as the desktop tells.
+    static std::set<EventKeyboard::KeyCode> keysHeldOnKeyboard();
     void listenToWindow();
     void dispatchTouch(EventTouch::Phase phase);
     void handleMove(Vec2 position);
     void handleResize(Size size);
+    void changeFocus(bool focused);
     void abandonHeldInput();
     void handleMinimize(bool minimized);
 
@@ -102,6 +109,8 @@ private:
     std::set<EventKeyboard::KeyCode> keysDown_;
     /// Held when the window lost the focus: their releases end nothing.
     std::set<EventKeyboard::KeyCode> keysLeftBehind_;
+    /// Down when the focus came back: only a release of theirs makes a press new again.
+    std::set<EventKeyboard::KeyCode> keysHeldThrough_;
     bool minimized_ = false;
     /// What this program last put on the clipboard, and the window that has held it since.
     std::string clipboardText_;

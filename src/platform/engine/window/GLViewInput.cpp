@@ -2,6 +2,7 @@
 
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/EventDispatcher.h"
+#include "platform/engine/window/DesktopKeyboard.h"
 #include "platform/engine/window/GLView.h"
 
 #define GLFW_INCLUDE_NONE
@@ -156,10 +157,30 @@ void GLView::handleScroll(Vec2 notches)
     dispatch(EventMouse(EventMouse::Kind::Scroll, windowToWorld(pointer_), notches));
 }
 
+std::set<KeyCode> GLView::keysHeldOnKeyboard()
+{
+    const desktop_keyboard::HeldKeys held = desktop_keyboard::held();
+    std::set<KeyCode> keys;
+    for (int desktopKey = GLFW_KEY_SPACE; desktopKey <= GLFW_KEY_LAST && !held.scancodes.empty(); ++desktopKey) {
+        if (held.scancodes.contains(glfwGetKeyScancode(desktopKey)))
+            keys.insert(toKeyCode(desktopKey, held.numLock));
+    }
+    keys.erase(KeyCode::KEY_NONE);
+    return keys;
+}
+
 void GLView::handleKey(KeyCode key, EventKeyboard::Phase phase, KeyModifiers modifiers)
 {
     if (key == KeyCode::KEY_NONE)
         return;
+    if (keysHeldThrough_.contains(key)) {
+        // The desktop forgets a key's press with the focus, and calls its repeats presses until it comes up.
+        if (phase == EventKeyboard::Phase::Released) {
+            keysHeldThrough_.erase(key);
+            keysLeftBehind_.erase(key);
+        }
+        return;
+    }
     if (phase != EventKeyboard::Phase::Released) {
         keysLeftBehind_.erase(key);
         keysDown_.insert(key);
@@ -179,6 +200,8 @@ void GLView::abandonHeldInput()
     Director::getInstance()->getEventDispatcher()->cancelTouch();
     keysLeftBehind_.merge(keysDown_);
     keysDown_.clear();
+    // The keyboard is asked anew when the focus comes back.
+    keysHeldThrough_.clear();
 }
 
 void GLView::handleText(std::string_view utf8)

@@ -215,6 +215,33 @@ TEST(WindowTest, AWindowThatLosesTheFocusCancelsTheTouchAndLetsNoReleaseOfAnEarl
     EXPECT_THAT(heard, ElementsAre("unfocused", "focused"));
 }
 
+TEST(WindowTest, AKeyHeldWhileTheFocusGoesAndComesBackPressesNothingUntilItHasComeUp)
+{
+    using enum EventKeyboard::KeyCode;
+    Journey game;
+    HeardInput input(*game.director().getEventDispatcher());
+    std::vector<std::string>& heard = input.words;
+
+    game.keyDown(KEY_ESCAPE);
+    game.keyDown(KEY_ENTER);
+    heard.clear();
+    // Twice away, with both keys down all the while: the desktop's repeats after each return come as presses.
+    for (int away = 0; away < 2; ++away) {
+        game.loseFocus(true);
+        game.regainFocus();
+    }
+    game.keyUp(KEY_ESCAPE);
+    EXPECT_THAT(heard, ElementsAre("unfocused", "focused", "unfocused", "focused"));
+
+    // A press after the release is a new one, while the other key is still held through.
+    heard.clear();
+    game.press(KEY_ESCAPE);
+    game.hold(KEY_ESCAPE, 0.6f);
+    game.keyUp(KEY_ENTER);
+    game.press(KEY_ENTER);
+    EXPECT_THAT(heard, ElementsAre("down 6", "up 6", "down 6", "up 6", "down 164", "up 164"));
+}
+
 TEST(JourneyTest, FailsOnAMissThatWasNotAskedForAndOnANodeThatNeverComes)
 {
     EXPECT_NONFATAL_FAILURE(
