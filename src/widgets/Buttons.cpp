@@ -24,6 +24,13 @@ std::string_view nameOf(const ButtonSpec& spec)
     return !spec.name.empty() ? spec.name : !spec.frames.empty() ? spec.frames : spec.normal;
 }
 
+ButtonSpec withScenePause(ButtonSpec spec)
+{
+    if (spec.pause == 0)
+        spec.pause = kScenePause;
+    return spec;
+}
+
 } // namespace
 
 CButton* makeButton(const ButtonSpec& spec, ClickAction action)
@@ -60,9 +67,14 @@ CButton* addButton(ax::Node* parent, const ButtonSpec& spec, ClickAction action)
 
 CButton* addSceneButton(ax::Node* parent, ButtonSpec spec, ClickAction action)
 {
-    if (spec.pause == 0)
-        spec.pause = kScenePause;
-    CButton* button = addButton(parent, spec, std::move(action));
+    CButton* button = addButton(parent, withScenePause(spec), std::move(action));
+    button->onHover = clearFocusAround;
+    return button;
+}
+
+CButton* setUpSceneButton(CButton* button, const ButtonSpec& spec, ClickAction action)
+{
+    setUpButton(button, withScenePause(spec), std::move(action));
     button->onHover = clearFocusAround;
     return button;
 }
@@ -107,6 +119,11 @@ void openOver(ax::Node& opening, float entrySeconds)
 {
     opening.getEventDispatcher()->cancelTouchOutside(opening);
     takeNoPressFor(opening, entrySeconds);
+}
+
+void takeRestOfDoubleClick(ax::Node& node)
+{
+    takeNoPressFor(node, static_cast<float>(ax::EventDispatcher::kDoubleClickMillis) / 1000);
 }
 
 void takeNoPressFor(ax::Node& node, float seconds)

@@ -84,6 +84,8 @@ CButton* addButton(ax::Node* parent, const ButtonSpec& spec, ClickAction action)
 /// A button of a scene: it pauses for a second unless the description gives another time (below 0 for none), and the
 /// mouse moving onto it clears the keyboard focus.
 CButton* addSceneButton(ax::Node* parent, ButtonSpec spec, ClickAction action);
+/// The same for a button that was made of other nodes, such as a downloaded picture.
+CButton* setUpSceneButton(CButton* button, const ButtonSpec& spec, ClickAction action);
 
 /// Writes on each of the button's state nodes; in their middle unless the label's description gives a place.
 void addCaption(CButton* button, std::string_view text, const LabelSpec& spec);
@@ -110,3 +112,6 @@ constexpr float kOpeningSeconds = 0.3f;
 void openOver(ax::Node& opening, float entrySeconds);
 /// The node takes every press that nothing in front of it takes, for that many seconds.
 void takeNoPressFor(ax::Node& node, float seconds);
+/// After what opened outside the game's window, such as a file chooser: the node takes the rest of the double click
+/// that comes to the window once that has closed, which would otherwise open it again.
+void takeRestOfDoubleClick(ax::Node& node);

@@ -13,6 +13,7 @@
 #include "member/DialogRegister.h"
 #include "member/DialogService.h"
 #include "net/WSNetwork.h"
+#include "platform/engine/scene/EventDispatcher.h"
 #include "platform/engine/text/Label.h"
 #include "platform/engine/ui/EditBox.h"
 #include "platform/engine/ui/TableView.h"
@@ -350,26 +351,35 @@ const Opener kOfflineMenuOpeners[] = {
 
 const Opener kOnlineMenuOpeners[] = {
     {"online menu: side menu", onlineMenu, named("setting")},
+    {"online menu: profile by the picture", onlineMenu, named("avatarbutton")},
+    {"online menu: profile by the name", onlineMenu, named("namebutton")},
+    {"online menu: leader boards", onlineMenu, named("leaderboard")},
+    {"online menu: leader boards, seen before", onlineMenuWithBoardsSeen, named("leaderboard")},
+    {"online menu: character by the change button", onlineMenu, named("changerole")},
+};
+
+const Opener kOnlineMenuOfferOpeners[] = {
+    {"online menu: prize registration", onlineMenuWith([](standin::Member& demo) { demo.registerPrompt = true; }),
+     named("actionregister")},
+    {"online menu: the offer poster", onlineMenuWith([](standin::Member& demo) { demo.purchaseOfferState = 0; }),
+     named("purchaseoffericon")},
+    {"online menu: coin exchange", onlineMenu, named("exchange")},
+    {"online menu: coins", onlineMenu, named("coin")},
+    {"online menu: server page", onlineMenu, named("server")},
+    {"online menu: the server page's back as it opens", serverPageOpening, named("serverback")},
+};
+
+const Opener kOnlineSideMenuOpeners[] = {
     {"online side menu: customer service", withSideMenu(onlineMenu), item(kMenuService)},
     {"online side menu: news", withSideMenu(onlineMenu), item(kMenuNews)},
     {"online side menu: languages", withSideMenu(onlineMenu), item(1007)},
     {"online side menu: leave", withSideMenu(onlineMenu), item(SceneSelectConnect::kMenuLeave)},
     {"online menu: news in the side menu, read before", onlineSideMenuWithNewsSeen,
      named(fmt::format("item{}", int{kMenuNews}))},
-    {"online menu: profile by the picture", onlineMenu, named("avatarbutton")},
-    {"online menu: profile by the name", onlineMenu, named("namebutton")},
-    {"online menu: leader boards", onlineMenu, named("leaderboard")},
-    {"online menu: leader boards, seen before", onlineMenuWithBoardsSeen, named("leaderboard")},
-    {"online menu: character by the change button", onlineMenu, named("changerole")},
-    {"online menu: prize registration", onlineMenuWith([](standin::Member& demo) { demo.registerPrompt = true; }),
-     named("actionregister")},
-    {"online menu: the offer poster", onlineMenuWith([](standin::Member& demo) { demo.purchaseOfferState = 0; }),
-     named("purchaseoffericon")},
     {"online side menu: referrals", withSideMenu(withReferrals(onlineMenu)), item(kMenuReferrer)},
-    {"online menu: coin exchange", onlineMenu, named("exchange")},
-    {"online menu: coins", onlineMenu, named("coin")},
-    {"online menu: server page", onlineMenu, named("server")},
-    {"online menu: the server page's back as it opens", serverPageOpening, named("serverback")},
+};
+
+const Opener kOnlineMenuDialogOpeners[] = {
     {"coin exchange: its question", exchangeReady, named("exchange/ok")},
     {"prize registration: its question", prizeRegistrationForPoints, named("registerDialog/ok")},
     {"character page: the upload tile", characterPage, uploadTile},
@@ -380,14 +390,17 @@ const Opener kLogInOpeners[] = {
     {"log-in: customer service", logInPanel, named("panel/forget")},
     {"log-in: registration", logInPanel, named("panel/register")},
     {"log-in: remembered accounts", logInPanel, named("panel/otheraccount")},
-    {"log-in side menu: record transfer", withSideMenu(logInPanel), item(1006)},
-    {"log-in side menu: terms", withSideMenu(logInPanel), item(1007)},
-    {"log-in side menu: languages", withSideMenu(logInPanel), item(1005)},
     {"log-in: log in", logInPanelFilled, named("panel/loginacc")},
     {"log-in: sign in by a code", logInPanel, named("loginlc")},
     {"log-in: sign in through a browser", logInPanel, named("logingg")},
-    {"log-in side menu: exit", withSideMenu(logInPanel), item(1010)},
     {"customer service: its picture", customerService, named("upload")},
+};
+
+const Opener kLogInSideMenuOpeners[] = {
+    {"log-in side menu: record transfer", withSideMenu(logInPanel), item(1006)},
+    {"log-in side menu: terms", withSideMenu(logInPanel), item(1007)},
+    {"log-in side menu: languages", withSideMenu(logInPanel), item(1005)},
+    {"log-in side menu: exit", withSideMenu(logInPanel), item(1010)},
 };
 
 const Opener kLobbyOpeners[] = {
@@ -418,7 +431,11 @@ struct Screen
 const Screen kScreens[] = {
     {"OfflineMenu", kOfflineMenuOpeners},
     {"OnlineMenu", kOnlineMenuOpeners},
+    {"OnlineMenuOffers", kOnlineMenuOfferOpeners},
+    {"OnlineSideMenu", kOnlineSideMenuOpeners},
+    {"OnlineMenuDialogs", kOnlineMenuDialogOpeners},
     {"LogIn", kLogInOpeners},
+    {"LogInSideMenu", kLogInSideMenuOpeners},
     {"Lobby", kLobbyOpeners},
     {"Table", kTableOpeners},
 };
@@ -426,7 +443,30 @@ const Screen kScreens[] = {
 /// From the first click, long enough for every entry, fade and reply, and the same for any number of clicks.
 constexpr float kSettleSeconds = 2.5f;
 
-Outcome afterClicks(const Opener& opener, int clicks)
+/// Clicks the opener's button, then clicks again where the first click landed, `gap` seconds after the one before,
+/// while the button that the screen offered is still there.
+using Clicking = std::function<void(Game&, const ax::Node* button)>;
+
+Clicking repeatedly(int clicks, float gap)
+{
+    return [clicks, gap](Game& game, const ax::Node* button) {
+        game.clickRepeatedly(button, clicks, gap);
+        game.advance(kSettleSeconds - static_cast<float>(clicks - 1) * gap);
+    };
+}
+
+/// A first click, and a second one where it landed once all that it opened has come in and settled.
+void clickTwiceAtRest(Game& game, const ax::Node* button)
+{
+    const ax::Vec2 point = Journey::centerOf(button);
+    game.click(button);
+    game.advance(kSettleSeconds);
+    game.awaitReplies();
+    game.click(point);
+    game.advance(kSettleSeconds);
+}
+
+Outcome afterClicks(const Opener& opener, const Clicking& clicking, bool once = false)
 {
     Game game({.server = true, .sounds = true});
     opener.reach(game);
@@ -438,33 +478,61 @@ Outcome afterClicks(const Opener& opener, int clicks)
     Sent before = sentSoFar(game);
     const Outcome atRest = outcomeOf(game, before);
     const BaseDialog* dialogAtRest = game.dialog();
-    game.clickRepeatedly(button, clicks);
-    game.advance(kSettleSeconds - static_cast<float>(clicks - 1) * Journey::kDoubleClickGap);
+    clicking(game, button);
     game.awaitReplies();
     game.step();
     Outcome outcome = outcomeOf(game, before);
-    if (clicks == 1 && outcome == atRest && game.dialog() == dialogAtRest)
+    if (once && outcome == atRest && game.dialog() == dialogAtRest)
         ADD_FAILURE() << opener.what << ": a click opens nothing";
     return outcome;
 }
 
+/// The buttons of one place, clicked at one pace.
+struct Pace
+{
+    Screen screen;
+    float gap;
+};
+
+std::vector<Pace> allPaces()
+{
+    std::vector<Pace> paces;
+    for (const Screen& screen : kScreens) {
+        for (const float gap : Journey::kDoubleClickGaps)
+            paces.push_back({screen, gap});
+    }
+    return paces;
+}
+
 } // namespace
 
-class DoubleClick : public TestWithParam<Screen>
+class DoubleClick : public TestWithParam<Pace>
 {
 };
 
+// Within the double-click time the second and third clicks reach only what the first reached. Beyond it the second is
+// a click of its own on whatever stands there by then: on what came in, as a click once it has settled would be, or on
+// nothing while that still comes in.
 TEST_P(DoubleClick, ADoubleOrTripleClickOpensWhatOneClickOpensAndNothingMore)
 {
-    for (const Opener& opener : GetParam().openers) {
-        const Outcome once = afterClicks(opener, 1);
-        for (const int clicks : {2, 3})
-            EXPECT_EQ(afterClicks(opener, clicks), once) << opener.what << ", " << clicks << " clicks";
+    const float gap = GetParam().gap;
+    const bool isDoubleClick = gap * 1000 < static_cast<float>(ax::EventDispatcher::kDoubleClickMillis);
+    for (const Opener& opener : GetParam().screen.openers) {
+        const Outcome once = afterClicks(opener, repeatedly(1, gap), true);
+        if (isDoubleClick) {
+            for (const int clicks : {2, 3})
+                EXPECT_EQ(afterClicks(opener, repeatedly(clicks, gap)), once)
+                    << opener.what << ", " << clicks << " clicks";
+        } else {
+            const Outcome atRest = afterClicks(opener, clickTwiceAtRest);
+            EXPECT_THAT(afterClicks(opener, repeatedly(2, gap)), AnyOf(once, atRest)) << opener.what;
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, DoubleClick, ValuesIn(kScreens),
-                         [](const TestParamInfo<Screen>& screen) { return std::string(screen.param.name); });
+INSTANTIATE_TEST_SUITE_P(, DoubleClick, ValuesIn(allPaces()), [](const TestParamInfo<Pace>& pace) {
+    return fmt::format("{}_{}ms", pace.param.screen.name, static_cast<int>(pace.param.gap * 1000 + 0.5f));
+});
 
 namespace {
 
