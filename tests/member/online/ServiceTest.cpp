@@ -448,6 +448,25 @@ TEST(ServiceMenuItem, EverySideMenuOffersCustomerServiceAfterItsSwitches)
     }
 }
 
+TEST_F(Service, ADoubleClickOnSendSendsOneMessageAtAnyPace)
+{
+    for (const float gap : Journey::kDoubleClickGaps) {
+        game.server().holdBack("U05");
+        DialogService::lastSendTime = 0;
+        const size_t before = sent().size();
+        open();
+        typeInto("contact", "lin@example.com");
+        typeInto("message", "Hello");
+        game.clickRepeatedly(game.find("serviceDialog/send"), 2, gap);
+        game.awaitUntil([&] { return sent().size() > before; });
+        game.advance(1);
+        game.server().server().releaseDelayed();
+        game.awaitReplies();
+        game.waitUntilNoDialog();
+        EXPECT_EQ(sent().size(), before + 1) << gap << " s";
+    }
+}
+
 TEST_F(Service, AnAnswerAfterTheSceneIsGoneStillStartsTheWait)
 {
     game.server().holdBack("U05");

@@ -115,3 +115,20 @@ TEST(StartSteps, TheFeaturedPageOpensOnceAndTheEscapeThatClosesItAsksNothing)
     game.click("featuredicon");
     game.waitFor("KOL");
 }
+
+TEST(StartSteps, TheBroadcastsIconOpensItsPageOnceForADoubleClickAtAnyPace)
+{
+    for (const float gap : Journey::kDoubleClickGaps) {
+        Game game({.server = true});
+        Game::profile().setBool("UserAgreement", true);
+        const ax::Data logo = App::getFileData("other", "logo.png");
+        RemoteSettings::myIconUrl = game.server().server().serveFile("/icon.png", std::string(logo.text()));
+        RemoteSettings::myIconLink = "https://example.org/mine";
+        game.enter(SceneWelcome::create());
+        game.waitFor("panel/loginacc");
+        game.advance(1);
+        game.clickRepeatedly(game.waitFor("myicon"), 2, gap);
+        game.advance(1);
+        EXPECT_THAT(game.desktop().openedUrls, ElementsAre("https://example.org/mine")) << gap << " s";
+    }
+}
