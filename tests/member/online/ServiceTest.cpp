@@ -75,7 +75,7 @@ protected:
         game.desktop().chosenFile = path;
         game.click("serviceDialog/upload");
         // The dialog takes no press for a moment after the chooser, as the rest of a double click.
-        game.advance(0.35f);
+        game.advance(0.5f);
     }
 
     void send()

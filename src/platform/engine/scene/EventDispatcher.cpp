@@ -61,6 +61,7 @@ void EventDispatcher::reset()
     for (EventListener* listener : Vector<EventListener*>(fixedListeners_))
         removeEventListener(listener);
     touchClaimants_.clear();
+    lastPress_.reset();
     enabled_ = true;
 }
 

@@ -44,7 +44,7 @@ public:
     void dispatchEvent(Event* event);
     void dispatchCustomEvent(std::string_view name, void* userData = nullptr);
 
-    /// Forgets the listeners of fixed priority and the touch under way.
+    /// Forgets the listeners of fixed priority, the touch under way and the press before it.
     void reset();
 
     /// The listeners that claimed the touch under way, frontmost first.
