@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr float kScenePause = 1;
-
 ax::Node* makeState(const ButtonSpec& spec, std::string_view frame, char pairLetter)
 {
     if (!frame.empty())

@@ -56,6 +56,10 @@ struct ButtonSpec
     float pause = 0;
 };
 
+/// The seconds for which a scene's button pauses after a click, and so does one that opens something outside the game,
+/// such as a page of the browser, as nothing of the game comes over it to take the rest of a double click.
+constexpr float kScenePause = 1;
+
 /// A dialog's usual two buttons, "ok" and "cancel", for its `onButtonOK` and `onButtonCancel`.
 constexpr ButtonSpec okButtonAt(ax::Vec2 position)
 {
