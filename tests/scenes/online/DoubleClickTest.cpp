@@ -48,6 +48,7 @@ struct Outcome
     std::vector<std::string> requests;
     std::vector<std::string> messages;
     size_t fileChoosers = 0;
+    size_t pagesOpened = 0;
     /// A button that acts on a click says so with its sound.
     size_t clicksHeard = 0;
     /// What the top dialog shows, where that tells what a click chose in it.
@@ -58,11 +59,12 @@ struct Outcome
 
 void PrintTo(const Outcome& outcome, std::ostream* out)
 {
-    *out << fmt::format("scene {}, dialogs [{}], open [{}], requests [{}], messages [{}], {} file choosers, showing "
-                        "\"{}\", {} clicks heard",
+    *out << fmt::format("scene {}, dialogs [{}], open [{}], requests [{}], messages [{}], {} file choosers, {} pages "
+                        "opened, showing \"{}\", {} clicks heard",
                         static_cast<int>(outcome.scene), fmt::join(outcome.dialogs, " "),
                         fmt::join(outcome.overlays, " "), fmt::join(outcome.requests, " "),
-                        fmt::join(outcome.messages, " "), outcome.fileChoosers, outcome.shown, outcome.clicksHeard);
+                        fmt::join(outcome.messages, " "), outcome.fileChoosers, outcome.pagesOpened, outcome.shown,
+                        outcome.clicksHeard);
 }
 
 /// What a click can open besides a dialog.
@@ -104,6 +106,7 @@ Outcome outcomeOf(Game& game, Sent& before)
     for (size_t i = before.messages; i < heard.size(); ++i)
         outcome.messages.push_back(fmt::format("{:x}", static_cast<int>(codeOf(heard[i]))));
     outcome.fileChoosers = game.desktop().fileDialogs.size();
+    outcome.pagesOpened = game.desktop().openedUrls.size();
     before.clicks += std::ranges::count(game.takeSounds(), std::string("click"));
     outcome.clicksHeard = before.clicks;
     if (const BaseDialog* dialog = game.dialog()) {
@@ -367,6 +370,7 @@ const Opener kOnlineMenuOfferOpeners[] = {
     {"online menu: coins", onlineMenu, named("coin")},
     {"online menu: server page", onlineMenu, named("server")},
     {"online menu: the server page's back as it opens", serverPageOpening, named("serverback")},
+    {"online menu: the ticker's link", onlineMenu, named("marquee")},
 };
 
 const Opener kOnlineSideMenuOpeners[] = {
