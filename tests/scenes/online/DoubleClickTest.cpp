@@ -32,6 +32,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <cmath>
 #include <span>
 #include <typeinfo>
 
@@ -520,7 +521,7 @@ class DoubleClick : public TestWithParam<Pace>
 TEST_P(DoubleClick, ADoubleOrTripleClickOpensWhatOneClickOpensAndNothingMore)
 {
     const float gap = GetParam().gap;
-    const bool isDoubleClick = gap * 1000 < static_cast<float>(ax::EventDispatcher::kDoubleClickMillis);
+    const bool isDoubleClick = ax::EventDispatcher::isWithinDoubleClickTime(std::lround(gap * 1000));
     for (const Opener& opener : GetParam().screen.openers) {
         const Outcome once = afterClicks(opener, repeatedly(1, gap), true);
         if (isDoubleClick) {
@@ -531,6 +532,27 @@ TEST_P(DoubleClick, ADoubleOrTripleClickOpensWhatOneClickOpensAndNothingMore)
             const Outcome atRest = afterClicks(opener, clickTwiceAtRest);
             EXPECT_THAT(afterClicks(opener, repeatedly(2, gap)), AnyOf(once, atRest)) << opener.what;
         }
+    }
+}
+
+namespace {
+
+/// Where players met a second press that acted, at the paces they clicked, up to the double-click time itself.
+const Opener kSlowlyDoubleClicked[] = {
+    {"coin exchange: its question", exchangeReady, named("exchange/ok")},
+    {"prize registration: its question", prizeRegistrationForPoints, named("registerDialog/ok")},
+    {"online menu: profile by the picture", onlineMenu, named("avatarbutton")},
+};
+constexpr float kSlowGaps[] = {0.32f, 0.34f, 0.38f, 0.4f};
+
+} // namespace
+
+TEST(SlowDoubleClick, TheButtonsThatPlayersMetOpenOnceUpToTheDoubleClickTime)
+{
+    for (const Opener& opener : kSlowlyDoubleClicked) {
+        const Outcome once = afterClicks(opener, repeatedly(1, 0), true);
+        for (const float gap : kSlowGaps)
+            EXPECT_EQ(afterClicks(opener, repeatedly(2, gap)), once) << opener.what << " at " << gap << " s";
     }
 }
 

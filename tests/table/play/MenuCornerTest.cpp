@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 using namespace testing;
 
 namespace {
@@ -52,7 +54,7 @@ protected:
 // Beyond the double-click time the third click is one of its own, on the corner, which is back where the tile was.
 TEST_P(MenuCorner, ATripleClickOnTheDrawnTileDiscardsItAndOpensTheMenuOnlyByAClickOfItsOwn)
 {
-    const bool isDoubleClick = GetParam() * 1000 < static_cast<float>(ax::EventDispatcher::kDoubleClickMillis);
+    const bool isDoubleClick = ax::EventDispatcher::isWithinDoubleClickTime(std::lround(GetParam() * 1000));
     const Tile drawn = tileOf("N");
     receive(GameMsgBytePair{{MsgCode::TileDrawn, 0, kOwn}, drawn, 1});
     promptDiscard();

@@ -114,7 +114,7 @@ void EventDispatcher::cancelTouch()
 
 bool EventDispatcher::continuesDoubleClick(Vec2 location) const
 {
-    return lastPress_ && Clock::monotonicMillis() - lastPress_->millis < kDoubleClickMillis &&
+    return lastPress_ && isWithinDoubleClickTime(Clock::monotonicMillis() - lastPress_->millis) &&
            location.distance(lastPress_->location) <= kDoubleClickDistance;
 }
 

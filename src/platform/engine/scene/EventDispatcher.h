@@ -20,6 +20,8 @@ class EventDispatcher
 public:
     /// The whole game's: the desktop's double click is no faster.
     static constexpr int64_t kDoubleClickMillis = 400;
+    /// Whether a press that follows another after that many milliseconds can be the rest of a double click.
+    static constexpr bool isWithinDoubleClickTime(int64_t millis) { return millis <= kDoubleClickMillis; }
     /// How far, in design units, the second press of a double click may land from the first.
     static constexpr float kDoubleClickDistance = 6;
 

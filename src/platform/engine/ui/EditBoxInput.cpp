@@ -94,7 +94,7 @@ void EditBox::pushDownEvent()
     const size_t place = placeUnderTouch();
     const int64_t now = Clock::monotonicMillis();
     const bool isDoubleClick = isEditing() && lastPressMillis_ &&
-                               now - *lastPressMillis_ < EventDispatcher::kDoubleClickMillis &&
+                               EventDispatcher::isWithinDoubleClickTime(now - *lastPressMillis_) &&
                                place == editor_.getCaret();
     lastPressMillis_ = now;
     selectsByDrag_ = !isDoubleClick;
