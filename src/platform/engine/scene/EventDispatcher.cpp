@@ -120,6 +120,7 @@ bool EventDispatcher::continuesDoubleClick(Vec2 location) const
 
 void EventDispatcher::deliverRepeatedPress(EventTouch& event, const Vector<EventListener*>& listeners)
 {
+    // A copy, as a listener may dispatch a press of its own.
     const Press before = *lastPress_;
     for (EventListener* listener : listeners) {
         // What has come in since stands in front of what took the first press.

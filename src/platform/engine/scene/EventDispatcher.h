@@ -13,8 +13,8 @@ namespace ax {
 /// A callback may add and remove listeners and nodes, its own included, and dispatch further events.
 ///
 /// A press that follows the one before it within the double-click time and distance is the rest of a double click: it
-/// reaches only what took that press, if that is still there and takes it, and otherwise nothing. What has come in
-/// over the place since takes it and does nothing with it, and what declined the first press passes it over.
+/// reaches only what took that press, if that is still there and takes it, and otherwise nothing. A listener that has
+/// come in front of it since ends the press there, and one that declined the first press passes it over.
 class EventDispatcher
 {
 public:
