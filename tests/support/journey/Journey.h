@@ -96,6 +96,9 @@ public:
     /// (3) click does: each click begins `gap` seconds after the one before, whatever now lies under the pointer.
     void clickRepeatedly(const ax::Node* node, int clicks = 2, float gap = kDoubleClickGap);
     void clickRepeatedly(ax::Vec2 point, int clicks = 2, float gap = kDoubleClickGap);
+    /// Clicks there again, `clicks` times, each `gap` seconds after the click before: the rest of a double or triple
+    /// click whose first click the test made, and then changed the screen as the game would.
+    void clickAgain(ax::Vec2 point, int clicks = 1, float gap = kDoubleClickGap);
     /// Whether a player could press the node now, as a click on it requires. It begins a touch there and cancels it.
     bool reachable(const ax::Node* node);
     void moveMouse(ax::Vec2 point);
@@ -160,9 +163,6 @@ private:
     bool buttonDown_ = false;
     /// The presses are the rest of a double click, and do not wait.
     bool repeating_ = false;
-
-    /// The clicks of a double or triple click after the first.
-    void clickAgain(ax::Vec2 point, int clicks, float gap);
 };
 
 /// Whether no channel differs by more than the tolerance: `EXPECT_PRED2(looksLike, game.pixel(p), Color4B::RED)`.
