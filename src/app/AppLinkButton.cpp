@@ -43,6 +43,6 @@ void App::createLinkButton(BaseScene* scene)
     picture->setContentSize(link->size);
     const ButtonSpec spec{
         .position = link->position, .size = link->size, .name = "link", .z = kLinkButtonZ, .feedback = false};
-    scene->addChild(setUpButton(CButton::create(picture), spec, [scene, entry = *link] { follow(scene, entry); }));
+    scene->addChild(setUpSceneButton(CButton::create(picture), spec, [scene, entry = *link] { follow(scene, entry); }));
     picture->startDownload(link->pictureUrl, true, CDownloadSprite::kOneDay);
 }

@@ -7,7 +7,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/engine/actions/Actions.h"
 #include "platform/engine/render/Sprite.h"
-#include "widgets/CButton.h"
+#include "widgets/Buttons.h"
 #include "widgets/Labels.h"
 
 using namespace ax;
@@ -43,13 +43,13 @@ void addIcon(Node* bubble, int number)
 
 void addStoreButton(Node* bubble)
 {
-    CButton* button = CButton::create(atlasLocale.createSprite("linestore"));
-    button->setPosition(193, 77);
+    CButton* button =
+        setUpButton(CButton::create(atlasLocale.createSprite("linestore")),
+                    {.position = {193, 77}, .feedback = false, .pause = kScenePause}, [] {
+                        if (const std::string url = Configuration::get(Configuration::kStickerUrl); !url.empty())
+                            openURL(url);
+                    });
     button->setVisible(false);
-    button->onClick = [](CButton*) {
-        if (const std::string url = Configuration::get(Configuration::kStickerUrl); !url.empty())
-            openURL(url);
-    };
     bubble->addChild(button, 1, kButton);
 }
 

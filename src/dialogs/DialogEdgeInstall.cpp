@@ -77,7 +77,8 @@ void DialogEdgeInstall::addLink()
 {
     ax::Label* address = makeLabel(ax::ui::WebView::getRuntimePage(), kLink);
     CButton* link = CButton::create(address);
-    setUpButton(link, {.position = {getWidth() / 2, kLinkY}, .name = "link", .focusOrder = kLinkFocus},
+    setUpButton(link,
+                {.position = {getWidth() / 2, kLinkY}, .name = "link", .focusOrder = kLinkFocus, .pause = kScenePause},
                 [] { ax::Application::openURL(ax::ui::WebView::getRuntimePage()); });
     link->hoverScale = 1;
     addChild(link);

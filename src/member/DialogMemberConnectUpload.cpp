@@ -29,8 +29,7 @@ Data readFile(const std::string& path)
 void DialogMemberConnect::uploadPicture()
 {
     const std::optional<std::string> path = openPictureDialog();
-    // The rest of a double click comes to the window once the chooser has closed, and would open it again.
-    takeNoPressFor(*this, kOpeningSeconds);
+    takeRestOfDoubleClick(*this);
     BaseScene* scene = getScene();
     if (!path || !scene)
         return;

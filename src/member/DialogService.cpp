@@ -150,6 +150,8 @@ std::string DialogService::boxText(std::string_view name) const
 void DialogService::onButtonOK()
 {
     acknowledgeInput();
+    if (sending_)
+        return;
     const std::string contact = boxText("contact");
     if (runDiagnostic(contact)) {
         finish(kCommandDone);
@@ -163,6 +165,7 @@ void DialogService::onButtonOK()
     }
     // Kept even when the message then fails, so that it need not be typed again.
     ProfileSqlite::getInstance()->setString(kContactKey, contact);
+    sending_ = true;
     HttpData::sendService(topic + 1, contact, message, picture_,
                           replyTo(this, [this](const WebReply& reply) { onServiceResult(reply); }));
 }
@@ -182,6 +185,7 @@ std::string DialogService::refusal(int topic, const std::string& contact, const 
 
 void DialogService::onServiceResult(const WebReply& reply)
 {
+    sending_ = false;
     const std::string& message = reply.msg();
     if (!reply.succeeded()) {
         showToast(message.empty() ? localized("service_error4") : message, kReplySeconds, ToastType::Failure);

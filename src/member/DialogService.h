@@ -59,4 +59,6 @@ private:
 
     ax::Data picture_;
     CSpinnerEx* topics_ = nullptr;
+    /// A message is on its way; Send waits for its answer.
+    bool sending_ = false;
 };

@@ -65,8 +65,7 @@ Data pictureBytes(const std::string& path)
 void DialogService::selectPicture()
 {
     const std::optional<std::string> path = openPictureDialog();
-    // The rest of a double click comes to the window once the chooser has closed, and would open it again.
-    takeNoPressFor(*this, kOpeningSeconds);
+    takeRestOfDoubleClick(*this);
     if (!path)
         return;
     picture_ = pictureBytes(*path);

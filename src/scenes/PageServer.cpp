@@ -315,7 +315,7 @@ void PageServer::showEvent()
         addPlaced(this, plate, {.position = {330, 50}, .name = "arena"});
         return;
     }
-    addPlaced(this, setUpButton(CButton::create(plate), {.name = "arena"}, [this] { openArena(); }),
+    addPlaced(this, setUpSceneButton(CButton::create(plate), {.name = "arena"}, [this] { openArena(); }),
               {.position = {450, 55}});
 }
 

@@ -167,13 +167,17 @@ void PurchaseOffer::addLeftPanel(Node* poster)
             report(Buy);
             fadeAway(poster);
         });
-    addButton(
-        panel,
-        {.atlas = &atlas_, .normal = inLanguage("line"), .position = {middle, 105}, .name = "line", .feedback = false},
-        [] {
-            if (const std::string page = App::getConfig(kStickerPageSetting); !page.empty())
-                openURL(page);
-        });
+    addButton(panel,
+              {.atlas = &atlas_,
+               .normal = inLanguage("line"),
+               .position = {middle, 105},
+               .name = "line",
+               .feedback = false,
+               .pause = kScenePause},
+              [] {
+                  if (const std::string page = App::getConfig(kStickerPageSetting); !page.empty())
+                      openURL(page);
+              });
     addLabel(panel, localized("txt_purchaselinenotinclude"),
              {.size = 24, .outline = kBlackOutline, .position = {middle, 48}, .box = {440, 32}, .name = "linenote"});
 }

@@ -259,8 +259,8 @@ void SceneWelcome::addIcon(Vec2 position, std::string_view name, const std::stri
 {
     CDownloadSprite* picture = CDownloadSprite::create();
     picture->setContentSize(kIconSize);
-    addChild(setUpButton(CButton::create(picture), {.position = position, .size = kIconSize, .name = name},
-                         std::move(action)));
+    addChild(setUpSceneButton(CButton::create(picture), {.position = position, .size = kIconSize, .name = name},
+                              std::move(action)));
     picture->startDownload(pictureUrl, true, CDownloadSprite::kOneDay);
 }
 

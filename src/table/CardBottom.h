@@ -39,6 +39,8 @@ public:
     bool isRefused(Tile code) const;
     /// Where the tile just picked stood (told once), else where the first such tile stands; (0, 0) when there is none.
     ax::Vec2 getCardPosition(Tile code);
+    /// Whether a tile of the hand is shown at the point of the world.
+    bool showsTileAt(ax::Vec2 location) const;
 
     // Input (CardBottomInput.cpp). The handlers answer whether they took it.
 

@@ -96,6 +96,13 @@ CardBase::CardSprite* CardBottom::findStandingAt(ax::Vec2 point)
     return front;
 }
 
+bool CardBottom::showsTileAt(ax::Vec2 location) const
+{
+    return std::ranges::any_of(sprites_, [location](const CardSprite& card) {
+        return card.sprite->isVisible(true) && card.sprite->hitTest(location);
+    });
+}
+
 bool CardBottom::onTouch(ax::EventTouch::Phase phase, ax::Vec2 point)
 {
     finishListenCard();

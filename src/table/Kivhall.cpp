@@ -157,7 +157,20 @@ void Kivhall::addLetterbox()
 
 void Kivhall::addMenuCorner()
 {
-    addButton(this, kMenuCorner, [this] { toggleMenu(); });
+    CButton* corner = addButton(this, kMenuCorner, [this] { toggleMenu(); });
+    // It lies over the end of the own hand and over the result panel's buttons, which keep the presses meant for them.
+    corner->givesWayAt = [this, corner](ax::Vec2 location) {
+        return ownHand().showsTileAt(location) || showsOtherButtonAt(*corner, location);
+    };
+}
+
+bool Kivhall::showsOtherButtonAt(const ax::Node& corner, ax::Vec2 location) const
+{
+    return std::ranges::any_of(getAllChildren(true), [&corner, location](const ax::Node* node) {
+        const auto* widget = dynamic_cast<const ax::ui::Widget*>(node);
+        return widget && widget != &corner && widget->isTouchEnabled() && widget->isVisible(true) &&
+               widget->hitTest(location);
+    });
 }
 
 /// The corner lies over the end of the own hand, so it gives way while the player has to pick a tile.

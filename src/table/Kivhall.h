@@ -102,6 +102,8 @@ private:
     void preloadHandPictures();
     void addLetterbox();
     void addMenuCorner();
+    /// Whether a widget of the table other than the menu corner is shown at the point of the world.
+    bool showsOtherButtonAt(const ax::Node& corner, ax::Vec2 location) const;
     void showMenuCorner(bool visible);
     void applyViewMode();
     void toggleViewMode();

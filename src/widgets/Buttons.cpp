@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr float kScenePause = 1;
-
 ax::Node* makeState(const ButtonSpec& spec, std::string_view frame, char pairLetter)
 {
     if (!frame.empty())
@@ -32,6 +30,13 @@ BaseScene* sceneOf(const ax::Node* node)
             return scene;
     }
     return nullptr;
+}
+
+ButtonSpec withScenePause(ButtonSpec spec)
+{
+    if (spec.pause == 0)
+        spec.pause = kScenePause;
+    return spec;
 }
 
 } // namespace
@@ -70,9 +75,14 @@ CButton* addButton(ax::Node* parent, const ButtonSpec& spec, ClickAction action)
 
 CButton* addSceneButton(ax::Node* parent, ButtonSpec spec, ClickAction action)
 {
-    if (spec.pause == 0)
-        spec.pause = kScenePause;
-    CButton* button = addButton(parent, spec, std::move(action));
+    CButton* button = addButton(parent, withScenePause(spec), std::move(action));
+    button->onHover = clearFocusAround;
+    return button;
+}
+
+CButton* setUpSceneButton(CButton* button, const ButtonSpec& spec, ClickAction action)
+{
+    setUpButton(button, withScenePause(spec), std::move(action));
     button->onHover = clearFocusAround;
     return button;
 }
@@ -121,6 +131,11 @@ void openOver(ax::Node& opening, float entrySeconds)
 {
     opening.getEventDispatcher()->cancelTouchOutside(opening);
     takeNoPressFor(opening, entrySeconds);
+}
+
+void takeRestOfDoubleClick(ax::Node& node)
+{
+    takeNoPressFor(node, static_cast<float>(ax::EventDispatcher::kDoubleClickMillis) / 1000);
 }
 
 void takeNoPressFor(ax::Node& node, float seconds)

@@ -56,6 +56,10 @@ struct ButtonSpec
     float pause = 0;
 };
 
+/// The seconds for which a scene's button pauses after a click, and so does one that opens something outside the game,
+/// such as a page of the browser, as nothing of the game comes over it to take the rest of a double click.
+constexpr float kScenePause = 1;
+
 /// A dialog's usual two buttons, "ok" and "cancel", for its `onButtonOK` and `onButtonCancel`.
 constexpr ButtonSpec okButtonAt(ax::Vec2 position)
 {
@@ -84,6 +88,8 @@ CButton* addButton(ax::Node* parent, const ButtonSpec& spec, ClickAction action)
 /// A button of a scene: it pauses for a second unless the description gives another time (below 0 for none), and the
 /// mouse moving onto it clears the keyboard focus.
 CButton* addSceneButton(ax::Node* parent, ButtonSpec spec, ClickAction action);
+/// The same for a button that was made of other nodes, such as a downloaded picture.
+CButton* setUpSceneButton(CButton* button, const ButtonSpec& spec, ClickAction action);
 
 /// Writes on each of the button's state nodes; in their middle unless the label's description gives a place.
 void addCaption(CButton* button, std::string_view text, const LabelSpec& spec);
@@ -112,3 +118,6 @@ constexpr float kOpeningSeconds = 0.3f;
 void openOver(ax::Node& opening, float entrySeconds);
 /// The node takes every press that nothing in front of it takes, for that many seconds.
 void takeNoPressFor(ax::Node& node, float seconds);
+/// After what opened outside the game's window, such as a file chooser: the node takes the rest of the double click
+/// that comes to the window once that has closed, which would otherwise open it again.
+void takeRestOfDoubleClick(ax::Node& node);

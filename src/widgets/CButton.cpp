@@ -178,6 +178,11 @@ void CButton::zoom(bool in)
     runAction(action);
 }
 
+bool CButton::isTouchInside(ax::Vec2 location) const
+{
+    return Widget::isTouchInside(location) && !(givesWayAt && givesWayAt(location));
+}
+
 bool CButton::isCovered(ax::Vec2 location) const
 {
     const auto childHides = [&](const ax::Node* child) {

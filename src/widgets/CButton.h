@@ -35,6 +35,8 @@ public:
     float hoverScale = 1.05f;
     /// For a button without a pressed node.
     float pressScale = 0.9f;
+    /// Where this answers true, a press passes the button by, as if it lay elsewhere.
+    std::function<bool(ax::Vec2 location)> givesWayAt;
 
 protected:
     CButton(ax::Node* normal, ax::Node* pressed, ax::Node* disabled);
@@ -43,6 +45,7 @@ protected:
     void onPressStateChangedToPressed() override;
     void onPressStateChangedToDisabled() override;
     void releaseUpEvent() override;
+    bool isTouchInside(ax::Vec2 location) const override;
     void onOver(bool inside, ax::Vec2 location);
 
 private:

@@ -1,9 +1,11 @@
 #include "widgets/CMarquee.h"
 
 #include "platform/engine/actions/Actions.h"
+#include "platform/engine/base/Clock.h"
 #include "platform/engine/scene/EventDispatcher.h"
 #include "platform/engine/text/Label.h"
 #include "platform/engine/text/RichText.h"
+#include "widgets/Buttons.h"
 
 namespace {
 
@@ -48,10 +50,17 @@ CMarquee::CMarquee(const ax::Rect& area, bool touchEnabled) : touchEnabled_(touc
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](ax::Touch* touch, ax::Event*) { return isTouchedAt(touch->getLocation()); };
     listener->onTouchEnded = [this](ax::Touch* touch, ax::Event*) {
-        if (onTouched && isTouchedAt(touch->getLocation()))
-            onTouched(this, &current_);
+        if (!onTouched || !isTouchedAt(touch->getLocation()) || isPausing())
+            return;
+        lastReportMillis_ = ax::Clock::monotonicMillis();
+        onTouched(this, &current_);
     };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+bool CMarquee::isPausing() const
+{
+    return lastReportMillis_ && ax::Clock::monotonicMillis() - *lastReportMillis_ < kScenePause * 1000;
 }
 
 bool CMarquee::isTouchedAt(ax::Vec2 location) const

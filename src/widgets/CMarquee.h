@@ -3,7 +3,9 @@
 #include "platform/engine/render/ClippingRectangleNode.h"
 #include "widgets/MarqueeMessage.h"
 
+#include <cstdint>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 /// The news ticker: a strip that shows its messages in turn. Each drops in, scrolls to its end and back when it is too
@@ -32,13 +34,16 @@ public:
     /// Shows the next message, and so on until none is left.
     void start();
 
-    /// The strip was tapped while showing that message.
+    /// The strip was tapped while showing that message; not again until the pause after the last such tap is over.
     std::function<void(CMarquee*, const MARQUEE*)> onTouched;
 
 private:
     CMarquee(const ax::Rect& area, bool touchEnabled);
 
     bool isTouchedAt(ax::Vec2 location) const;
+    /// For a while after a touch that it reported, as a button after a click: the rest of a double click on a link
+    /// would open its page again, and nothing of the game comes over the ticker to take it.
+    bool isPausing() const;
     bool takeNextMessage();
     ax::Node* makeText() const;
     void play(ax::Node* text);
@@ -46,6 +51,7 @@ private:
     bool touchEnabled_;
     float fontSize_ = 0;
     MARQUEE current_;
+    std::optional<int64_t> lastReportMillis_;
 
     mutable std::mutex mutex_;
     ax::Color4B color_ = ax::Color4B::GREEN;

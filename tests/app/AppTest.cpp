@@ -1,3 +1,4 @@
+#include "dialogs/DialogMessage.h"
 #include "foundation/Configuration.h"
 #include "foundation/MemberState.h"
 #include "foundation/ProfileSqlite.h"
@@ -167,6 +168,33 @@ TEST(App, AddsTheLinkButtonOfThePresentSceneOnly)
     }
     EXPECT_THAT(game.desktop().openedUrls, ElementsAre("https://example.org/plain", "https://example.org/unknown"));
     App::links.clear();
+    // Past the pause that follows a click.
+    game.advance(1);
     game.click({400, 240});
     EXPECT_THAT(game.desktop().openedUrls, SizeIs(3)) << "a button shown keeps its own copy of the link";
+}
+
+TEST(App, ALinkButtonFollowsItsLinkOnceForADoubleClickAtAnyPace)
+{
+    // The browser takes any kind but the two that have names.
+    for (const auto kind : {LinkEntry::Kind::MessageBox, LinkEntry::Kind{0}}) {
+        for (const float gap : Journey::kDoubleClickGaps) {
+            Game game({.server = true});
+            const ax::Data logo = App::getFileData("other", "logo.png");
+            const std::string picture = game.server().server().serveFile("/logo.png", std::string(logo.text()));
+            App::links = {{4, kind, picture, "https://example.org/offer", "Offer", {300, 200}, {220, 92}}};
+            BaseScene* scene = game.enter(BaseScene::create(SceneId::SelectConnect));
+            App::createLinkButton(scene);
+            game.awaitUntil([&] { return !game.server().server().requests("/logo.png").empty(); });
+            game.clickRepeatedly(game.find("link"), 2, gap);
+            game.advance(1);
+            const auto shown = std::ranges::count_if(scene->getChildren(), [](const ax::Node* child) {
+                const auto* dialog = dynamic_cast<const DialogMessage*>(child);
+                return dialog && dialog->isShown();
+            });
+            EXPECT_EQ(static_cast<size_t>(shown) + game.desktop().openedUrls.size(), 1u)
+                << "kind " << static_cast<int>(kind) << " at " << gap << " s";
+            App::links.clear();
+        }
+    }
 }

@@ -136,7 +136,8 @@ TEST_F(GlobalTest, TheBubbleSaysItsTextsAndOffersTheStickersEveryThirdTime)
         const Label* text = game.find<Label>("saydialog/text");
         EXPECT_EQ(text ? text->getString() : "", line == kButton ? "" : App::sayLines[line]);
         EXPECT_EQ(game.find("saydialog/line") == nullptr, line == kButton);
-        game.click(Vec2(214, 515));
+        // The sticker button opens its page once for a double click at the desktop's pace.
+        game.clickRepeatedly(Vec2(214, 515), line == kButton ? 2 : 1, 0.35f);
         game.advance(6.5f);
     }
     EXPECT_THAT(game.desktop().openedUrls,

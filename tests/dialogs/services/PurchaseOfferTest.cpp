@@ -73,7 +73,8 @@ TEST_F(PurchaseOfferTest, ThePosterClosesAndOpensAgainAndBuyingOpensThePaymentPa
     game.advance(1);
     EXPECT_TRUE(game.server().calls("U35").empty());
 
-    game.click("line");
+    // A double click at the desktop's pace opens the page once.
+    game.clickRepeatedly(game.find("line"), 2, 0.35f);
     EXPECT_THAT(game.desktop().openedUrls, ElementsAre(game.server().server().url("/stickers/little-long")));
     EXPECT_THAT(game.find("PurchaseOffer"), NotNull()) << "the sticker page leaves the poster open";
 

@@ -167,11 +167,10 @@ TEST_F(MemberProfile, ClosesOnceWhateverIsPressed)
     open(Page::Account);
     const ax::RefPtr<CButton> send = game.find<CButton>("updateaccpwd");
     ASSERT_TRUE(send);
-    game.click("back");
+    game.clickRepeatedly(game.find("back"));
     game.press(KeyCode::KEY_ESCAPE);
     // The page's buttons slide out with it, and can still be pressed on the way.
     send->simulateClick();
-    game.click("back");
     game.waitUntilNoDialog();
     EXPECT_THAT(results, ElementsAre(DialogResult::Cancel));
     EXPECT_THAT(game.server().calls("U03"), IsEmpty());

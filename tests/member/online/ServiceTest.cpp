@@ -75,7 +75,7 @@ protected:
         game.desktop().chosenFile = path;
         game.click("serviceDialog/upload");
         // The dialog takes no press for a moment after the chooser, as the rest of a double click.
-        game.advance(0.35f);
+        game.advance(0.5f);
     }
 
     void send()
@@ -453,6 +453,25 @@ TEST(ServiceMenuItem, EverySideMenuOffersCustomerServiceAfterItsSwitches)
         ASSERT_THAT(game.waitForDialog<DialogService>(), NotNull()) << name;
         game.press(ax::EventKeyboard::KeyCode::KEY_ESCAPE);
         game.waitUntilNoDialog();
+    }
+}
+
+TEST_F(Service, ADoubleClickOnSendSendsOneMessageAtAnyPace)
+{
+    for (const float gap : Journey::kDoubleClickGaps) {
+        game.server().holdBack("U05");
+        DialogService::lastSendTime = 0;
+        const size_t before = sent().size();
+        open();
+        typeInto("contact", "lin@example.com");
+        typeInto("message", "Hello");
+        game.clickRepeatedly(game.find("serviceDialog/send"), 2, gap);
+        game.awaitUntil([&] { return sent().size() > before; });
+        game.advance(1);
+        game.server().server().releaseDelayed();
+        game.awaitReplies();
+        game.waitUntilNoDialog();
+        EXPECT_EQ(sent().size(), before + 1) << gap << " s";
     }
 }
 

@@ -115,3 +115,48 @@ TEST(StartSteps, TheFeaturedPageOpensOnceAndTheEscapeThatClosesItAsksNothing)
     game.click("featuredicon");
     game.waitFor("KOL");
 }
+
+namespace {
+
+/// A button that opens a page in the browser, on the screen that shows it.
+struct PageLink
+{
+    const char* what;
+    std::function<void(Game&)> reach;
+    const char* button;
+};
+
+const PageLink kPageLinks[] = {
+    {"the broadcast's icon",
+     [](Game& game) {
+         Game::profile().setBool("UserAgreement", true);
+         const ax::Data logo = App::getFileData("other", "logo.png");
+         RemoteSettings::myIconUrl = game.server().server().serveFile("/icon.png", std::string(logo.text()));
+         RemoteSettings::myIconLink = "https://example.org/mine";
+         game.enter(SceneWelcome::create());
+         game.waitFor("panel/loginacc");
+         game.advance(1);
+     },
+     "myicon"},
+    {"the web runtime prompt's address",
+     [](Game& game) {
+         game.open(DialogEdgeInstall::createDialog(game.scene()));
+         game.advance(0.5f);
+     },
+     "link"},
+};
+
+} // namespace
+
+TEST(StartSteps, ALinkToAPageOpensItOnceForADoubleClickAtAnyPace)
+{
+    for (const PageLink& link : kPageLinks) {
+        for (const float gap : Journey::kDoubleClickGaps) {
+            Game game({.server = true});
+            link.reach(game);
+            game.clickRepeatedly(game.waitFor(link.button), 2, gap);
+            game.advance(1);
+            EXPECT_THAT(game.desktop().openedUrls, SizeIs(1)) << link.what << " at " << gap << " s";
+        }
+    }
+}

@@ -13,6 +13,7 @@
 #include "member/DialogRegister.h"
 #include "member/DialogService.h"
 #include "net/WSNetwork.h"
+#include "platform/engine/scene/EventDispatcher.h"
 #include "platform/engine/text/Label.h"
 #include "platform/engine/ui/EditBox.h"
 #include "platform/engine/ui/TableView.h"
@@ -31,6 +32,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <cmath>
 #include <span>
 #include <typeinfo>
 
@@ -47,6 +49,7 @@ struct Outcome
     std::vector<std::string> requests;
     std::vector<std::string> messages;
     size_t fileChoosers = 0;
+    size_t pagesOpened = 0;
     /// A button that acts on a click says so with its sound.
     size_t clicksHeard = 0;
     /// What the top dialog shows, where that tells what a click chose in it.
@@ -57,11 +60,12 @@ struct Outcome
 
 void PrintTo(const Outcome& outcome, std::ostream* out)
 {
-    *out << fmt::format("scene {}, dialogs [{}], open [{}], requests [{}], messages [{}], {} file choosers, showing "
-                        "\"{}\", {} clicks heard",
+    *out << fmt::format("scene {}, dialogs [{}], open [{}], requests [{}], messages [{}], {} file choosers, {} pages "
+                        "opened, showing \"{}\", {} clicks heard",
                         static_cast<int>(outcome.scene), fmt::join(outcome.dialogs, " "),
                         fmt::join(outcome.overlays, " "), fmt::join(outcome.requests, " "),
-                        fmt::join(outcome.messages, " "), outcome.fileChoosers, outcome.shown, outcome.clicksHeard);
+                        fmt::join(outcome.messages, " "), outcome.fileChoosers, outcome.pagesOpened, outcome.shown,
+                        outcome.clicksHeard);
 }
 
 /// What a click can open besides a dialog.
@@ -103,6 +107,7 @@ Outcome outcomeOf(Game& game, Sent& before)
     for (size_t i = before.messages; i < heard.size(); ++i)
         outcome.messages.push_back(fmt::format("{:x}", static_cast<int>(codeOf(heard[i]))));
     outcome.fileChoosers = game.desktop().fileDialogs.size();
+    outcome.pagesOpened = game.desktop().openedUrls.size();
     before.clicks += std::ranges::count(game.takeSounds(), std::string("click"));
     outcome.clicksHeard = before.clicks;
     if (const BaseDialog* dialog = game.dialog()) {
@@ -350,26 +355,36 @@ const Opener kOfflineMenuOpeners[] = {
 
 const Opener kOnlineMenuOpeners[] = {
     {"online menu: side menu", onlineMenu, named("setting")},
+    {"online menu: profile by the picture", onlineMenu, named("avatarbutton")},
+    {"online menu: profile by the name", onlineMenu, named("namebutton")},
+    {"online menu: leader boards", onlineMenu, named("leaderboard")},
+    {"online menu: leader boards, seen before", onlineMenuWithBoardsSeen, named("leaderboard")},
+    {"online menu: character by the change button", onlineMenu, named("changerole")},
+};
+
+const Opener kOnlineMenuOfferOpeners[] = {
+    {"online menu: prize registration", onlineMenuWith([](standin::Member& demo) { demo.registerPrompt = true; }),
+     named("actionregister")},
+    {"online menu: the offer poster", onlineMenuWith([](standin::Member& demo) { demo.purchaseOfferState = 0; }),
+     named("purchaseoffericon")},
+    {"online menu: coin exchange", onlineMenu, named("exchange")},
+    {"online menu: coins", onlineMenu, named("coin")},
+    {"online menu: server page", onlineMenu, named("server")},
+    {"online menu: the server page's back as it opens", serverPageOpening, named("serverback")},
+    {"online menu: the ticker's link", onlineMenu, named("marquee")},
+};
+
+const Opener kOnlineSideMenuOpeners[] = {
     {"online side menu: customer service", withSideMenu(onlineMenu), item(kMenuService)},
     {"online side menu: news", withSideMenu(onlineMenu), item(kMenuNews)},
     {"online side menu: languages", withSideMenu(onlineMenu), item(1007)},
     {"online side menu: leave", withSideMenu(onlineMenu), item(SceneSelectConnect::kMenuLeave)},
     {"online menu: news in the side menu, read before", onlineSideMenuWithNewsSeen,
      named(fmt::format("item{}", int{kMenuNews}))},
-    {"online menu: profile by the picture", onlineMenu, named("avatarbutton")},
-    {"online menu: profile by the name", onlineMenu, named("namebutton")},
-    {"online menu: leader boards", onlineMenu, named("leaderboard")},
-    {"online menu: leader boards, seen before", onlineMenuWithBoardsSeen, named("leaderboard")},
-    {"online menu: character by the change button", onlineMenu, named("changerole")},
-    {"online menu: prize registration", onlineMenuWith([](standin::Member& demo) { demo.registerPrompt = true; }),
-     named("actionregister")},
-    {"online menu: the offer poster", onlineMenuWith([](standin::Member& demo) { demo.purchaseOfferState = 0; }),
-     named("purchaseoffericon")},
     {"online side menu: referrals", withSideMenu(withReferrals(onlineMenu)), item(kMenuReferrer)},
-    {"online menu: coin exchange", onlineMenu, named("exchange")},
-    {"online menu: coins", onlineMenu, named("coin")},
-    {"online menu: server page", onlineMenu, named("server")},
-    {"online menu: the server page's back as it opens", serverPageOpening, named("serverback")},
+};
+
+const Opener kOnlineMenuDialogOpeners[] = {
     {"coin exchange: its question", exchangeReady, named("exchange/ok")},
     {"prize registration: its question", prizeRegistrationForPoints, named("registerDialog/ok")},
     {"character page: the upload tile", characterPage, uploadTile},
@@ -380,14 +395,17 @@ const Opener kLogInOpeners[] = {
     {"log-in: customer service", logInPanel, named("panel/forget")},
     {"log-in: registration", logInPanel, named("panel/register")},
     {"log-in: remembered accounts", logInPanel, named("panel/otheraccount")},
-    {"log-in side menu: record transfer", withSideMenu(logInPanel), item(1006)},
-    {"log-in side menu: terms", withSideMenu(logInPanel), item(1007)},
-    {"log-in side menu: languages", withSideMenu(logInPanel), item(1005)},
     {"log-in: log in", logInPanelFilled, named("panel/loginacc")},
     {"log-in: sign in by a code", logInPanel, named("loginlc")},
     {"log-in: sign in through a browser", logInPanel, named("logingg")},
-    {"log-in side menu: exit", withSideMenu(logInPanel), item(1010)},
     {"customer service: its picture", customerService, named("upload")},
+};
+
+const Opener kLogInSideMenuOpeners[] = {
+    {"log-in side menu: record transfer", withSideMenu(logInPanel), item(1006)},
+    {"log-in side menu: terms", withSideMenu(logInPanel), item(1007)},
+    {"log-in side menu: languages", withSideMenu(logInPanel), item(1005)},
+    {"log-in side menu: exit", withSideMenu(logInPanel), item(1010)},
 };
 
 const Opener kLobbyOpeners[] = {
@@ -418,7 +436,11 @@ struct Screen
 const Screen kScreens[] = {
     {"OfflineMenu", kOfflineMenuOpeners},
     {"OnlineMenu", kOnlineMenuOpeners},
+    {"OnlineMenuOffers", kOnlineMenuOfferOpeners},
+    {"OnlineSideMenu", kOnlineSideMenuOpeners},
+    {"OnlineMenuDialogs", kOnlineMenuDialogOpeners},
     {"LogIn", kLogInOpeners},
+    {"LogInSideMenu", kLogInSideMenuOpeners},
     {"Lobby", kLobbyOpeners},
     {"Table", kTableOpeners},
 };
@@ -426,7 +448,30 @@ const Screen kScreens[] = {
 /// From the first click, long enough for every entry, fade and reply, and the same for any number of clicks.
 constexpr float kSettleSeconds = 2.5f;
 
-Outcome afterClicks(const Opener& opener, int clicks)
+/// Clicks the opener's button, then clicks again where the first click landed, `gap` seconds after the one before,
+/// while the button that the screen offered is still there.
+using Clicking = std::function<void(Game&, const ax::Node* button)>;
+
+Clicking repeatedly(int clicks, float gap)
+{
+    return [clicks, gap](Game& game, const ax::Node* button) {
+        game.clickRepeatedly(button, clicks, gap);
+        game.advance(kSettleSeconds - static_cast<float>(clicks - 1) * gap);
+    };
+}
+
+/// A first click, and a second one where it landed once all that it opened has come in and settled.
+void clickTwiceAtRest(Game& game, const ax::Node* button)
+{
+    const ax::Vec2 point = Journey::centerOf(button);
+    game.click(button);
+    game.advance(kSettleSeconds);
+    game.awaitReplies();
+    game.click(point);
+    game.advance(kSettleSeconds);
+}
+
+Outcome afterClicks(const Opener& opener, const Clicking& clicking, bool once = false)
 {
     Game game({.server = true, .sounds = true});
     opener.reach(game);
@@ -438,33 +483,82 @@ Outcome afterClicks(const Opener& opener, int clicks)
     Sent before = sentSoFar(game);
     const Outcome atRest = outcomeOf(game, before);
     const BaseDialog* dialogAtRest = game.dialog();
-    game.clickRepeatedly(button, clicks);
-    game.advance(kSettleSeconds - static_cast<float>(clicks - 1) * Journey::kDoubleClickGap);
+    clicking(game, button);
     game.awaitReplies();
     game.step();
     Outcome outcome = outcomeOf(game, before);
-    if (clicks == 1 && outcome == atRest && game.dialog() == dialogAtRest)
+    if (once && outcome == atRest && game.dialog() == dialogAtRest)
         ADD_FAILURE() << opener.what << ": a click opens nothing";
     return outcome;
 }
 
+/// The buttons of one place, clicked at one pace.
+struct Pace
+{
+    Screen screen;
+    float gap;
+};
+
+std::vector<Pace> allPaces()
+{
+    std::vector<Pace> paces;
+    for (const Screen& screen : kScreens) {
+        for (const float gap : Journey::kDoubleClickGaps)
+            paces.push_back({screen, gap});
+    }
+    return paces;
+}
+
 } // namespace
 
-class DoubleClick : public TestWithParam<Screen>
+class DoubleClick : public TestWithParam<Pace>
 {
 };
 
+// Within the double-click time the second and third clicks reach only what the first reached. Beyond it the second is
+// a click of its own on whatever stands there by then: on what came in, as a click once it has settled would be, or on
+// nothing while that still comes in.
 TEST_P(DoubleClick, ADoubleOrTripleClickOpensWhatOneClickOpensAndNothingMore)
 {
-    for (const Opener& opener : GetParam().openers) {
-        const Outcome once = afterClicks(opener, 1);
-        for (const int clicks : {2, 3})
-            EXPECT_EQ(afterClicks(opener, clicks), once) << opener.what << ", " << clicks << " clicks";
+    const float gap = GetParam().gap;
+    const bool isDoubleClick = ax::EventDispatcher::isWithinDoubleClickTime(std::lround(gap * 1000));
+    for (const Opener& opener : GetParam().screen.openers) {
+        const Outcome once = afterClicks(opener, repeatedly(1, gap), true);
+        if (isDoubleClick) {
+            for (const int clicks : {2, 3})
+                EXPECT_EQ(afterClicks(opener, repeatedly(clicks, gap)), once)
+                    << opener.what << ", " << clicks << " clicks";
+        } else {
+            const Outcome atRest = afterClicks(opener, clickTwiceAtRest);
+            EXPECT_THAT(afterClicks(opener, repeatedly(2, gap)), AnyOf(once, atRest)) << opener.what;
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, DoubleClick, ValuesIn(kScreens),
-                         [](const TestParamInfo<Screen>& screen) { return std::string(screen.param.name); });
+namespace {
+
+/// Where players met a second press that acted, at the paces they clicked, up to the double-click time itself.
+const Opener kSlowlyDoubleClicked[] = {
+    {"coin exchange: its question", exchangeReady, named("exchange/ok")},
+    {"prize registration: its question", prizeRegistrationForPoints, named("registerDialog/ok")},
+    {"online menu: profile by the picture", onlineMenu, named("avatarbutton")},
+};
+constexpr float kSlowGaps[] = {0.32f, 0.34f, 0.38f, 0.4f};
+
+} // namespace
+
+TEST(SlowDoubleClick, TheButtonsThatPlayersMetOpenOnceUpToTheDoubleClickTime)
+{
+    for (const Opener& opener : kSlowlyDoubleClicked) {
+        const Outcome once = afterClicks(opener, repeatedly(1, 0), true);
+        for (const float gap : kSlowGaps)
+            EXPECT_EQ(afterClicks(opener, repeatedly(2, gap)), once) << opener.what << " at " << gap << " s";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DoubleClick, ValuesIn(allPaces()), [](const TestParamInfo<Pace>& pace) {
+    return fmt::format("{}_{}ms", pace.param.screen.name, static_cast<int>(pace.param.gap * 1000 + 0.5f));
+});
 
 namespace {
 

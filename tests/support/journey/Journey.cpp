@@ -226,10 +226,23 @@ void Journey::clickRepeatedly(const Node* node, int clicks, float gap)
 {
     const Vec2 point = centerOf(node);
     click(node);
-    for (int i = 1; i < clicks; ++i) {
+    clickAgain(point, clicks - 1, gap);
+}
+
+void Journey::clickRepeatedly(Vec2 point, int clicks, float gap)
+{
+    click(point);
+    clickAgain(point, clicks - 1, gap);
+}
+
+void Journey::clickAgain(Vec2 point, int clicks, float gap)
+{
+    for (int i = 0; i < clicks; ++i) {
         // A click takes two frames: down in one, up in the next.
         step(std::max(framesIn(gap) - 2, 0));
+        repeating_ = true;
         click(point);
+        repeating_ = false;
     }
 }
 
@@ -314,6 +327,8 @@ void Journey::touchDown(Vec2 point)
 {
     if (!Rect(Vec2::ZERO, kDesignSize).containsPoint(point))
         fail(fmt::format("{} is off the screen", testing::PrintToString(point)));
+    while (!repeating_ && director().getEventDispatcher()->continuesDoubleClick(point))
+        step();
     view().handlePointerMove(view().worldToWindow(point));
     view().handlePointerButton(true);
     buttonDown_ = true;

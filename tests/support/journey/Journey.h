@@ -28,6 +28,8 @@ public:
     static constexpr float kFrame = 1.f / 60;
     /// The time from one click of a player's double click to the next.
     static constexpr float kDoubleClickGap = 0.09f;
+    /// The slower paces at which players double-click, up to the desktop's double-click time and a little beyond.
+    static constexpr float kDoubleClickGaps[] = {kDoubleClickGap, 0.2f, 0.35f, 0.45f};
 
     /// The design is 1280 x 720 at any window size.
     explicit Journey(ax::Size windowSize = {1280, 720});
@@ -93,10 +95,15 @@ public:
     /// Clicks the node as `click` does, then clicks again where the first landed, as a player's double (2) or triple
     /// (3) click does: each click begins `gap` seconds after the one before, whatever now lies under the pointer.
     void clickRepeatedly(const ax::Node* node, int clicks = 2, float gap = kDoubleClickGap);
+    void clickRepeatedly(ax::Vec2 point, int clicks = 2, float gap = kDoubleClickGap);
+    /// Clicks there again, `clicks` times, each `gap` seconds after the click before: the rest of a double or triple
+    /// click whose first click the test made, and then changed the screen as the game would.
+    void clickAgain(ax::Vec2 point, int clicks = 1, float gap = kDoubleClickGap);
     /// Whether a player could press the node now, as a click on it requires. It begins a touch there and cancels it.
     bool reachable(const ax::Node* node);
     void moveMouse(ax::Vec2 point);
-    /// Presses on the node as a click does, and holds the touch until `touchUp`.
+    /// Presses on the node as a click does, and holds the touch until `touchUp`. Like every press but those of
+    /// `clickRepeatedly`, it waits, as a player does, until it is no longer the rest of a double click.
     void touchDown(const ax::Node* node);
     void touchDown(ax::Vec2 point);
     void touchUp();
@@ -157,6 +164,8 @@ private:
     /// Still down on the keyboard while the window has no focus.
     std::set<Key> keysDownAway_;
     bool buttonDown_ = false;
+    /// The presses are the rest of a double click, and do not wait.
+    bool repeating_ = false;
 };
 
 /// Whether no channel differs by more than the tolerance: `EXPECT_PRED2(looksLike, game.pixel(p), Color4B::RED)`.

@@ -127,7 +127,7 @@ TEST(ClaimBar, ADoubleClickOnChowDoesNotAlsoChooseTheTiles)
     const ax::Vec2 chow = game.centerOf(game.find("chow"));
     game.click(chow);
     game.selection.showSelection(true, std::vector<Tile>{22, 24, 23, 23, 24, 25}, 10, 24);
-    game.click(chow);
+    game.clickAgain(chow);
     EXPECT_THAT(game.takeEvents(), ElementsAre(action(1)));
 }
 

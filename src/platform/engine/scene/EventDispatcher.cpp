@@ -1,5 +1,6 @@
 #include "platform/engine/scene/EventDispatcher.h"
 
+#include "platform/engine/base/Clock.h"
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scene.h"
 
@@ -7,6 +8,14 @@
 #include <iterator>
 
 namespace ax {
+namespace {
+
+bool holds(const Vector<EventListener*>& listeners, const EventListener* listener)
+{
+    return std::ranges::any_of(listeners, [listener](const EventListener* other) { return other == listener; });
+}
+
+} // namespace
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node)
 {
@@ -52,6 +61,7 @@ void EventDispatcher::reset()
     for (EventListener* listener : Vector<EventListener*>(fixedListeners_))
         removeEventListener(listener);
     touchClaimants_.clear();
+    lastPress_.reset();
     enabled_ = true;
 }
 
@@ -77,8 +87,17 @@ void EventDispatcher::dispatchTouch(EventTouch& event)
         cancelTouch();
     lastTouch_ = *event.getTouch();
     switch (event.getPhase()) {
-    case EventTouch::Phase::Began:
-        return deliver(event, listenersFor(event));
+    case EventTouch::Phase::Began: {
+        Press press{
+            .millis = Clock::monotonicMillis(), .location = lastTouch_.getLocation(), .present = listenersFor(event)};
+        if (continuesDoubleClick(press.location))
+            deliverRepeatedPress(event, press.present);
+        else
+            deliver(event, press.present);
+        press.claimants = touchClaimants_;
+        lastPress_ = std::move(press);
+        return;
+    }
     case EventTouch::Phase::Moved:
         return deliver(event, Vector<EventListener*>(touchClaimants_));
     case EventTouch::Phase::Ended:
@@ -91,6 +110,28 @@ void EventDispatcher::cancelTouch()
 {
     EventTouch event(EventTouch::Phase::Cancelled, &lastTouch_);
     deliver(event, std::exchange(touchClaimants_, {}));
+}
+
+bool EventDispatcher::continuesDoubleClick(Vec2 location) const
+{
+    return lastPress_ && isWithinDoubleClickTime(Clock::monotonicMillis() - lastPress_->millis) &&
+           location.distance(lastPress_->location) <= kDoubleClickDistance;
+}
+
+void EventDispatcher::deliverRepeatedPress(EventTouch& event, const Vector<EventListener*>& listeners)
+{
+    // A copy, as a listener may dispatch a press of its own.
+    const Press before = *lastPress_;
+    for (EventListener* listener : listeners) {
+        // What has come in since stands in front of what took the first press.
+        if (!holds(before.present, listener))
+            return;
+        if (!holds(before.claimants, listener))
+            continue;
+        deliver(event, Vector<EventListener*>{RefPtr<EventListener>(listener)});
+        if (event.isStopped())
+            return;
+    }
 }
 
 void EventDispatcher::cancelTouchWithin(const Node& node)

@@ -14,7 +14,6 @@ namespace {
 
 /// Ahead of every node's listeners.
 constexpr int kListenerPriority = -100;
-constexpr int64_t kDoubleClickMillis = 400;
 
 constexpr bool isReturnKey(EventKeyboard::KeyCode key)
 {
@@ -94,8 +93,9 @@ void EditBox::pushDownEvent()
 {
     const size_t place = placeUnderTouch();
     const int64_t now = Clock::monotonicMillis();
-    const bool isDoubleClick =
-        isEditing() && lastPressMillis_ && now - *lastPressMillis_ < kDoubleClickMillis && place == editor_.getCaret();
+    const bool isDoubleClick = isEditing() && lastPressMillis_ &&
+                               EventDispatcher::isWithinDoubleClickTime(now - *lastPressMillis_) &&
+                               place == editor_.getCaret();
     lastPressMillis_ = now;
     selectsByDrag_ = !isDoubleClick;
 

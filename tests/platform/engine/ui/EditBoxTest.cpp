@@ -123,8 +123,8 @@ TEST_F(EditBoxTest, SelectsCutsAndPastes)
     game.press(Key::KEY_A, kControl);
     game.press(Key::KEY_V, kControl);
     game.advance(1);
-    game.click({120, 620});
-    game.click({120, 620});
+    // A double click takes the word.
+    game.clickRepeatedly(ax::Vec2{120, 620});
     game.type("1");
     EXPECT_EQ(box->getText(), "1 two");
 }
