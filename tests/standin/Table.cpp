@@ -116,6 +116,11 @@ bool Table::hasGuests() const
     return std::ranges::any_of(places_, [](const Place& place) { return place.guest.userNumber != 0; });
 }
 
+void Table::turnLuckOff()
+{
+    core_.setLuck(0, 0, 0, 0, 0, 0);
+}
+
 GameMsgPlayers Table::players() const
 {
     GameMsgPlayers players{.header = {MsgCode::Players}, .escapePoints = listing_.terms.di * 5};

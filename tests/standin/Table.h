@@ -39,6 +39,9 @@ public:
     void receive(uint16_t userNumber, const std::string& message);
 
     bool hasGuests() const;
+    /// The rules' luck assist shuffles with a seed of its own, so only a table without it plays the same session
+    /// again after the same `seedRandom`.
+    void turnLuckOff();
     /// As the lobby lists it: members only.
     const ListedSession& listing() const { return listing_; }
 

@@ -153,8 +153,13 @@ TEST_F(PurchaseOfferTest, AClaimUnlocksTheCharacterOnceAndRecordsItOnTheDevice)
     EXPECT_EQ(game.toast(), "Little Long is ready for you! Tap the little icon to claim.");
     openPoster();
     EXPECT_TRUE(game.find<CButton>("claim")->isEnabled());
+    // The second press comes while the claim is on its way, however quickly the server would answer.
+    game.server().holdBack("U35");
     game.click("claim");
     game.click("claim");
+    game.awaitUntil([this] { return !game.server().calls("U35").empty(); });
+    game.server().holdBack("U35", false);
+    game.server().server().releaseDelayed();
     game.awaitReplies();
     EXPECT_EQ(game.server().calls("U35").size(), 1u);
     EXPECT_EQ(game.server().calls("U35")[0].text("role"), "20");

@@ -114,8 +114,15 @@ struct WebDialogsTest : testing::Test
 
 TEST_F(WebDialogsTest, TermsTabsShowAndCacheEachPageUnderItsOwnNameAndAgreeingAsksOnce)
 {
-    server.serve("/agreement", html("<p>agreement</p>", std::chrono::milliseconds(1500)));
-    server.serve("/privacy", html("<p>privacy</p>"));
+    // Each answer waits until the tab that asked for it has been seen loading, however quickly the server would
+    // answer.
+    constexpr auto kHeld = std::chrono::hours(1);
+    server.serve("/agreement", html("<p>agreement</p>", kHeld));
+    server.serve("/privacy", html("<p>privacy</p>", kHeld));
+    const auto answerOnceAsked = [this](const std::string& path, size_t times) {
+        game.awaitUntil([&] { return server.requests(path).size() == times; }, kPageSeconds);
+        server.releaseDelayed();
+    };
     RemoteSettings::agreementUrl = server.url("/agreement");
     RemoteSettings::privacyUrl = server.url("/privacy?v=3");
     // Not served: the server answers 404.
@@ -128,13 +135,19 @@ TEST_F(WebDialogsTest, TermsTabsShowAndCacheEachPageUnderItsOwnNameAndAgreeingAs
     // agreement is dropped, so nothing of it is kept.
     game.click("privacy");
     EXPECT_THAT(content->getRequestedContent(), HasSubstr(localized("txt_loading")));
+    // The agreement's answer, if it was on its way, comes now too, after the privacy tab was chosen.
+    answerOnceAsked("/privacy", 1);
     game.awaitUntil([&] { return content->getRequestedContent() == "<p>privacy</p>"; }, kPageSeconds);
+    game.awaitReplies();
+    EXPECT_EQ(content->getRequestedContent(), "<p>privacy</p>");
     EXPECT_EQ(server.requests("/privacy").size(), 1u);
     EXPECT_EQ(cached(server.url("/privacy?v=3&l=2")), "<p>privacy</p>");
     EXPECT_EQ(cached(server.url("/agreement?l=2")), "");
 
+    const size_t agreementsAsked = server.requests("/agreement").size();
     game.click("agreement");
     EXPECT_THAT(content->getRequestedContent(), HasSubstr(localized("txt_loading")));
+    answerOnceAsked("/agreement", agreementsAsked + 1);
     game.awaitUntil([&] { return content->getRequestedContent() == "<p>agreement</p>"; }, kPageSeconds);
     EXPECT_EQ(cached(server.url("/agreement?l=2")), "<p>agreement</p>");
     game.click("privacy");

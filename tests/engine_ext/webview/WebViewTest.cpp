@@ -174,9 +174,11 @@ TEST_F(WebViewTest, TakesClicksTypingAndTheWheelWhileKeysStayFromTheSceneBehind)
     view->loadURL(server.url("/"));
     game.awaitUntil([&] { return !finished.empty(); }, kPageSeconds);
 
-    game.click(Vec2(kArea.getMinX() + 100, kArea.getMaxY() - 25));
-    // The page puts the caret into the field in its own time, as a player would see before typing.
-    settle(0.5);
+    const Vec2 field(kArea.getMinX() + 100, kArea.getMaxY() - 25);
+    game.click(field);
+    // The page puts the caret into the field in its own time, as a player would see before typing: it has done so
+    // when it reports the click, as a field takes the focus at the press and the click comes after the release.
+    game.awaitUntil([&] { return !clicks.empty(); }, kPageSeconds);
     game.type("mah jong");
     game.press(EventKeyboard::KeyCode::KEY_BACKSPACE);
     game.type("g!");
@@ -189,6 +191,8 @@ TEST_F(WebViewTest, TakesClicksTypingAndTheWheelWhileKeysStayFromTheSceneBehind)
     EXPECT_THAT(keys, Contains(13));
     EXPECT_THAT(sceneKeys, IsEmpty());
 
+    // A player turns the wheel once the next page shows, where the field is no more.
+    awaitColour(field, kVermilion);
     game.wheel(kArea.origin + kArea.size.toVec2() / 2, 3);
     game.awaitUntil([&] { return !server.requests("/scrolled").empty(); }, kPageSeconds);
 

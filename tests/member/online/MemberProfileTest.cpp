@@ -237,8 +237,13 @@ TEST_F(MemberProfile, ARefusedChangeKeepsEverythingAndAllowsAnother)
 {
     open(Page::Account);
     game.find<ax::ui::EditBox>("account")->setText(standin::Members::kSecondAccount);
+    // The second press comes while the change is on its way, however quickly the server would answer.
+    game.server().holdBack("U03");
     game.click("updateaccpwd");
     game.click("updateaccpwd");
+    game.awaitUntil([this] { return !game.server().calls("U03").empty(); });
+    game.server().holdBack("U03", false);
+    game.server().server().releaseDelayed();
     game.awaitReplies();
     EXPECT_EQ(game.server().calls("U03").size(), 1u);
     EXPECT_EQ(game.takeToast(), "That name is taken.");

@@ -95,7 +95,7 @@ TEST_F(ReferrerClaim, ADoubleClickSendsOneClaimAndTheAnswerTellsWhatIsLeft)
     // Nothing closes it before the answer.
     game.press(KeyCode::KEY_ESCAPE);
     game.click("cancel");
-    game.awaitUntil([this] { return !claims().empty(); }, 5);
+    game.awaitUntil([this] { return !claims().empty(); });
     game.advance(0.5f);
     EXPECT_THAT(outcomes, IsEmpty());
     game.server().holdBack("U31", false);

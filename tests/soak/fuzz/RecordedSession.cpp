@@ -30,6 +30,7 @@ std::vector<std::string> heardAtTable(uint16_t userNumber, int hands)
             }
         },
         [](uint16_t, uint64_t) {});
+    table.turnLuckOff();
     table.seat({.userNumber = userNumber, .memberId = 7, .points = 5000, .nickname = "Tester"});
     table.receive(userNumber, GameMsgHeader{MsgCode::Start, 0, userNumber}.build());
     // Far more answers than the hands need; a session that ends early ends the loop too.

@@ -64,33 +64,34 @@ protected:
     TableFuzz()
     {
         App::pollInterval = 1;
-        sitDownAgain();
+        sitDown();
     }
 
-    /// Back at a fresh table after the last one was left, on a connection that is open.
-    void sitDownAgain()
+    void sitDown()
     {
-        if (!OnlineState::currentNetwork || !OnlineState::currentNetwork->isOpen()) {
-            WSNetwork* network = WSNetwork::acquire();
-            network->connect(server.url(), [](WSNetwork*, WSNetwork::STATUS) {});
-            game.awaitUntil([network] { return network->isOpen(); });
-            OnlineState::currentNetwork = network;
-            ++connection_;
-        }
         game.enter(SceneGameOnline::create());
         TableValues::stepTimeFactor = kQuickTable;
     }
 
-    /// Hands the message to the table and waits until it has been played out, the player is asked, or the table has
-    /// been left. The wait's limit is what finds a table that has stopped.
-    /// By the socket, the connection's pump and the scene's pump, which answer probes and show notices themselves.
-    /// The message arrives in its own time.
-    void sendByTheSocket(const std::string& message)
+    /// Back at a fresh table after the last one was left, on a new connection: what the server sent the last table
+    /// and is still on its way, or waits unread since that table stopped its pump, is not for the next.
+    void sitDownAgain()
     {
-        server.send(connection_, wrapFrame(message));
-        game.step(3);
+        if (OnlineState::currentNetwork)
+            OnlineState::currentNetwork->close();
+        WSNetwork* network = WSNetwork::acquire();
+        network->connect(server.url(), [](WSNetwork*, WSNetwork::STATUS) {});
+        game.awaitUntil([network] { return network->isOpen(); });
+        OnlineState::currentNetwork = network;
+        ++connection_;
+        sitDown();
     }
 
+    /// By the socket, the connection's pump and the scene's pump, which answer probes and show notices themselves.
+    void sendByTheSocket(const std::string& message) { sendThroughPump(message, connection_); }
+
+    /// Hands the message to the table and waits until it has been played out, the player is asked, or the table has
+    /// been left. The wait's limit is what finds a table that has stopped.
     void play(const std::string& message)
     {
         misses.take();

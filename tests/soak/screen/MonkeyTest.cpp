@@ -1,10 +1,12 @@
-// A player who presses anything: random clicks, double and triple clicks, drags, wheel turns, keys tapped or held and
-// typing across every scene that can be reached from the offline menu and from the online one, with the stand-in server
-// behind the log-in scene and the online menus, presses that land while panels and pages slide, dialogs fade and scenes
-// switch, and turns to another window while keys and the button are held. Nothing may crash, hang or miss a frame,
-// sound or text. ZELOMAR_SOAK_EVENTS sets how many events a run sends and
-// ZELOMAR_SOAK_SEED which run it is; without them the run is short enough for the sanitized build.
+// A player who presses anything: random clicks, double and triple clicks at a quick hand's pace and at the slower ones
+// of a desktop, drags, wheel turns, keys tapped, pressed twice or held and typing across every scene that can be
+// reached from the offline menu and from the online one, with the stand-in server behind the log-in scene and the
+// online menus, presses that land while panels and pages slide, dialogs come in and fade and scenes switch, and turns
+// to another window while keys and the button are held. Nothing may crash, hang or miss a frame, sound or text.
+// ZELOMAR_SOAK_EVENTS sets how many events a run sends and ZELOMAR_SOAK_SEED which run it is; without them the run is
+// short enough for the sanitized build.
 
+#include "dialogs/BaseDialog.h"
 #include "foundation/ProfileSqlite.h"
 #include "platform/desktop/BrowserProcess.h"
 #include "platform/engine/render/Image.h"
@@ -52,12 +54,16 @@ constexpr int kDrawEvery = 45;
 constexpr int kLongestHoldFrames = kFrameRate / 2;
 /// Game time between a press and the next one that lands while what it started moves or fades.
 constexpr float kLongestPressGap = 0.6f;
-/// From the end of one click of a double click to the start of the next.
-constexpr int kFramesBetweenClicks = std::max(static_cast<int>(Journey::kDoubleClickGap * kFrameRate + 0.5f) - 2, 0);
+/// From the start of one click of a double or triple click to the start of the next: a quick hand's, and the slower
+/// paces of a desktop's double click, up to a little more than the longest it allows.
+constexpr std::array kClickGaps{Journey::kDoubleClickGap, 0.2f, 0.35f, 0.45f};
 /// Game time for which another window has the focus, at the most.
 constexpr float kLongestAway = 1.5f;
 /// Keys that close, confirm or go back, which are the ones that start or stop a slide.
 constexpr std::array kSlideKeys{Key::KEY_ESCAPE, Key::KEY_ENTER, Key::KEY_BACKSPACE, Key::KEY_SPACE};
+/// Keys that a player presses again before what the first press opened is seen.
+constexpr std::array kTwiceKeys{Key::KEY_ENTER,       Key::KEY_KP_ENTER, Key::KEY_ESCAPE,    Key::KEY_LEFT_ARROW,
+                                Key::KEY_RIGHT_ARROW, Key::KEY_UP_ARROW, Key::KEY_DOWN_ARROW};
 
 constexpr std::array kKeys{Key::KEY_ESCAPE,     Key::KEY_ENTER,       Key::KEY_KP_ENTER, Key::KEY_TAB,
                            Key::KEY_LEFT_ARROW, Key::KEY_RIGHT_ARROW, Key::KEY_UP_ARROW, Key::KEY_DOWN_ARROW,
@@ -79,6 +85,13 @@ std::string className(const void* object, const std::type_info& type)
     std::string readable = status == 0 ? name : type.name();
     std::free(name);
     return readable;
+}
+
+/// Frames to step after a press of two frames, down in one and up in the next, so that the next one begins `gap` after
+/// it.
+int framesAfterPress(float gap)
+{
+    return std::max(static_cast<int>(gap * kFrameRate + 0.5f) - 2, 0);
 }
 
 void collectWidgets(ax::Node* node, std::vector<ax::ui::Widget*>& found)
@@ -147,6 +160,7 @@ public:
             remember(fmt::format("{}: {}", event, act()));
             watchdog_.beat(lastEvents());
             noteWhereItIs();
+            pressAsItComesIn();
             steer();
         }
     }
@@ -161,7 +175,12 @@ public:
     /// Presses and keys that landed during a switch of scenes.
     int fadePresses = 0;
     int heldKeys = 0;
-    int repeatedClicks = 0;
+    /// Double and triple clicks at each pace of `kClickGaps`.
+    std::array<int, kClickGaps.size()> doubleClicks{};
+    std::array<int, kClickGaps.size()> tripleClicks{};
+    int keysPressedTwice = 0;
+    /// Key presses that landed while a dialog or a panel came in.
+    int keysDuringEntries = 0;
     /// Times the window lost the focus while a key or the button was down.
     int focusLosses = 0;
 
@@ -200,8 +219,10 @@ private:
             game_.wheel(point, notches);
             return fmt::format("wheel {:.1f} at ({:.0f}, {:.0f})", notches, point.x, point.y);
         }
-        if (roll < 84)
+        if (roll < 80)
             return pressKey();
+        if (roll < 84)
+            return pressKeyTwice();
         if (roll < 90) {
             const std::string_view text = kTyped[below(kTyped.size())];
             game_.type(text);
@@ -231,6 +252,51 @@ private:
         game_.hold(key, static_cast<float>(frames) / kFrameRate);
         ++heldKeys;
         return fmt::format("key {} held {} frames", static_cast<int>(key), frames);
+    }
+
+    /// The same key again at one of the paces of a double click, so that the second press often lands while what the
+    /// first opened comes in: Enter, Enter in a form's last box, or Escape, Escape.
+    std::string pressKeyTwice()
+    {
+        const Key key = kTwiceKeys[below(kTwiceKeys.size())];
+        const float gap = kClickGaps[below(kClickGaps.size())];
+        pressNotingEntry(key);
+        game_.step(framesAfterPress(gap));
+        const bool intoEntry = pressNotingEntry(key);
+        ++keysPressedTwice;
+        return fmt::format("key {} twice, {:.2f} s apart{}", static_cast<int>(key), gap,
+                           intoEntry ? ", the second as something came in" : "");
+    }
+
+    /// Whether it landed while a dialog or a panel came in.
+    bool pressNotingEntry(Key key)
+    {
+        const bool intoEntry = somethingComesIn();
+        game_.press(key);
+        keysDuringEntries += intoEntry ? 1 : 0;
+        return intoEntry;
+    }
+
+    /// Now and then, keys pressed twice into a dialog or panel that the last event has opened, while it comes in.
+    void pressAsItComesIn()
+    {
+        if (!somethingComesIn() || below(2) == 0)
+            return;
+        game_.step(below(4));
+        remember("as something came in: " + pressKeyTwice());
+    }
+
+    /// A dialog, or a panel that takes no press while it comes in.
+    bool somethingComesIn() const
+    {
+        const BaseScene* scene = game_.scene();
+        if (!scene)
+            return false;
+        for (const ax::Node* child : scene->getChildren()) {
+            if (const auto* dialog = dynamic_cast<const BaseDialog*>(child); dialog && dialog->isComingIn())
+                return true;
+        }
+        return game_.find("_entryBlock") != nullptr;
     }
 
     /// Steps a random part of the time in which a slide or a fade runs.
@@ -263,21 +329,24 @@ private:
         return pressed + clickOn(widget);
     }
 
-    /// Once, or twice or three times as a player's double or triple click: the later clicks land where the first did,
-    /// whatever lies there by then, and the first is a point click too, as something may lie over the widget's middle.
+    /// Once, or twice or three times as a player's double or triple click, at one of its paces: the later clicks land
+    /// where the first did, whatever lies there by then, and the first is a point click too, as something may lie over
+    /// the widget's middle.
     std::string clickOn(const ax::ui::Widget* widget)
     {
         const int roll = below(8);
         const int clicks = roll == 0 ? 3 : roll < 3 ? 2 : 1;
+        const auto pace = static_cast<size_t>(below(kClickGaps.size()));
         const ax::Vec2 point = Journey::centerOf(widget);
         for (int click = 0; click < clicks; ++click) {
-            // A click takes two frames: down in one, up in the next.
             if (click > 0)
-                game_.step(kFramesBetweenClicks);
+                game_.step(framesAfterPress(kClickGaps[pace]));
             game_.click(point);
         }
-        repeatedClicks += clicks > 1 ? 1 : 0;
-        return clicks == 1 ? "" : clicks == 2 ? " twice" : " three times";
+        if (clicks == 1)
+            return "";
+        ++(clicks == 2 ? doubleClicks : tripleClicks)[pace];
+        return fmt::format(" {}, {:.2f} s apart", clicks == 2 ? "twice" : "three times", kClickGaps[pace]);
     }
 
     /// Holds keys, the button or both, turns to another window for a while and comes back, as a player does who
@@ -435,6 +504,15 @@ private:
     bool onlineNext_ = true;
 };
 
+/// As "0.09 s: 12", one for each pace of a double click.
+std::string byPace(const std::array<int, kClickGaps.size()>& counts)
+{
+    std::string text;
+    for (size_t pace = 0; pace < kClickGaps.size(); ++pace)
+        text += fmt::format("{}{:.2f} s: {}", pace == 0 ? "" : ", ", kClickGaps[pace], counts[pace]);
+    return text;
+}
+
 std::string listed(const std::map<std::string, int>& counts)
 {
     std::string text;
@@ -488,11 +566,13 @@ TEST(Monkey, PressesAnythingAcrossTheScenesWithoutBreakingTheGame)
         game.screenshot("monkey-end");
         const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         fmt::print("{} events with seed {} in {:.0f} s; {} exits, {} times taken back to a menu, {} presses "
-                   "of buttons on their way, {} presses during switches of scenes, {} keys held, {} double or triple "
-                   "clicks, {} times the focus went while something was held\n"
+                   "of buttons on their way, {} presses during switches of scenes, {} keys held, {} keys pressed "
+                   "twice, {} key presses while a dialog or panel came in, {} times the focus went while something "
+                   "was held\nDouble clicks at {}\nTriple clicks at {}\n"
                    "Scenes:\n{}Dialogs:\n{}Desktop: {} boxes, {} file dialogs, {} addresses, {} toasts, all recorded\n",
                    events, seed, seconds, monkey.exits, monkey.steeredBack, monkey.leavingPresses, monkey.fadePresses,
-                   monkey.heldKeys, monkey.repeatedClicks, monkey.focusLosses, listed(monkey.scenes),
+                   monkey.heldKeys, monkey.keysPressedTwice, monkey.keysDuringEntries, monkey.focusLosses,
+                   byPace(monkey.doubleClicks), byPace(monkey.tripleClicks), listed(monkey.scenes),
                    listed(monkey.dialogs), game.desktop().boxes.size(), game.desktop().fileDialogs.size(),
                    game.desktop().openedUrls.size(), game.desktop().toasts.size());
     }

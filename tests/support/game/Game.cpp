@@ -183,7 +183,9 @@ std::string Game::toast() const
 
 std::string Game::takeToast()
 {
-    const RefPtr<Node> shown = waitFor(kToastName);
+    // A reply's toast comes in the reply's own time, which may begin with work on another thread, such as a picture
+    // saved before it is sent: the clock keeps to real time until the toast shows.
+    const RefPtr<Node> shown = await(kToastName);
     std::string said = toast();
     waitUntil([&shown] { return !shown->isRunning(); });
     return said;

@@ -95,7 +95,7 @@ public:
     std::vector<std::string> focusPath(Key key, int presses);
     /// Of the toast on screen; empty when there is none.
     std::string toast() const;
-    /// Waits for a toast and then for its end, and gives its text.
+    /// Waits in real time for a toast, as it may follow a reply, then for its end, and gives its text.
     std::string takeToast();
     /// The base names of the files played since the last call.
     std::vector<std::string> takeSounds() { return heard_.take(); }

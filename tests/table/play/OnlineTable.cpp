@@ -5,6 +5,7 @@
 #include "foundation/SessionSettings.h"
 #include "foundation/core/Frame.h"
 #include "net/WSNetwork.h"
+#include "rules/MsgFields.h"
 #include "scenes/SceneGameOnline.h"
 #include "support/rules/Hands.h"
 
@@ -82,6 +83,17 @@ void OnlineTable::promptDiscard(uint16_t serial, uint8_t seconds)
 void OnlineTable::sendFromServer(const std::string& message)
 {
     server.send(1, wrapFrame(message));
+}
+
+void OnlineTable::sendThroughPump(const std::string& message, standin::SocketServer::Client connection)
+{
+    // The pump takes a connection's messages in order and answers a check as it takes it, so the answer to one sent
+    // behind the message comes once the message has been taken.
+    const std::string check = wire::write(MsgCode::AliveCheck, ++checks_);
+    server.send(connection, wrapFrame(message));
+    server.send(connection, wrapFrame(check));
+    game.awaitUntil(
+        [&] { return !player.atTable() || hasHeard([&](const std::string& heard) { return heard == check; }); });
 }
 
 bool OnlineTable::hasHeard(const std::function<bool(const std::string&)>& matches)

@@ -30,6 +30,9 @@ protected:
     void promptDiscard(uint16_t serial = 7, uint8_t seconds = 10);
     /// Goes by the socket and the scene's pump.
     void sendFromServer(const std::string& message);
+    /// Goes as `sendFromServer` does, and waits until the scene's pump has taken it, or the table has been left, so
+    /// that the table meets it before whatever the test does next, however slowly the socket runs.
+    void sendThroughPump(const std::string& message, standin::SocketServer::Client connection = 1);
 
     /// All that the game has sent since the last call.
     std::vector<std::string> takeSent();
@@ -43,6 +46,7 @@ private:
 
     std::mutex mutex_;
     std::vector<std::string> heard_;
+    uint32_t checks_ = 0;
 
 protected:
     Game game;

@@ -249,6 +249,6 @@ TEST_F(AnimateImageTest, ANodeLetGoWhileItDecodesLivesUntilTheDecoderEndsAndGoes
     EXPECT_EQ(HeldImage::destroyedOn, std::thread::id()) << "the node waits for its decoder, and the game does not";
 
     HeldImage::letGo = true;
-    game.awaitUntil([] { return HeldImage::destroyedOn != std::thread::id(); }, 5);
+    game.awaitUntil([] { return HeldImage::destroyedOn != std::thread::id(); });
     EXPECT_EQ(HeldImage::destroyedOn, std::this_thread::get_id());
 }

@@ -158,7 +158,7 @@ TEST_F(CDownloadSpriteTest, LeavingOrReplacingWhileDecodingFreesTheNodes)
     sprite->removeFromParent();
 
     // A node keeps itself until its decoder has ended, which takes real time.
-    game.awaitUntil([&] { return replaced->getReferenceCount() == 1; }, 5);
+    game.awaitUntil([&] { return replaced->getReferenceCount() == 1; });
     game.advance(1);
     EXPECT_EQ(replaced->getReferenceCount(), 1u);
     EXPECT_EQ(sprite->getReferenceCount(), 1u);
