@@ -28,7 +28,7 @@ public:
     /// at once when the key is known or there are no pixels, otherwise in a later frame.
     void addImageAsync(std::string_view key, const void* rgbaPixels, const Size& size, Callback callback,
                        std::string_view callbackKey);
-    /// Where a picture is drawn: the smaller pictures that drawing it shrunk takes cost a third more memory.
+    /// Where a picture is drawn: the smaller pictures that drawing it shrunk takes cost nearly a third more memory.
     enum class Drawn { AtFullSize, Smaller };
     /// Decodes the bytes of a picture file on a worker, with its smaller pictures if it is drawn smaller, and keeps it
     /// under the key in a later frame, unless an `addImage` has put one there first; it then goes to the GPU over the
