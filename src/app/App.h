@@ -186,8 +186,16 @@ public:
     static spine::SkeletonAnimation* createSkeleton(const std::string& folder, const std::string& name);
     /// The same for a new node of a derived class.
     static bool loadSkeleton(spine::SkeletonAnimation& node, const std::string& folder, const std::string& name);
+    struct Preload
+    {
+        std::string name;
+        /// Somewhere smaller than it is: it then comes with the smaller pictures that drawing it shrunk takes.
+        bool drawnSmaller = false;
+    };
     /// Has pictures decoded on a worker, for `getTexture` and the others to find in a few frames. Nothing is logged.
-    static void preloadPictures(const std::string& folder, std::span<const std::string> names);
+    static void preloadPictures(const std::string& folder, std::span<const Preload> pictures);
+    /// While pictures that `preloadPictures` asked for are decoded or on their way to the GPU.
+    static bool arePicturesArriving();
 
     /// The character that wears a player's own picture.
     static constexpr int kUploadedRoleId = 65281;

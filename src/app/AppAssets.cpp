@@ -95,24 +95,30 @@ bool App::loadSkeleton(spine::SkeletonAnimation& node, const std::string& folder
 }
 
 /// Where `getTexture` looks, and under the same keys.
-void App::preloadPictures(const std::string& folder, std::span<const std::string> names)
+void App::preloadPictures(const std::string& folder, std::span<const Preload> pictures)
 {
     const ax::FileUtils::Probing probing;
     ax::TextureCache& cache = *ax::Director::getInstance()->getTextureCache();
     FilePack pack;
-    for (const std::string& name : names) {
+    for (const auto& [name, drawnSmaller] : pictures) {
+        const auto drawn = drawnSmaller ? ax::TextureCache::Drawn::Smaller : ax::TextureCache::Drawn::AtFullSize;
         const auto preloadFile = [&](const char* ending) {
             const std::string path = folder + "/" + name + ending;
             if (cache.getTextureForKey(path) || cache.isPreloading(path))
                 return true;
             ax::Data file = ax::FileUtils::getInstance()->getDataFromFile(path);
             const bool found = !file.empty();
-            cache.preloadImage(std::move(file), path);
+            cache.preloadImage(std::move(file), path, drawn);
             return found;
         };
         if (std::ranges::none_of(kPictureEndings, preloadFile) && (pack.isLoaded() || pack.open(folder)))
-            pack.preloadPicture(beforeLastDot(name));
+            pack.preloadPicture(beforeLastDot(name), drawn);
     }
+}
+
+bool App::arePicturesArriving()
+{
+    return ax::Director::getInstance()->getTextureCache()->arePreloadsArriving();
 }
 
 int App::normalizeRoleId(int roleId)

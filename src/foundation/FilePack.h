@@ -2,6 +2,7 @@
 
 #include "platform/engine/base/Data.h"
 #include "platform/engine/base/RefPtr.h"
+#include "platform/engine/render/TextureCache.h"
 
 #include <map>
 #include <string>
@@ -36,7 +37,7 @@ public:
     /// Also gives the size in pixels, or 0 x 0.
     ax::Texture2D* getTextureWithSize(std::string_view name, ax::Size* size) const;
     /// Has the picture decoded on a worker, for `getTexture` to find in a few frames.
-    void preloadPicture(std::string_view name) const;
+    void preloadPicture(std::string_view name, ax::TextureCache::Drawn drawn) const;
 
 private:
     struct Extent

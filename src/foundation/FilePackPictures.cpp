@@ -47,11 +47,11 @@ ax::Texture2D* FilePack::getTexture(std::string_view name) const
     return image ? textures().addImage(image, key) : nullptr;
 }
 
-void FilePack::preloadPicture(std::string_view name) const
+void FilePack::preloadPicture(std::string_view name, ax::TextureCache::Drawn drawn) const
 {
     const std::string entry = findPicture(name);
     if (!entry.empty())
-        textures().preloadImage(getFileData(entry), path_ + "/" + entry);
+        textures().preloadImage(getFileData(entry), path_ + "/" + entry, drawn);
 }
 
 ax::Texture2D* FilePack::getTextureWithSize(std::string_view name, ax::Size* size) const

@@ -36,11 +36,22 @@ constexpr float kLeaveAfterResumeSeconds = 2;
 /// Leaving costs points while a dealer has dealt more hands in a row than this.
 constexpr int kLongStreak = 2;
 /// The pictures that a hand first shows after the table has opened, in the order it needs them: the dice, the own
-/// hand's shows, the big words and their flowers, the claim bar's sparks, the shows of a win or of a drawn hand and
-/// the result panel. Decoded in the frame that first shows them, the large ones would halt the game.
-const std::string kHandPictures[] = {"diceroll.png",  "gamehand.png", "wordbg.png",  "showblossom.png",
-                                     "handspark.png", "result.png",   "result2.png", "showspark.png",
-                                     "water.png",     "winnerbg.png", "glint.png"};
+/// hand's shows, the big words and their flowers, the claim bar's sparks, the fireworks of a win, the show of a drawn
+/// hand and the result panel. Decoded in the frame that first shows them, the large ones would halt the game.
+const App::Preload kHandPictures[] = {{.name = "diceroll.png", .drawnSmaller = true},
+                                      {.name = "gamehand.png"},
+                                      {.name = "wordbg.png"},
+                                      {.name = "showblossom.png", .drawnSmaller = true},
+                                      {.name = "handspark.png", .drawnSmaller = true},
+                                      {.name = "showspark.png", .drawnSmaller = true},
+                                      {.name = "water.png"},
+                                      {.name = "winnerbg.png"},
+                                      {.name = "glint.png", .drawnSmaller = true}};
+/// The shows of a win and of its special patterns: held from the opening, these two would take more memory than the
+/// rest of the table. The first is decoded once a win is announced, and the win waits for it; the second once the
+/// result has special patterns, while the show of the win plays.
+const App::Preload kWinPictures[] = {{.name = "result.png", .drawnSmaller = true}};
+const App::Preload kSpecialPatternPictures[] = {{.name = "result2.png", .drawnSmaller = true}};
 
 /// The own panel's pictures: 0 to 4 show a falling charge.
 int batteryIcon(int state, int percent)
@@ -141,9 +152,19 @@ void Kivhall::preloadHandPictures()
 {
     App::preloadPictures("other", kHandPictures);
     if (const int role = App::normalizeRoleId(MemberState::roleId); role < App::kUploadedRoleId) {
-        const std::string picture = "role" + std::to_string(role) + ".png";
+        const App::Preload picture{.name = "role" + std::to_string(role) + ".png", .drawnSmaller = true};
         App::preloadPictures("role", {&picture, 1});
     }
+}
+
+void Kivhall::preloadWinShow()
+{
+    App::preloadPictures("other", kWinPictures);
+}
+
+void Kivhall::preloadSpecialPatternsShow()
+{
+    App::preloadPictures("other", kSpecialPatternPictures);
 }
 
 /// Hides what slides in from above and below while it is outside the design.

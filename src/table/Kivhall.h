@@ -100,6 +100,8 @@ private:
     // Kivhall.cpp: the screen, and leaving.
     CardBottom& ownHand() { return seats.getCardBottom(); }
     void preloadHandPictures();
+    void preloadWinShow();
+    void preloadSpecialPatternsShow();
     void addLetterbox();
     void addMenuCorner();
     /// Whether a widget of the table other than the menu corner is shown at the point of the world.
@@ -119,6 +121,8 @@ private:
     void onNextFrame(Step step);
     void intake(const std::string& message);
     void processMessages();
+    /// Whether the message waits for the pictures of its show, which are on their way.
+    bool awaitsPictures(const std::string& message);
     void noteSignOfLife();
     void watchSignal();
     Hold playOut(const GameMsgHeader& header, const std::string& message);
@@ -279,6 +283,8 @@ private:
     /// When the own draw was asked for, online.
     std::optional<int64_t> rttStart_;
     std::optional<int64_t> lastVoiceTime_;
+    /// Since when the message in front has waited for its pictures.
+    std::optional<int64_t> pictureWaitStart_;
 
     // The decision that is waited for
     WACTION pendingAction_ = WACTION::None;

@@ -225,5 +225,7 @@ void Kivhall::noteResult(const GameMsgResult& result)
     }
     for (const ScoreEntry& entry : result.patterns)
         lastWin_.patterns.push_back(static_cast<uint16_t>(entry.pattern));
+    if (!WinStyle::selectSpecialStyles(lastWin_.patterns).empty())
+        preloadSpecialPatternsShow();
     seats.info.refresh();
 }

@@ -22,6 +22,8 @@ constexpr int64_t kGiveUpMillis = 30000;
 /// The offline result panel has this long to slide away.
 constexpr float kResultLeaveSeconds = 1;
 constexpr float kErrorToastSeconds = 3;
+/// A win waits this long at most for the pictures of its show, which a worker decodes from the moment it arrives.
+constexpr int64_t kLongestPictureWaitMillis = 1000;
 
 /// Whether a message waits for the pump. Even one that shows nothing is then a sign of life.
 /// The codes without a name mean nothing to this client.
@@ -41,6 +43,16 @@ std::optional<Record> read(const std::string& message)
 {
     Record record;
     return record.parse(message) ? std::optional(std::move(record)) : std::nullopt;
+}
+
+bool announcesWin(const std::string& message)
+{
+    if (codeOf(message) != MsgCode::ActionDone)
+        return false;
+    const auto action = read<GameMsgAction>(message);
+    constexpr ActionKind kWins[] = {ActionKind::WinOnDiscard, ActionKind::SelfDraw, ActionKind::EightFlowers,
+                                    ActionKind::RobbedFlower};
+    return action && std::ranges::count(kWins, action->kind) > 0;
 }
 
 } // namespace
@@ -113,6 +125,11 @@ void Kivhall::intake(const std::string& message)
             App::playSound(SOUNDID::PopUp);
         }
         break;
+    case MsgCode::ActionDone:
+        if (announcesWin(message))
+            preloadWinShow();
+        queue_.push_back(message);
+        break;
     case MsgCode::DrawnHand:
     case MsgCode::Result:
         saveStatistics(code, message);
@@ -127,7 +144,7 @@ void Kivhall::processMessages()
 {
     if (TableValues::tablePaused)
         return;
-    if (busy_ > 0 || queue_.empty()) {
+    if (busy_ > 0 || queue_.empty() || awaitsPictures(queue_.front())) {
         watchSignal();
         return;
     }
@@ -144,6 +161,20 @@ void Kivhall::processMessages()
         seats.misc.showNoSignal(false);
     if (playOut(*header, message) == Hold::Released)
         releaseHold();
+}
+
+// Shown before they are there, the show would decode them in its first frame and halt the game. A machine too busy to
+// decode them in time gets that halt rather than a win that keeps it waiting.
+bool Kivhall::awaitsPictures(const std::string& message)
+{
+    if (announcesWin(message) && App::arePicturesArriving()) {
+        const int64_t now = Function::nowMillis();
+        pictureWaitStart_ = pictureWaitStart_.value_or(now);
+        if (now - *pictureWaitStart_ < kLongestPictureWaitMillis)
+            return true;
+    }
+    pictureWaitStart_.reset();
+    return false;
 }
 
 void Kivhall::noteSignOfLife()

@@ -286,6 +286,9 @@ Kivhall::Hold Kivhall::playClaimPrompt(const GameMsgClaimOptions& received)
 
 void Kivhall::askForClaim(const GameMsgClaimOptions& prompt)
 {
+    // While the player chooses, a worker decodes the show that a win would need at once.
+    if (prompt.kinds.has(ActionKind::WinOnDiscard) || prompt.kinds.has(ActionKind::SelfDraw))
+        preloadWinShow();
     offer_ = prompt;
     promptSerial_ = prompt.header.serial;
     pendingAction_ = WACTION::Claim;

@@ -79,8 +79,8 @@ TEST_F(AppAssetsTest, PicturesPreloadedLooseOrPackedAreThoseFoundLater)
     writePack("packed", {{"b", shipped("role", "role1.png")}});
     const ax::Size roleSize = App::getTexture("role", "role1.png")->getContentSize();
     const size_t before = cache.getTextureCount();
-    const std::string loose[] = {"a.png", "absent.png"};
-    const std::string packed[] = {"b.png", "c.png"};
+    const App::Preload loose[] = {{.name = "a.png"}, {.name = "absent.png"}};
+    const App::Preload packed[] = {{.name = "b.png", .drawnSmaller = true}, {.name = "c.png"}};
     App::preloadPictures("loose", loose);
     App::preloadPictures("packed", packed);
     EXPECT_EQ(cache.getTextureCount(), before);

@@ -4,6 +4,8 @@
 #include "foundation/ProfileSqlite.h"
 #include "foundation/core/Text.h"
 #include "platform/engine/base/FileUtils.h"
+#include "platform/engine/render/TextureCache.h"
+#include "platform/engine/scene/Director.h"
 #include "support/play/TableDriver.h"
 #include "support/rules/Hands.h"
 #include "table/TableValues.h"
@@ -30,6 +32,23 @@ protected:
     {
         const TileRow tiles = rulesHand().sortedConcealedTiles();
         return {tiles.begin(), tiles.end()};
+    }
+
+    static ax::TextureCache& cache() { return *ax::Director::getInstance()->getTextureCache(); }
+
+    /// A picture of the folder "other", in the cache or on its way there.
+    static bool isDecoded(const std::string& name)
+    {
+        const std::string key = "other/" + name;
+        return cache().getTextureForKey(key) || cache().isPreloading(key);
+    }
+
+    /// In real time, as a worker decodes the pictures: they are all there once it starts, so it decodes none.
+    void expectTheWinShowUnhalted()
+    {
+        game.awaitUntil([&] { return game.find("showAnimation"); });
+        EXPECT_TRUE(cache().getTextureForKey("other/result.png"));
+        EXPECT_FALSE(cache().arePreloadsArriving());
     }
 
     void acceptSwap()
@@ -215,6 +234,34 @@ TEST_F(TableOffline, AFullFlushGetsItsShowsAndPanelAndReadyDealsTheNextHand)
     game.waitUntil([&] { return table().getPendingAction() == WACTION::Discard; });
     EXPECT_EQ(table().seats.info.getStreak(ownUserId()), 2);
     EXPECT_EQ(player.concealedTiles(), tilesInTheRules());
+}
+
+TEST_F(TableOffline, TheShowsOfAWinAreDecodedOnceItIsOfferedAndItsShowWaitsForThem)
+{
+    player.startOffline({.seed = kDealerSeed, .hand = kFullFlush});
+    player.waitForDecision();
+    ASSERT_FALSE(isDecoded("result.png"));
+    ASSERT_FALSE(isDecoded("result2.png"));
+
+    player.playUntil([&] {
+        return Value(player.offeredActions(), Contains(AnyOf(ActionKind::WinOnDiscard, ActionKind::SelfDraw)));
+    });
+    EXPECT_TRUE(isDecoded("result.png"));
+    player.decide();
+    expectTheWinShowUnhalted();
+    // The result has come with the win, and its special patterns have their show after this one.
+    EXPECT_TRUE(cache().getTextureForKey("other/result2.png"));
+}
+
+TEST_F(TableOffline, TheShowOfAWinThatAutoPlayTakesWaitsForItsPictures)
+{
+    player.startOffline({.seed = kDealerSeed, .hand = kFullFlush});
+    player.waitForDecision();
+    ASSERT_FALSE(isDecoded("result.png"));
+    game.click("autobutton");
+    game.waitUntil([&] { return isDecoded("result.png") || game.find("showAnimation"); });
+    EXPECT_FALSE(game.find("showAnimation"));
+    expectTheWinShowUnhalted();
 }
 
 TEST_F(TableOffline, ExitInThePanelsLastSecondLeaves)

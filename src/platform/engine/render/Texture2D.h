@@ -31,7 +31,7 @@ public:
     /// detail. Null for an empty image.
     static RefPtr<Texture2D> fromImage(const Image& image);
     /// The same, with the smaller pictures that drawing it shrunk takes worked out now, so that the main thread has
-    /// none to make when it is first shown: for a picture prepared on a worker.
+    /// none to make when it is first shown: for a picture prepared on a worker that is drawn smaller.
     static RefPtr<Texture2D> fromImageWithMipmaps(const Image& image);
     /// A transparent texture, to be filled by `updateRegion` or drawn into.
     static RefPtr<Texture2D> blank(int width, int height, Format format = Format::Rgba);

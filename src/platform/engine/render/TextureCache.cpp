@@ -5,6 +5,8 @@
 #include "platform/engine/scene/Director.h"
 #include "platform/engine/scene/Scheduler.h"
 
+#include <malloc.h>
+
 namespace ax {
 
 Texture2D* TextureCache::addImage(std::string_view path)
@@ -51,16 +53,18 @@ void TextureCache::addImageAsync(std::string_view key, const void* rgbaPixels, c
         [this, key = std::string(key), texture, answer = std::move(answer)] { answer(keep(key, *texture)); });
 }
 
-void TextureCache::preloadImage(Data file, std::string_view key)
+void TextureCache::preloadImage(Data file, std::string_view key, Drawn drawn)
 {
     if (file.empty() || getTextureForKey(key) || !preloading_.emplace(key).second)
         return;
     auto work = std::make_shared<std::pair<Data, RefPtr<Texture2D>>>(std::move(file), nullptr);
     AsyncTaskPool::getInstance()->enqueue(
-        [work] {
+        [work, drawn] {
             Image image;
-            if (image.initWithImageData(work->first.bytes()))
-                work->second = Texture2D::fromImageWithMipmaps(image);
+            if (image.initWithImageData(work->first.bytes())) {
+                work->second =
+                    drawn == Drawn::Smaller ? Texture2D::fromImageWithMipmaps(image) : Texture2D::fromImage(image);
+            }
             work->first.clear();
         },
         [this, key = std::string(key), work] {
@@ -84,8 +88,18 @@ void TextureCache::sendNextPart()
         return;
     if (sending_.front()->sendToGpu(kBytesSentInAFrame))
         sending_.pop_front();
-    if (!sending_.empty())
+    if (sending_.empty())
+        returnFreedMemory();
+    else
         Director::getInstance()->getScheduler()->runOnAxmolThread([this] { sendNextPart(); });
+}
+
+// A picture is decoded on the worker, so its copies are freed into the worker's heap, which the allocator keeps for
+// the next ones: after a few large pictures that is more than the pictures themselves. Returning it takes a few
+// milliseconds, on the worker too.
+void TextureCache::returnFreedMemory()
+{
+    AsyncTaskPool::getInstance()->enqueue([] { malloc_trim(0); });
 }
 
 // The texture is moved into the cache, which the check does not see through the map's insertion.

@@ -28,12 +28,17 @@ public:
     /// at once when the key is known or there are no pixels, otherwise in a later frame.
     void addImageAsync(std::string_view key, const void* rgbaPixels, const Size& size, Callback callback,
                        std::string_view callbackKey);
-    /// Decodes the bytes of a picture file on a worker, with the smaller pictures that drawing it shrunk takes, and
-    /// keeps it under the key in a later frame, unless an `addImage` has put one there first; it then goes to the GPU
-    /// over the next frames. For a picture that is to be shown soon: its first showing then decodes and sends nothing.
-    /// A file that is no picture leaves the key free.
-    void preloadImage(Data file, std::string_view key);
+    /// Where a picture is drawn: the smaller pictures that drawing it shrunk takes cost nearly a third more memory.
+    enum class Drawn { AtFullSize, Smaller };
+    /// Decodes the bytes of a picture file on a worker, with its smaller pictures if it is drawn smaller, and keeps it
+    /// under the key in a later frame, unless an `addImage` has put one there first; it then goes to the GPU over the
+    /// next frames. For a picture that is to be shown soon: its first showing then decodes and sends nothing. A file
+    /// that is no picture leaves the key free.
+    void preloadImage(Data file, std::string_view key, Drawn drawn);
+    /// While it is decoded.
     bool isPreloading(std::string_view key) const { return preloading_.contains(key); }
+    /// While a preloaded picture is decoded or on its way to the GPU: one shown now would cost its frame that work.
+    bool arePreloadsArriving() const { return !preloading_.empty() || !sending_.empty(); }
 
     Texture2D* getTextureForKey(std::string_view key) const;
     size_t getTextureCount() const { return textures_.size(); }
@@ -55,6 +60,8 @@ private:
     /// One part a frame, of one picture after the other.
     void send(RefPtr<Texture2D> texture);
     void sendNextPart();
+    /// Once the decoded copies are freed.
+    static void returnFreedMemory();
 
     std::map<std::string, RefPtr<Texture2D>, std::less<>> textures_;
     std::set<std::string, std::less<>> preloading_;

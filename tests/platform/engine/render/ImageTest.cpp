@@ -137,9 +137,9 @@ TEST(TextureCacheTest, PreloadedPicturesArriveLaterUnlessAddedFirstOrDamaged)
     TextureCache& cache = *game.director().getTextureCache();
     const Data file = base64Decode(kWebp);
 
-    cache.preloadImage(file, "early");
-    cache.preloadImage(file, "added");
-    cache.preloadImage(Data("no picture"), "damaged");
+    cache.preloadImage(file, "early", TextureCache::Drawn::AtFullSize);
+    cache.preloadImage(file, "added", TextureCache::Drawn::Smaller);
+    cache.preloadImage(Data("no picture"), "damaged", TextureCache::Drawn::AtFullSize);
     EXPECT_FALSE(cache.getTextureForKey("early"));
     EXPECT_TRUE(cache.isPreloading("early"));
     Texture2D* added = cache.addImage(patterned(3, 2), "added");
@@ -158,9 +158,19 @@ TEST(TextureCacheTest, PreloadedPicturesShrinkAsSmoothlyAsTheOthers)
     TextureCache& cache = *game.director().getTextureCache();
     game.scene()->setBackgroundColor(Color4B::RED, -1);
     // One white column in four on transparent black, at sizes that halve into odd ones or into none that are powers
-    // of two: at a quarter of the size, an even veil of white.
-    for (const auto& [width, height] : {std::pair{64, 64}, {100, 36}}) {
-        const std::string path = game.folder().path("lines" + std::to_string(width) + ".png");
+    // of two: at a quarter of the size, an even veil of white. One preloaded for its full size only gets its smaller
+    // pictures once it is drawn smaller.
+    struct Case
+    {
+        int width;
+        int height;
+        TextureCache::Drawn drawn;
+    };
+    for (const auto& [width, height, drawn] :
+         {Case{64, 64, TextureCache::Drawn::Smaller}, Case{100, 36, TextureCache::Drawn::Smaller},
+          Case{100, 36, TextureCache::Drawn::AtFullSize}}) {
+        const char* sizes = drawn == TextureCache::Drawn::Smaller ? "small" : "full";
+        const std::string path = game.folder().path("lines" + std::to_string(width) + sizes + ".png");
         const auto lines = makeRef<Image>();
         lines->initWithSize(width, height);
         for (int x = 0; x < width; x += 4) {
@@ -168,13 +178,13 @@ TEST(TextureCacheTest, PreloadedPicturesShrinkAsSmoothlyAsTheOthers)
                 setImagePixel(lines.get(), x, y, 0xFFFFFFFF);
         }
         ASSERT_TRUE(lines->saveToFile(path));
-        cache.preloadImage(FileUtils::getInstance()->getDataFromFile(path), path);
+        cache.preloadImage(FileUtils::getInstance()->getDataFromFile(path), path, drawn);
         game.awaitUntil([&] { return cache.getTextureForKey(path); });
 
         Sprite* sprite = game.add(Sprite::createWithTexture(cache.getTextureForKey(path)));
         sprite->setPosition(100, 100);
         sprite->setScale(0.25f);
-        EXPECT_PRED2(looksLike, game.pixel({100, 100}), Color4B(255, 64, 64, 255)) << width << " x " << height;
+        EXPECT_PRED2(looksLike, game.pixel({100, 100}), Color4B(255, 64, 64, 255)) << path;
         sprite->removeFromParent();
     }
 }
@@ -193,11 +203,14 @@ TEST(TextureCacheTest, ALargePreloadedPictureIsDrawnWholeWhileOnItsWayToTheGpu)
             setImagePixel(green.get(), x, y, Color4B::GREEN.packed());
     }
     ASSERT_TRUE(green->saveToFile(path));
-    cache.preloadImage(FileUtils::getInstance()->getDataFromFile(path), path);
+    cache.preloadImage(FileUtils::getInstance()->getDataFromFile(path), path, TextureCache::Drawn::AtFullSize);
+    EXPECT_TRUE(cache.arePreloadsArriving());
     game.awaitUntil([&] { return cache.getTextureForKey(path); });
+    EXPECT_TRUE(cache.arePreloadsArriving());
 
     game.add(Sprite::createWithTexture(cache.getTextureForKey(path)))->setPosition(640, 360);
     const RefPtr<Image> picture = game.capture();
     for (const float y : {10.0f, 360.0f, 710.0f})
         EXPECT_PRED2(looksLike, game.pixel(*picture, {640, y}), Color4B::GREEN) << y;
+    game.awaitUntil([&] { return !cache.arePreloadsArriving(); });
 }
