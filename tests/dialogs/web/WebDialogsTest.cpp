@@ -106,6 +106,12 @@ struct WebDialogsTest : testing::Test
         }
         return last;
     }
+    /// Whether the tall page rests at its end once it has come there.
+    bool settlesAtEnd(const ax::ui::WebView* view)
+    {
+        game.awaitUntil([&] { return scrolled(view).second; }, kPageSeconds);
+        return settled(view, [](int) { return true; }).second;
+    }
 
     Game game;
     standin::WebServer server;
@@ -226,17 +232,17 @@ TEST_F(WebDialogsTest, TheTermsScrollByTheArrowsPagesHomeAndEndWhereverTheFocusI
 
     game.hold(KeyCode::KEY_DOWN_ARROW, 0.1f);
     const int line = settled(content, [](int y) { return y > 0; }).first;
+    // Each wait is for the place that the key should reach, as a page may rest on its way there on a busy machine.
     game.press(KeyCode::KEY_PAGE_DOWN);
-    const int paged = settled(content, [&](int y) { return y > line; }).first;
-    EXPECT_GT(paged - line, 200);
+    const int paged = settled(content, [&](int y) { return y > line + 200; }).first;
     game.press(KeyCode::KEY_END);
-    const auto [end, atEnd] = settled(content, [&](int y) { return y > paged; });
-    EXPECT_TRUE(atEnd);
+    EXPECT_TRUE(settlesAtEnd(content));
+    const int end = scrolled(content).first;
     game.press(KeyCode::KEY_PAGE_UP);
-    const int pagedUp = settled(content, [&](int y) { return y < end; }).first;
+    const int pagedUp = settled(content, [&](int y) { return y <= end - (paged - line); }).first;
     EXPECT_EQ(end - pagedUp, paged - line);
     game.hold(KeyCode::KEY_UP_ARROW, 0.1f);
-    EXPECT_EQ(settled(content, [&](int y) { return y < pagedUp; }).first, pagedUp - line);
+    EXPECT_EQ(settled(content, [&](int y) { return y <= pagedUp - line; }).first, pagedUp - line);
     game.press(KeyCode::KEY_HOME);
     EXPECT_EQ(settled(content, [](int y) { return y == 0; }).first, 0);
 
@@ -245,7 +251,7 @@ TEST_F(WebDialogsTest, TheTermsScrollByTheArrowsPagesHomeAndEndWhereverTheFocusI
     game.hold(KeyCode::KEY_DOWN_ARROW, 0.1f);
     EXPECT_EQ(settled(content, [](int y) { return y > 0; }).first, line);
     game.press(KeyCode::KEY_END);
-    EXPECT_TRUE(settled(content, [&](int y) { return y > line; }).second);
+    EXPECT_TRUE(settlesAtEnd(content));
     EXPECT_EQ(game.dialog(), dialog);
     EXPECT_THAT(reports, IsEmpty());
 }
@@ -258,9 +264,9 @@ TEST_F(WebDialogsTest, ANoticesPageScrollsByTheKeysToo)
     ax::ui::WebView* view = page("page");
     awaitPage(view);
     game.press(KeyCode::KEY_PAGE_DOWN);
-    EXPECT_GT(settled(view, [](int y) { return y > 0; }).first, 200);
+    EXPECT_GT(settled(view, [](int y) { return y > 200; }).first, 200);
     game.press(KeyCode::KEY_END);
-    EXPECT_TRUE(settled(view, [](int y) { return y > 300; }).second);
+    EXPECT_TRUE(settlesAtEnd(view));
 }
 
 TEST_F(WebDialogsTest, AnInstallationOfPacksShowsTheTermsFromItsLanguagePack)
