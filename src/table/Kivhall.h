@@ -39,6 +39,9 @@ public:
         bool free = true;
     };
 
+    /// A win waits this long at most for the pictures of its show, which a worker decodes from the moment it arrives.
+    static constexpr int64_t kLongestPictureWaitMillis = 1000;
+
     /// `OnlineState::offlineMode` is set before. The scene adds the table and later calls `onCreate`.
     static Kivhall* create(BaseScene* scene);
     ~Kivhall() override;

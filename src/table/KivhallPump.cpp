@@ -22,8 +22,6 @@ constexpr int64_t kGiveUpMillis = 30000;
 /// The offline result panel has this long to slide away.
 constexpr float kResultLeaveSeconds = 1;
 constexpr float kErrorToastSeconds = 3;
-/// A win waits this long at most for the pictures of its show, which a worker decodes from the moment it arrives.
-constexpr int64_t kLongestPictureWaitMillis = 1000;
 
 /// Whether a message waits for the pump. Even one that shows nothing is then a sign of life.
 /// The codes without a name mean nothing to this client.

@@ -112,10 +112,10 @@ protected:
             return;
         std::vector<ax::Node*> choices;
         if (ax::Node* bar = table().getChildByName("selection")) {
-            // A player presses the bar's buttons that are on screen, which a bar sliding in is not yet all of.
-            std::ranges::copy_if(bar->getChildren(), std::back_inserter(choices), [](const ax::Node* choice) {
-                return dynamic_cast<const ax::ui::Widget*>(choice) &&
-                       ax::Rect(0, 0, 1280, 720).containsPoint(Journey::centerOf(choice));
+            // A player presses the bar's buttons that a press would reach: not those of a bar still sliding in, nor
+            // those that a box come over the table covers.
+            std::ranges::copy_if(bar->getChildren(), std::back_inserter(choices), [this](const ax::Node* choice) {
+                return dynamic_cast<const ax::ui::Widget*>(choice) && game.reachable(choice);
             });
         }
         if (!choices.empty()) {

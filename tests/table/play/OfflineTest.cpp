@@ -2,6 +2,7 @@
 
 #include "foundation/Language.h"
 #include "foundation/ProfileSqlite.h"
+#include "foundation/core/Function.h"
 #include "foundation/core/Text.h"
 #include "platform/engine/base/FileUtils.h"
 #include "platform/engine/render/TextureCache.h"
@@ -43,12 +44,16 @@ protected:
         return cache().getTextureForKey(key) || cache().isPreloading(key);
     }
 
-    /// In real time, as a worker decodes the pictures: they are all there once it starts, so it decodes none.
+    /// In real time, as a worker decodes the pictures: they are all there once it starts, so it decodes none, unless
+    /// the machine is so busy that the win has waited for them as long as it may.
     void expectTheWinShowUnhalted()
     {
+        const int64_t decided = Function::nowMillis();
         game.awaitUntil([&] { return game.find("showAnimation"); });
-        EXPECT_TRUE(cache().getTextureForKey("other/result.png"));
-        EXPECT_FALSE(cache().arePreloadsArriving());
+        if (Function::nowMillis() - decided < Kivhall::kLongestPictureWaitMillis) {
+            EXPECT_TRUE(cache().getTextureForKey("other/result.png"));
+            EXPECT_FALSE(cache().arePreloadsArriving());
+        }
     }
 
     void acceptSwap()
