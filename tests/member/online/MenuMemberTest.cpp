@@ -127,7 +127,7 @@ void uploadRedPicture(Game& game)
     game.click(upload);
     game.waitForDialog<DialogCropImage>();
     game.click("ok");
-    game.waitUntilGone("cropDialog");
+    game.awaitGone("cropDialog");
 }
 
 } // namespace
