@@ -55,6 +55,36 @@ void BaseScene::switchScene(Node* current, Scene* next, const Color3B& color)
     Director::getInstance()->replaceScene(TransitionFade::create(kSwitchSeconds, next, color));
 }
 
+void BaseScene::cover(std::span<const std::string_view> names)
+{
+    coveredNames_.assign(names.begin(), names.end());
+    for (Node* child : getChildren())
+        hideIfCovered(*child);
+}
+
+void BaseScene::uncover()
+{
+    coveredNames_.clear();
+    for (const RefPtr<Node>& part : std::exchange(coveredParts_, {}))
+        part->setVisible(true);
+}
+
+// A reply may add a part while a panel stands over the scene.
+void BaseScene::addChild(Node* child)
+{
+    Scene::addChild(child);
+    if (child && child->getParent() == this)
+        hideIfCovered(*child);
+}
+
+void BaseScene::hideIfCovered(Node& child)
+{
+    if (!child.isVisible() || std::ranges::find(coveredNames_, child.getName()) == coveredNames_.end())
+        return;
+    child.setVisible(false);
+    coveredParts_.emplace_back(&child);
+}
+
 void BaseScene::onEnterTransitionDidFinish()
 {
     Scene::onEnterTransitionDidFinish();

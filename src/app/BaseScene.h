@@ -9,6 +9,9 @@
 
 #include <optional>
 #include <set>
+#include <span>
+#include <string_view>
+#include <vector>
 
 class BaseDialog;
 class FocusNavigator;
@@ -54,6 +57,14 @@ public:
     void clearFocus();
     /// Leaves a focus elsewhere, in a dialog over the node for one, as it is.
     void clearFocusWithin(const ax::Node& node);
+
+    /// For a panel that stands over the scene and shows parts of its own in their place: the scene's children of those
+    /// names wait hidden, and so do those that come with such a name until `uncover`, which shows them all again. A
+    /// part that was hidden before stays so.
+    void cover(std::span<const std::string_view> names);
+    void uncover();
+    using ax::Scene::addChild;
+    void addChild(ax::Node* child) override;
 
     bool hasDialog() const { return !dialogs_.empty(); }
     /// Whether a dialog is open that is not on its way out.
@@ -119,6 +130,7 @@ private:
     bool routeTouch(TouchPhase phase, const ax::Vec2& location);
     bool navigate(ax::Node& root, KeyCode key);
     bool hasMenuPage() const;
+    void hideIfCovered(ax::Node& child);
     BaseDialog* topDialog() const;
     void tellDialogs(void (BaseDialog::*hook)());
 
@@ -154,6 +166,9 @@ private:
     std::vector<NoticeEntry> replyNotices_;
     /// The notice on screen, until the player has answered it; the next scene shows it again when this one goes first.
     std::optional<NoticeEntry> noticeOnScreen_;
+    std::vector<std::string> coveredNames_;
+    /// What the cover hid, to be shown again.
+    std::vector<ax::RefPtr<ax::Node>> coveredParts_;
     /// The keys down whose press came to the scene while nothing was open.
     std::set<KeyCode> freePresses_;
 };

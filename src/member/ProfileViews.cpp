@@ -196,25 +196,6 @@ Node* findOutside(Node* root, std::string_view name, const Node* excluded)
     return nullptr;
 }
 
-std::vector<RefPtr<Node>> hideUnderProfile(Node& menu, std::span<const std::string_view> names)
-{
-    std::vector<RefPtr<Node>> hidden;
-    for (const std::string_view name : names) {
-        Node* part = menu.getChildByName(name);
-        if (!part || !part->isVisible())
-            continue;
-        part->setVisible(false);
-        hidden.emplace_back(part);
-    }
-    return hidden;
-}
-
-void showAgain(std::span<const RefPtr<Node>> nodes)
-{
-    for (const RefPtr<Node>& node : nodes)
-        node->setVisible(true);
-}
-
 Node* addProfileFrame(Node& dialog, int backFocusOrder, const std::function<void()>& onBack)
 {
     addSprite(&dialog, atlasMisc, "pagebg", {.position = {640, 720}, .anchor = Vec2::ANCHOR_MIDDLE_TOP, .z = 2});

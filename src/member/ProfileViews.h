@@ -78,12 +78,6 @@ void swapStageRole(ax::Node* stage, int roleId);
 /// The first node of that name below the root that is not within the excluded one.
 ax::Node* findOutside(ax::Node* root, std::string_view name, const ax::Node* excluded);
 
-/// The profile stands over a menu and shows the member's own picture, name and level: the menu's parts of those names
-/// (its player card, and what the title bar or the panel would cut in two) wait hidden. Gives those that were shown,
-/// for `showAgain` when the profile has closed.
-std::vector<ax::RefPtr<ax::Node>> hideUnderProfile(ax::Node& menu, std::span<const std::string_view> names);
-void showAgain(std::span<const ax::RefPtr<ax::Node>> nodes);
-
 /// The title bar, the back button and the panel that slides in from the right with its tab strip. Gives the panel.
 ax::Node* addProfileFrame(ax::Node& dialog, int backFocusOrder, const std::function<void()>& onBack);
 /// The tabs "tab1"... of the "locale" frames and the same names with "on" for the chosen one, in the keyboard's order

@@ -73,9 +73,9 @@ void SceneSelectConnect::onButtonMember(CButton* sender)
     dialog->show();
     if (!dialog->isShown())
         return;
-    dialog->onResult = [this, hidden = hideUnderProfile(*this, kUnderProfile)](DialogMemberConnect* closing,
-                                                                               DialogResult) {
-        showAgain(hidden);
+    cover(kUnderProfile);
+    dialog->onResult = [this](DialogMemberConnect* closing, DialogResult) {
+        uncover();
         showSpeechBubble(*this, true);
         moveStage(*closing, *this);
     };

@@ -66,9 +66,10 @@ std::string numbered(std::string_view key, int roleId)
     return fmt::format("{}{}", key, roleId);
 }
 
-/// The menu's player card, its news line and the edge of its first button, which the profile's title bar, panel and
-/// stage would cut.
-constexpr std::string_view kUnderProfile[] = {"avatarframe", "nameframe", "btnchange", "marqueebg", "startgame"};
+/// The menu's player card, its news line, the edge of its first button and the referral claim below it, which the
+/// profile's title bar, panel and stage would cut.
+constexpr std::string_view kUnderProfile[] = {"avatarframe", "nameframe", "btnchange",
+                                              "marqueebg",   "startgame", "referrer"};
 
 /// Moves a node to another parent without stopping what it does.
 void moveNode(Node* node, Node* parent)
@@ -251,8 +252,9 @@ void SceneSelectSingle::onButtonMember(CButton* sender)
     dialog->show(nullptr);
     if (!dialog->isShown())
         return;
-    dialog->onResult = [this, hidden = hideUnderProfile(*this, kUnderProfile)](DialogMemberSingle*, DialogResult) {
-        showAgain(hidden);
+    cover(kUnderProfile);
+    dialog->onResult = [this](DialogMemberSingle*, DialogResult) {
+        uncover();
         moveNode(getChildByName("stage", true), this);
         moveNode(getChildByName("saydialog", true), this);
     };

@@ -458,7 +458,7 @@ TEST_F(MemberUpload, APhonePhotoIsCroppedUprightAndBecomesTheCharacterEverywhere
     EXPECT_EQ(game.find("crop/photo")->getContentSize(), ax::Size(300, 400));
     game.screenshot("member-crop");
     game.press(KeyCode::KEY_ENTER);
-    game.waitUntilGone("cropDialog");
+    game.awaitGone("cropDialog");
     game.awaitReplies();
 
     ASSERT_EQ(game.server().calls("U11").size(), 1u);

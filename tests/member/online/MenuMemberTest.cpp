@@ -59,6 +59,8 @@ protected:
         game.waitForDialog<DialogRating>();
         game.press(ax::EventKeyboard::KeyCode::KEY_ESCAPE);
         game.waitUntilNoDialog();
+        // The offers that come with the menu's own replies, as the referral claim.
+        game.awaitReplies();
         game.advance(1);
     }
 };
@@ -104,7 +106,7 @@ TEST_F(MenuMemberWithEveryOffer, NothingOfTheMenuShowsBesideTheProfile)
 {
     const ax::Rect besidePanel{0, 0, 474, 624};
     const std::vector<std::string> menu = partsShownIn(*game.scene(), besidePanel);
-    EXPECT_THAT(menu, IsSupersetOf({"level", "purchaseoffericon", "actionregister"}));
+    EXPECT_THAT(menu, IsSupersetOf({"level", "purchaseoffericon", "actionregister", "referrer"}));
     openWith("namebutton");
     game.screenshot("menu-member-profile");
     EXPECT_THAT(partsShownIn(*game.scene(), besidePanel), IsEmpty());
@@ -127,7 +129,7 @@ void uploadRedPicture(Game& game)
     game.click(upload);
     game.waitForDialog<DialogCropImage>();
     game.click("ok");
-    game.waitUntilGone("cropDialog");
+    game.awaitGone("cropDialog");
 }
 
 } // namespace

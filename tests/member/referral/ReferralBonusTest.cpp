@@ -10,6 +10,7 @@
 #include "scenes/SceneSelectConnect.h"
 #include "scenes/SceneSelectSingle.h"
 #include "support/game/Game.h"
+#include "support/journey/Boxes.h"
 
 using namespace testing;
 using standin::ApiCall;
@@ -61,8 +62,28 @@ protected:
         return types;
     }
 
+    /// Opens the menu's profile while the count is on its way, and lets the count come; gives the menu's referral
+    /// button, which it has then.
+    ax::RefPtr<ax::Node> countUnderTheProfile(ax::Scene* menu)
+    {
+        game.server().holdBack("U31");
+        game.enter(menu);
+        game.awaitUntil([this] { return !requestTypes().empty(); });
+        game.advance(1);
+        game.click("namebutton");
+        game.waitFor("panel");
+        game.advance(0.5f);
+        game.server().holdBack("U31", false);
+        game.server().server().releaseDelayed();
+        game.awaitReplies();
+        game.advance(0.5f);
+        return game.scene()->getChildByName("referrer");
+    }
+
     Game game{{.server = true}};
 };
+
+constexpr ax::Rect kBesideProfile{0, 0, 474, 624};
 
 } // namespace
 
@@ -139,4 +160,24 @@ TEST_F(ReferralBonusMenus, NothingIsAskedOrShownWithoutReferralsOrACodeAndNoneWa
     // Only until the next start.
     EXPECT_EQ(Game::profile().getString("MyReferrerID"), "ZM2046");
     EXPECT_THAT(game.find("referrer"), IsNull());
+}
+
+// A count that comes while the profile stands over the menu adds its button behind the profile, where it waits until
+// the profile has closed.
+TEST_F(ReferralBonusMenus, TheButtonOfACountThatComesUnderTheProfileShowsWhenItCloses)
+{
+    for (const bool online : {true, false}) {
+        // As at the next start, which asks again.
+        ReferralBonus::waiting = 0;
+        if (online)
+            game.logIn();
+        const ax::RefPtr<ax::Node> button =
+            countUnderTheProfile(online ? static_cast<ax::Scene*>(SceneSelectConnect::create())
+                                        : static_cast<ax::Scene*>(SceneSelectSingle::create()));
+        ASSERT_THAT(button, NotNull()) << online;
+        EXPECT_THAT(partsShownIn(*game.scene(), kBesideProfile), IsEmpty()) << online;
+        game.click("back");
+        game.waitUntilNoDialog();
+        EXPECT_EQ(game.find("referrer"), button) << online;
+    }
 }

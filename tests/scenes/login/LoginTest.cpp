@@ -560,7 +560,7 @@ TEST(Login, ByCodeBindsTheDeviceSoThatTheNextStartLogsInWithOneClick)
     game.click("input");
     game.type("000000");
     game.click("ok");
-    EXPECT_THAT(game.waitForDialog<DialogMessage>(), NotNull());
+    EXPECT_THAT(game.awaitDialog<DialogMessage>(), NotNull());
     EXPECT_EQ(game.text("text"), localized("welcome_logincodeerror2"));
     game.click("ok");
     game.waitUntilNoDialog();

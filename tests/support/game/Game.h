@@ -79,6 +79,14 @@ public:
         advance(kDialogFadeSeconds);
         return dialog<Dialog>();
     }
+    /// The same for a dialog that a reply opens, which comes in the reply's own time.
+    template <class Dialog = BaseDialog>
+    Dialog* awaitDialog()
+    {
+        awaitUntil([this] { return dialog<Dialog>() != nullptr; });
+        advance(kDialogFadeSeconds);
+        return dialog<Dialog>();
+    }
     void waitUntilNoDialog();
 
     // What the player reads and hears

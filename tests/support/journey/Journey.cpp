@@ -176,6 +176,12 @@ Node* Journey::await(std::string_view name, float realSeconds)
     return find(name);
 }
 
+void Journey::awaitGone(std::string_view name, float realSeconds)
+{
+    if (!stepUntil([&] { return !find(name); }, realSeconds, true))
+        fail(fmt::format("\"{}\" never went away", name));
+}
+
 void Journey::waitUntilGone(std::string_view name, float gameSeconds)
 {
     if (!stepUntil([&] { return !find(name); }, gameSeconds, false))

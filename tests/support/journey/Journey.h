@@ -70,6 +70,7 @@ public:
     /// time-outs keep their meaning, for at most that much real time.
     void awaitUntil(const Condition& condition, float realSeconds = 60);
     ax::Node* await(std::string_view name, float realSeconds = 60);
+    void awaitGone(std::string_view name, float realSeconds = 60);
 
     // Nodes
 
