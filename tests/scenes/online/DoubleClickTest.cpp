@@ -598,10 +598,8 @@ std::function<void(Game&)> byKeys(std::string name)
 struct OnlineHand : OnlineTable
 {
     using OnlineTable::handUnderWay;
-    using OnlineTable::kLeft;
     using OnlineTable::kOwn;
-    using OnlineTable::kRight;
-    using OnlineTable::kTop;
+    using OnlineTable::leftWinsOnTheOwnDiscard;
 };
 
 /// The online table's result panel, at the end of a hand that the player lost.
@@ -618,12 +616,7 @@ void onlineResult(Game& game)
     Kivhall& table = TableDriver(game).table();
     table.onReceiveMessage(OnlineHand::handUnderWay("123m 789m 12345p 5556s E").build());
     game.advance(2);
-    GameMsgResult result{.header = {MsgCode::Result, 6}, .seconds = 10, .baseStake = 100, .taiStake = 50};
-    result.players = {{{OnlineHand::kLeft, ResultRole::WonOnDiscard, 200, 4200, 2},
-                       {OnlineHand::kOwn, ResultRole::Discarder, 200, 800, 2},
-                       {OnlineHand::kRight},
-                       {OnlineHand::kTop}}};
-    table.onReceiveMessage(result.build());
+    table.onReceiveMessage(OnlineHand::leftWinsOnTheOwnDiscard().build());
     game.waitFor("exitbutton", 5);
     game.advance(1.5f);
 }

@@ -81,12 +81,7 @@ TEST_P(MenuCorner, AClickOnATileThatStandsUnderTheCornerOpensNoMenu)
 
 TEST_P(MenuCorner, ADoubleClickOnTheResultsReadyAnswersItAndOpensNoMenu)
 {
-    GameMsgResult result{.header = {MsgCode::Result, 6}, .seconds = 10, .baseStake = 100, .taiStake = 50};
-    result.players = {{{kLeft, ResultRole::WonOnDiscard, 200, 4200, 2},
-                       {kOwn, ResultRole::Discarder, 200, 800, 2},
-                       {kRight},
-                       {kTop}}};
-    receive(result);
+    receive(leftWinsOnTheOwnDiscard());
     const ax::Node* ready = game.waitFor("readybutton", 5);
     game.advance(1.5f);
     game.clickRepeatedly(underTheCorner(ready), 2, GetParam());

@@ -254,8 +254,9 @@ TEST_F(TableOffline, TheShowsOfAWinAreDecodedOnceItIsOfferedAndItsShowWaitsForTh
     EXPECT_TRUE(isDecoded("result.png"));
     player.decide();
     expectTheWinShowUnhalted();
-    // The result has come with the win, and its special patterns have their show after this one.
-    EXPECT_TRUE(cache().getTextureForKey("other/result2.png"));
+    // The result has come with the win, and its special patterns, which have their show after this one, are on their
+    // way.
+    EXPECT_TRUE(isDecoded("result2.png"));
 }
 
 TEST_F(TableOffline, TheShowOfAWinThatAutoPlayTakesWaitsForItsPictures)

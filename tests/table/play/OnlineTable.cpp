@@ -44,6 +44,16 @@ std::array<TablePlayer, kSeatCount> OnlineTable::players()
     }};
 }
 
+GameMsgResult OnlineTable::leftWinsOnTheOwnDiscard()
+{
+    GameMsgResult result{.header = {MsgCode::Result, 6}, .seconds = 10, .baseStake = 100, .taiStake = 50};
+    result.players = {{{kLeft, ResultRole::WonOnDiscard, 200, 4200, 2},
+                       {kOwn, ResultRole::Discarder, 200, 800, 2},
+                       {kRight},
+                       {kTop}}};
+    return result;
+}
+
 GameMsgSeats OnlineTable::handUnderWay(std::string_view ownTiles)
 {
     GameMsgSeats state{.header = {MsgCode::TableState},

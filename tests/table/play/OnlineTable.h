@@ -21,6 +21,8 @@ protected:
     static std::array<TablePlayer, kSeatCount> players();
     /// A hand under way, with these concealed tiles for the player and the left one as dealer.
     static GameMsgSeats handUnderWay(std::string_view ownTiles);
+    /// The result of a hand that the left one won on the player's discard, with ten seconds to answer.
+    static GameMsgResult leftWinsOnTheOwnDiscard();
     /// The fields joined as in a message.
     static std::string fields(std::initializer_list<std::string_view> parts);
 

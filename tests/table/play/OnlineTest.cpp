@@ -26,15 +26,7 @@ protected:
         return names;
     }
 
-    static std::string result()
-    {
-        GameMsgResult result{.header = {MsgCode::Result, 6}, .seconds = 10, .baseStake = 100, .taiStake = 50};
-        result.players = {{{kLeft, ResultRole::WonOnDiscard, 200, 4200, 2},
-                           {kOwn, ResultRole::Discarder, 200, 800, 2},
-                           {kRight},
-                           {kTop}}};
-        return result.build();
-    }
+    static std::string result() { return leftWinsOnTheOwnDiscard().build(); }
     void showResult()
     {
         receive(result());

@@ -364,12 +364,7 @@ TEST_F(TableTurn, TheResultPanelTakesTheFocusFromAutoPlayAndEnterPressesNothingU
     using Key = Journey::Key;
     leftDiscards("9s");
     stepTo(Key::KEY_RIGHT_ARROW, "autobutton");
-    GameMsgResult result{.header = {MsgCode::Result, 6}, .seconds = 10, .baseStake = 100, .taiStake = 50};
-    result.players = {{{kLeft, ResultRole::WonOnDiscard, 200, 4200, 2},
-                       {kOwn, ResultRole::Discarder, 200, 800, 2},
-                       {kRight},
-                       {kTop}}};
-    receive(result);
+    receive(leftWinsOnTheOwnDiscard());
     game.advance(1.5f);
     ASSERT_TRUE(game.find("winner"));
     EXPECT_EQ(focusedName(), "");
