@@ -144,8 +144,8 @@ TEST(OfflineBestHand, IsDrawnAsTheResultPanelShowedIt)
         const char* melds;
     };
     const Win wins[] = {
-        {"a chow and a pong", 3, "123m 456p 789s 11p 22s 33m 4m 5m", "0102000000"},
-        {"a kong and a chow", 8, "1111m 234p 567s 99p EEE 45s", "0301000000"},
+        {"a chow and a pong", 3, "123m 456p 789s 11p 22s 33m 4m", "0102000000"},
+        {"a kong and a chow", 8, "1111m 234p 567s 99p EEE 4s", "0301000000"},
         {"a concealed hand", 5, "111m 234m 567m 888m 3456m", "0000000000"},
     };
     for (const auto& [what, seed, hand, melds] : wins) {

@@ -7,7 +7,10 @@
 #include "support/rules/Hands.h"
 #include "table/TableValues.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -27,7 +30,11 @@ void TableDriver::startOffline(const OfflineTableOptions& options)
     MemberState::level = 1;
     Game::profile().setFloat("GameSpeed", options.speed);
     TableValues::debugMode = !options.hand.empty();
-    std::ranges::copy(tilesOf(options.hand), TableValues::debugPresetHand.begin());
+    const TileRow hand = tilesOf(options.hand);
+    // The preset is the dealt hand: a kong's fourth tile is one that the player draws.
+    if (static_cast<size_t>(hand.size()) > TableValues::debugPresetHand.size())
+        throw std::invalid_argument(fmt::format("The hand \"{}\" has more tiles than are dealt", options.hand));
+    std::ranges::copy(hand, TableValues::debugPresetHand.begin());
 
     game_.enter(SceneGameOffline::create());
     fixSeed(options.seed);
