@@ -163,13 +163,7 @@ bool FocusNavigator::isWithin(const Node& root) const
 /// over it. The pointer, which lies on the widget, does not count.
 bool FocusNavigator::isPressable(const ui::Widget& widget) const
 {
-    if (!widget.takesClicks())
-        return false;
-    const bool pointing = pointer_->isVisible();
-    pointer_->setVisible(false);
-    const bool covered = isHiddenAt(widget, widget.convertToWorldSpace(widget.getCenter()));
-    pointer_->setVisible(pointing);
-    return !covered;
+    return widget.takesClicks() && !isHiddenAt(widget, widget.convertToWorldSpace(widget.getCenter()), pointer_.get());
 }
 
 void FocusNavigator::clearWithin(const Node& root)

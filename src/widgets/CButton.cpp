@@ -191,12 +191,12 @@ bool CButton::isCovered(ax::Vec2 location) const
     return std::ranges::any_of(getChildren(), childHides) || isHiddenAt(*this, location);
 }
 
-bool isHiddenAt(const ax::Node& node, ax::Vec2 location)
+bool isHiddenAt(const ax::Node& node, ax::Vec2 location, const ax::Node* passedOver)
 {
     for (const ax::Node* at = &node; at->getParent(); at = at->getParent()) {
         bool inFront = false;
         for (const ax::Node* sibling : at->getParent()->getChildren()) {
-            if (inFront && hides(sibling, location, true))
+            if (inFront && sibling != passedOver && hides(sibling, location, true))
                 return true;
             inFront = inFront || sibling == at;
         }

@@ -69,5 +69,6 @@ private:
 };
 
 /// Whether something drawn in front of the node hides it at that point of the world: a picture, a plate, a widget, or
-/// a touch block that is on. What the node holds itself is not counted.
-bool isHiddenAt(const ax::Node& node, ax::Vec2 location);
+/// a touch block that is on. What the node holds itself is not counted, nor the node passed over, which lies in front
+/// of the node or of one that holds it.
+bool isHiddenAt(const ax::Node& node, ax::Vec2 location, const ax::Node* passedOver = nullptr);
