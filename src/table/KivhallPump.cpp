@@ -165,7 +165,7 @@ void Kivhall::processMessages()
 // decode them in time gets that halt rather than a win that keeps it waiting.
 bool Kivhall::awaitsPictures(const std::string& message)
 {
-    if (announcesWin(message) && App::arePicturesArriving()) {
+    if (App::arePicturesArriving() && announcesWin(message)) {
         const int64_t now = Function::nowMillis();
         pictureWaitStart_ = pictureWaitStart_.value_or(now);
         if (now - *pictureWaitStart_ < kLongestPictureWaitMillis)
